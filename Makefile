@@ -1,0 +1,38 @@
+# The two commands a new user needs: `make run` and `make test`. Both install what is missing
+# (Debian packages listed in tools/deps/debian-packages.txt), configure and build first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build asan bench accuracy clean
+
+deps:
+	@bash tools/deps/install.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake --preset dev -B $(BUILD)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/orbisca
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
+asan: deps
+	cmake --preset asan
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/orbisca-bench
+
+accuracy: build
+	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md
+
+clean:
+	rm -rf $(BUILD) build-asan

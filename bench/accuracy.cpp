@@ -1,0 +1,330 @@
+// Writes the accuracy report: the engine against Swiss Ephemeris (Moshier) for a few thousand
+// instants from 1880 to 2050. Usage: orbisca-accuracy <output.md>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <swephexp.h>
+
+#include "bench/reference.h"
+#include "engine/Chart_2014.h"
+
+namespace {
+
+using orbisca::bench::Instant;
+using orbisca::bench::Positions;
+
+constexpr int kInstants = 5000;
+constexpr std::uint64_t kSeed = 0x0b15ca2014;
+constexpr int kFirstYear = 1880;
+constexpr int kLastYear = 2050;
+constexpr int kMaxLatDeg = 60;
+
+// An inclusive range of years or of whole degrees of latitude.
+struct Band {
+  const char* label;
+  int first, last;
+};
+constexpr std::array<Band, 6> kYearBands = {{{"1880-1909", 1880, 1909},
+                                             {"1910-1939", 1910, 1939},
+                                             {"1940-1969", 1940, 1969},
+                                             {"1970-1999", 1970, 1999},
+                                             {"2000-2029", 2000, 2029},
+                                             {"2030-2050", 2030, 2050}}};
+constexpr std::array<Band, 3> kLatBands = {
+    {{"0 to 30", 0, 30}, {"31 to 50", 31, 50}, {"51 to 60", 51, 60}}};
+
+struct Point {
+  const char* name;
+  int cuspIndex;
+};
+// The four angles share two errors (the descendant and the lower midheaven are opposite), and so
+// do the intermediate cusps and their opposites.
+constexpr std::array<Point, 6> kPoints = {{{"Ascendant", 0},
+                                           {"Midheaven", 9},
+                                           {"Cusp 2", 1},
+                                           {"Cusp 3", 2},
+                                           {"Cusp 11", 10},
+                                           {"Cusp 12", 11}}};
+
+// Absolute errors in degrees, with the order statistics the report shows.
+struct Sample {
+  std::vector<double> abs;
+  double signedSum = 0;
+  int otherSign = 0;
+  int otherHouse = 0;
+
+  void add(double engineDeg, double referenceDeg) {
+    const double d = orbisca::bench::angleDiffDeg(referenceDeg, engineDeg);
+    abs.push_back(std::fabs(d));
+    signedSum += d;
+    if (std::floor(engineDeg / 30) != std::floor(referenceDeg / 30)) ++otherSign;
+  }
+  // Nearest rank: the value that the share q of the sample does not exceed.
+  double quantile(double q) const {
+    if (abs.empty()) return std::nan("");
+    std::vector<double> sorted = abs;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t rank = static_cast<std::size_t>(std::ceil(q * sorted.size()));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+  }
+  double largest() const { return abs.empty() ? std::nan("") : *std::max_element(abs.begin(), abs.end()); }
+  double meanSigned() const { return abs.empty() ? std::nan("") : signedSum / abs.size(); }
+};
+
+// Houses of the bodies under the rule the app uses, for the given positions.
+std::array<std::optional<int>, 10> housesOf(const Positions& p) {
+  Chart_2014::pozPl = p.bodies;
+  Chart_2014::pozCase = p.cusps;
+  Chart_2014::housesOfBodies();
+  return Chart_2014::plInCasa;
+}
+
+double percent(int part, std::size_t whole) { return whole ? 100.0 * part / whole : 0; }
+
+std::string deg(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", x);
+  return text;
+}
+
+std::string pct(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %%", x);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output.md>\n", argv[0]);
+    return 2;
+  }
+  char version[AS_MAXCH] = "";
+  swe_version(version);
+
+  const std::vector<Instant> instants =
+      orbisca::bench::spreadInstants(kInstants, kSeed, kFirstYear, kLastYear, kMaxLatDeg);
+
+  std::array<Sample, 10> bodies;
+  std::array<std::array<Sample, 10>, kYearBands.size()> bodiesByYears;
+  std::array<Sample, kPoints.size()> points;
+  std::array<std::array<Sample, kPoints.size()>, kLatBands.size()> pointsByLat;
+  int chartsWithOtherSign = 0;
+  int chartsWithOtherHouse = 0;
+
+  Chart_2014 engine;
+  for (const Instant& at : instants) {
+    // Both sides must see the same moment: the engine's day number and time against the
+    // Julian day handed to the reference.
+    const double engineJd = Chart_2014::jDay(at.day, at.month, at.year) +
+                            (at.hour + at.minute / 60.0) / 24 - 0.5;
+    if (std::fabs(engineJd - at.jdUt) > 1e-9) {
+      std::fprintf(stderr, "instant mismatch at %d-%02d-%02d\n", at.year, at.month, at.day);
+      return 1;
+    }
+    const Positions mine = orbisca::bench::engineChart(at);
+    const auto myHouses = Chart_2014::plInCasa;
+    Positions sky{};
+    if (!orbisca::bench::referenceChart(at, sky)) {
+      std::fprintf(stderr, "Swiss Ephemeris failed at %d-%02d-%02d\n", at.year, at.month, at.day);
+      return 1;
+    }
+    const auto skyHouses = housesOf(sky);
+
+    std::size_t yearBand = 0;
+    while (at.year > kYearBands[yearBand].last) ++yearBand;
+    std::size_t latBand = 0;
+    while (std::abs(at.latDeg) > kLatBands[latBand].last) ++latBand;
+
+    bool otherSign = false;
+    bool otherHouse = false;
+    for (int k = 0; k < 10; ++k) {
+      const int signsBefore = bodies[k].otherSign;
+      bodies[k].add(mine.bodies[k], sky.bodies[k]);
+      bodiesByYears[yearBand][k].add(mine.bodies[k], sky.bodies[k]);
+      otherSign |= bodies[k].otherSign != signsBefore;
+      if (myHouses[k] != skyHouses[k]) {
+        ++bodies[k].otherHouse;
+        otherHouse = true;
+      }
+    }
+    chartsWithOtherSign += otherSign;
+    chartsWithOtherHouse += otherHouse;
+    for (std::size_t p = 0; p < kPoints.size(); ++p) {
+      const int i = kPoints[p].cuspIndex;
+      points[p].add(mine.cusps[i], sky.cusps[i]);
+      pointsByLat[latBand][p].add(mine.cusps[i], sky.cusps[i]);
+    }
+  }
+  swe_close();
+
+  // The worst bodies by their 95th percentile, for the summary.
+  std::array<int, 10> order{};
+  for (int k = 0; k < 10; ++k) order[k] = k;
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return bodies[a].quantile(0.95) > bodies[b].quantile(0.95); });
+  int mostOtherSign = 0;
+  for (int k = 1; k < 10; ++k) {
+    if (bodies[k].otherSign > bodies[mostOtherSign].otherSign) mostOtherSign = k;
+  }
+
+  std::FILE* out = std::fopen(argv[1], "w");
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  const auto name = [](int k) { return std::string(Chart_2014::numePlanete[k]); };
+  const std::size_t n = instants.size();
+
+  std::fprintf(out, "# How exact is the chart?\n\n");
+  std::fprintf(out,
+               "Orbisca computes every chart on the phone, in a fraction of a millisecond and "
+               "without data files. It uses a compact method: each planet moves on an ellipse "
+               "whose shape and orientation drift slowly from their values of 1900, without the "
+               "pull of the planets on one another; the Moon comes from a classical series of 71 "
+               "terms; the Placidus house cusps are found in ten fixed steps. Birth places are "
+               "taken in whole degrees of latitude and longitude, as the app always has.\n\n"
+               "This page shows how far that method lands from the sky. It was written by a "
+               "measuring program that ships with the source, so the figures below are "
+               "measured, not estimated.\n\n");
+
+  std::fprintf(out, "## How it was measured\n\n");
+  std::fprintf(out,
+               "- %zu birth moments, spread at random (with a fixed seed, so every run gives the "
+               "same ones) over the years %d to %d, each at a random whole-degree place between "
+               "%d degrees south and %d degrees north.\n"
+               "- For each moment the app's engine and the reference computed the ten bodies "
+               "and the twelve Placidus cusps for the same moment in universal time and the same "
+               "whole-degree place.\n"
+               "- The reference is Swiss Ephemeris %s with its built-in Moshier ephemeris: "
+               "apparent geocentric ecliptic longitudes, measured from the true equinox of the "
+               "date (light time, aberration and nutation included), and its Placidus cusps.\n"
+               "- The error is the shorter way round between the two longitudes, in degrees. "
+               "One degree is 60 arcminutes; the Moon's disc is about half a degree wide.\n"
+               "- The 95th percentile is the error that 95 moments in 100 stay within.\n\n",
+               n, kFirstYear, kLastYear, kMaxLatDeg, kMaxLatDeg, version);
+
+  std::fprintf(out, "## In short\n\n");
+  std::fprintf(out,
+               "- Largest errors: %s (95 %% within %s degrees, at most %s), then %s (%s, at most "
+               "%s) and %s (%s, at most %s).\n",
+               name(order[0]).c_str(), deg(bodies[order[0]].quantile(0.95)).c_str(),
+               deg(bodies[order[0]].largest()).c_str(), name(order[1]).c_str(),
+               deg(bodies[order[1]].quantile(0.95)).c_str(),
+               deg(bodies[order[1]].largest()).c_str(), name(order[2]).c_str(),
+               deg(bodies[order[2]].quantile(0.95)).c_str(),
+               deg(bodies[order[2]].largest()).c_str());
+  std::fprintf(out, "- Smallest errors: %s (95 %% within %s degrees) and %s (%s).\n",
+               name(order[9]).c_str(), deg(bodies[order[9]].quantile(0.95)).c_str(),
+               name(order[8]).c_str(), deg(bodies[order[8]].quantile(0.95)).c_str());
+  std::fprintf(out,
+               "- A body is shown in another sign than the sky has it in %s of the charts (most "
+               "often %s, in %s of the charts), and in another house in %s of the charts.\n",
+               pct(percent(chartsWithOtherSign, n)).c_str(), name(mostOtherSign).c_str(),
+               pct(percent(bodies[mostOtherSign].otherSign, n)).c_str(),
+               pct(percent(chartsWithOtherHouse, n)).c_str());
+  std::fprintf(out,
+               "- The rising sign differs from the sky's in %s of the charts; the ascendant is "
+               "within %s degrees in 95 charts of 100.\n\n",
+               pct(percent(points[0].otherSign, n)).c_str(), deg(points[0].quantile(0.95)).c_str());
+
+  std::fprintf(out, "## Bodies\n\n");
+  std::fprintf(out,
+               "Errors in degrees. The mean offset is the average of engine minus sky: a "
+               "positive value means the engine places the body ahead, in the order of the "
+               "signs. \"Other sign\" and \"other house\" count the charts in which the body is "
+               "shown in a sign or a house other than the sky's.\n\n");
+  std::fprintf(out,
+               "| Body | Median | 95th percentile | Largest | Mean offset | Other sign | Other "
+               "house |\n|---|---:|---:|---:|---:|---:|---:|\n");
+  for (int k = 0; k < 10; ++k) {
+    const Sample& s = bodies[k];
+    std::fprintf(out, "| %s | %s | %s | %s | %+.3f | %s | %s |\n", name(k).c_str(),
+                 deg(s.quantile(0.5)).c_str(), deg(s.quantile(0.95)).c_str(),
+                 deg(s.largest()).c_str(), s.meanSigned(), pct(percent(s.otherSign, n)).c_str(),
+                 pct(percent(s.otherHouse, n)).c_str());
+  }
+
+  std::fprintf(out, "\n## Ascendant, midheaven and house cusps\n\n");
+  std::fprintf(out,
+               "Errors in degrees at latitudes up to %d degrees. The descendant, the lower "
+               "midheaven and cusps 5, 6, 8 and 9 lie opposite the points below and have the "
+               "same errors.\n\n",
+               kMaxLatDeg);
+  std::fprintf(out,
+               "| Point | Median | 95th percentile | Largest | Other sign |\n"
+               "|---|---:|---:|---:|---:|\n");
+  for (std::size_t p = 0; p < kPoints.size(); ++p) {
+    const Sample& s = points[p];
+    std::fprintf(out, "| %s | %s | %s | %s | %s |\n", kPoints[p].name,
+                 deg(s.quantile(0.5)).c_str(), deg(s.quantile(0.95)).c_str(),
+                 deg(s.largest()).c_str(), pct(percent(s.otherSign, n)).c_str());
+  }
+
+  std::fprintf(out, "\n## Over the years\n\n");
+  std::fprintf(out,
+               "The orbits start from their values of 1900, so errors can grow with the distance "
+               "from that year. 95th percentile of the error in degrees, by period:\n\n");
+  std::fprintf(out, "| Years | Charts |");
+  for (int k = 0; k < 10; ++k) std::fprintf(out, " %s |", name(k).c_str());
+  std::fprintf(out, "\n|---|---:|");
+  for (int k = 0; k < 10; ++k) std::fprintf(out, "---:|");
+  std::fprintf(out, "\n");
+  for (std::size_t b = 0; b < kYearBands.size(); ++b) {
+    std::fprintf(out, "| %s | %zu |", kYearBands[b].label, bodiesByYears[b][0].abs.size());
+    for (int k = 0; k < 10; ++k) {
+      std::fprintf(out, " %s |", deg(bodiesByYears[b][k].quantile(0.95)).c_str());
+    }
+    std::fprintf(out, "\n");
+  }
+  std::fprintf(out, "\nLargest error in degrees, by period:\n\n");
+  std::fprintf(out, "| Years |");
+  for (int k = 0; k < 10; ++k) std::fprintf(out, " %s |", name(k).c_str());
+  std::fprintf(out, "\n|---|");
+  for (int k = 0; k < 10; ++k) std::fprintf(out, "---:|");
+  std::fprintf(out, "\n");
+  for (std::size_t b = 0; b < kYearBands.size(); ++b) {
+    std::fprintf(out, "| %s |", kYearBands[b].label);
+    for (int k = 0; k < 10; ++k) {
+      std::fprintf(out, " %s |", deg(bodiesByYears[b][k].largest()).c_str());
+    }
+    std::fprintf(out, "\n");
+  }
+
+  std::fprintf(out, "\n## House cusps by latitude\n\n");
+  std::fprintf(out,
+               "Farther from the equator the cusps move faster with the sky, and small errors in "
+               "time and angle weigh more. 95th percentile of the error in degrees, by latitude "
+               "north or south:\n\n");
+  std::fprintf(out, "| Latitude | Charts |");
+  for (const Point& p : kPoints) std::fprintf(out, " %s |", p.name);
+  std::fprintf(out, "\n|---|---:|");
+  for (std::size_t p = 0; p < kPoints.size(); ++p) std::fprintf(out, "---:|");
+  std::fprintf(out, "\n");
+  for (std::size_t b = 0; b < kLatBands.size(); ++b) {
+    std::fprintf(out, "| %s | %zu |", kLatBands[b].label, pointsByLat[b][0].abs.size());
+    for (std::size_t p = 0; p < kPoints.size(); ++p) {
+      std::fprintf(out, " %s |", deg(pointsByLat[b][p].quantile(0.95)).c_str());
+    }
+    std::fprintf(out, "\n");
+  }
+
+  std::fprintf(out,
+               "\n## What this means\n\n"
+               "A sign spans 30 degrees and a house usually 20 to 40, so an error of a tenth of a "
+               "degree changes the sign or the house only when the body stands within that tenth "
+               "of a boundary. The shares above say how often that happens. When a body is close "
+               "to the edge of a sign or a house, read its placement in the app as on the edge. "
+               "Charts far above 60 degrees of latitude are not covered here; from 67 degrees on, "
+               "the app leaves out the house cusps that the Placidus method cannot place.\n");
+  std::fclose(out);
+  std::printf("wrote %s (%zu instants)\n", argv[1], n);
+  return 0;
+}

@@ -1,0 +1,106 @@
+// Time of one chart: the engine's CalcChart against Swiss Ephemeris (Moshier) computing the same
+// ten bodies and twelve Placidus cusps for the same instants. Prints the ratio after the run.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <swephexp.h>
+
+#include "bench/reference.h"
+#include "engine/Chart_2014.h"
+
+namespace {
+
+using orbisca::bench::Instant;
+
+// Many instants, cycled through, so that neither side can answer from a cache of the last one.
+const std::vector<Instant>& instants() {
+  static const std::vector<Instant> all =
+      orbisca::bench::spreadInstants(1024, 0x0b15ca, 1880, 2050, 60);
+  return all;
+}
+
+void CalcChart(benchmark::State& state) {
+  const std::vector<Instant>& all = instants();
+  Chart_2014 engine;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const Instant& at = all[n++ % all.size()];
+    Chart_2014::CalcChart(at.year, at.month - 1, at.day - 1, at.hour, at.minute, 0, 0,
+                          std::abs(at.latDeg), 0, at.latDeg < 0, std::abs(at.lonDeg), 0,
+                          at.lonDeg < 0);
+    benchmark::DoNotOptimize(Chart_2014::pozPl.data());
+    benchmark::DoNotOptimize(Chart_2014::pozCase.data());
+    benchmark::DoNotOptimize(Chart_2014::plInCasa.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(CalcChart);
+
+void SwissEphemerisMoshier(benchmark::State& state) {
+  const std::vector<Instant>& all = instants();
+  orbisca::bench::Positions out{};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    if (!orbisca::bench::referenceChart(all[n++ % all.size()], out)) {
+      state.SkipWithError("Swiss Ephemeris reported an error");
+      break;
+    }
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(SwissEphemerisMoshier);
+
+// Console output as usual, keeping the fastest time per iteration of each benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      const double ns = run.GetAdjustedRealTime() * unitToNs(run.time_unit);
+      auto [it, fresh] = bestNs_.try_emplace(name, ns);
+      if (!fresh && ns < it->second) it->second = ns;
+    }
+  }
+  const std::map<std::string, double>& bestNs() const { return bestNs_; }
+
+ private:
+  static double unitToNs(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1;
+      case benchmark::kMicrosecond: return 1e3;
+      case benchmark::kMillisecond: return 1e6;
+      case benchmark::kSecond: return 1e9;
+    }
+    return 1;
+  }
+  std::map<std::string, double> bestNs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  swe_close();
+
+  const auto& best = reporter.bestNs();
+  const auto engine = best.find("CalcChart");
+  const auto reference = best.find("SwissEphemerisMoshier");
+  if (engine == best.end() || reference == best.end()) return 0;
+  const double ratio = reference->second / engine->second;
+  std::printf("\nOne chart (10 bodies, 12 cusps): CalcChart %.0f ns, Swiss Ephemeris %.0f ns\n",
+              engine->second, reference->second);
+  std::printf("CalcChart is %.1fx faster (goal: at least 20x) -- %s\n", ratio,
+              ratio >= 20 ? "met" : "NOT MET");
+  return 0;
+}

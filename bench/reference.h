@@ -1,0 +1,47 @@
+// The engine and Swiss Ephemeris side by side, for the benchmark and the accuracy report.
+//
+// An Instant is one birth moment in universal time at a whole-degree place, the same inputs
+// the app gives the engine. Both sides get exactly that moment and that place. Longitudes and
+// cusps are ecliptic degrees of the date; cusps[0] is the ascendant, cusps[9] the midheaven,
+// the same layout as Chart_2014::pozCase.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace orbisca::bench {
+
+struct Instant {
+  int year, month, day;  // Gregorian calendar, month and day from 1
+  int hour, minute;      // universal time
+  int latDeg;            // north positive
+  int lonDeg;            // east positive
+  double jdUt;           // the same moment as a Julian day in universal time
+  // A birth place with fractions whose whole degrees, cut toward zero, are latDeg and lonDeg.
+  double exactLatDeg, exactLonDeg;
+};
+
+struct Positions {
+  std::array<double, 10> bodies;  // Sun, Moon, Mercury .. Pluto
+  std::array<double, 12> cusps;   // Placidus
+};
+
+// count instants spread evenly at random (fixed seed, so every run sees the same ones) from
+// 1 January of firstYear up to the end of lastYear, at whole-degree latitudes within
+// +-maxLatDeg and any whole-degree longitude, each with a random exact place inside that degree.
+std::vector<Instant> spreadInstants(int count, std::uint64_t seed, int firstYear, int lastYear,
+                                    int maxLatDeg);
+
+// The engine's chart for the instant (zone 0, no daylight saving).
+Positions engineChart(const Instant& at);
+
+// Swiss Ephemeris with its built-in Moshier ephemeris: apparent geocentric longitudes of the
+// true equinox of the date, and Placidus cusps at the whole-degree place (or the exact one).
+// Returns false if it reports an error.
+bool referenceChart(const Instant& at, Positions& out, bool exactPlace = false);
+
+// The shortest angular difference b - a, degrees in [-180, 180).
+double angleDiffDeg(double aDeg, double bDeg);
+
+}  // namespace orbisca::bench

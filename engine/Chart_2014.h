@@ -1,0 +1,87 @@
+// Chart_2014: the chart calculation engine.
+//
+// CalcChart turns a birth date, a local clock time, the zone and daylight-saving offsets and a
+// whole-degree birth place into the longitudes of the ten bodies (pozPl), the twelve Placidus
+// cusps (pozCase) and the house of each body (plInCasa). The three tables are class-level and
+// hold the last chart computed; every CalcChart starts them afresh.
+//
+// Units: angles in degrees unless a name says radians; time in Julian centuries since
+// 1900 January 0.5 (t), universal time in hours (ut).
+// Failure is a value: a longitude or cusp that cannot be computed is NaN, and a body that lies
+// in no house has an empty plInCasa entry. Nothing is reported or thrown.
+//
+// Not reentrant: one chart at a time, on the UI thread.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Chart_2014 {
+ public:
+  static constexpr int kBodies = 10;
+  static constexpr int kSigns = 12;
+  static constexpr int kHouses = 12;
+
+  // Runs Init, which (re)loads the orbital data table PD; harmless to run many times.
+  Chart_2014();
+  static void Init();
+
+  // cmb_luna and cmb_zi are zero-based (0 = January, 0 = first day). Latitude and longitude
+  // are whole degrees and minutes without sign; latem marks south, longem marks west.
+  static void CalcChart(int cmb_year, int cmb_luna, int cmb_zi, int hour, int minute, double zone,
+                        double daylight, int latgr, int latmin, bool latem, int longgr,
+                        int longmin, bool longem);
+
+  // The last chart. Written only by CalcChart; read by every chart screen.
+  static std::array<double, kBodies> pozPl;              // NaN before the first chart
+  static std::array<double, kHouses> pozCase;            // NaN where Placidus has no cusp
+  static std::array<std::optional<int>, kBodies> plInCasa;  // house 1..12; empty = no house
+
+  static constexpr std::array<std::string_view, kSigns> numeZodii = {
+      "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+      "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+  static constexpr std::array<std::string_view, kBodies> numePlanete = {
+      "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+
+  // Sign index of a longitude: floor(x / 30); NaN for NaN, so test before indexing.
+  static double imp(double x);
+  // Whole degrees of x within its sign followed by mark ("15° " for 45.5); "0" + mark for NaN.
+  static std::string inGrMin(double x, std::string_view mark);
+
+  // Angle and time functions shared by the planets, the Moon and the houses.
+  static double FNrad(double deg);
+  static double FNdeg(double rad);
+  static double FNsin(double deg);
+  static double FNcos(double deg);
+  static double FNdec(double d, double m, double s);
+  static double FNmod(double deg);  // into [0, 360)
+  static double FNasn(double x);
+  static double FNacs(double x);
+  static double jDay(double zi, double luna, double an);  // doubles: any int input is defined
+  static double FNcentury(double jd, double ut);
+  static double FNramc(double t, double ut, double lonW);  // radians
+  static double FNobl(double t);                           // radians
+
+  // Sun and planets (writes pozPl 0 and 2..9).
+  static void calcPlan(double t);
+  static double ReadData();
+  static double FNterms(double t);
+  static double polara(double x, double y);
+  static double polarr(double x, double y);
+
+  // Moon.
+  static double calcLuna(double t);
+
+  // Houses (all arguments in radians; writes pozCase).
+  static void placidus(double ramcRad, double oblRad, double latRad);
+  static double MC(double ramcRad, double oblRad);
+  static double ASC(double ramcRad, double oblRad, double latRad);
+  static double plac(double divisor, int half, double startRad, double ramcRad, double oblRad,
+                     double latRad);
+
+  // Houses of the bodies from pozPl and pozCase, the last step of CalcChart (replaces plInCasa).
+  // A body on a cusp is in the house that begins there; NaN cusps bound houses that take no body.
+  static void housesOfBodies();
+};

@@ -1,0 +1,137 @@
+// Entry, time and calendar, sidereal time and obliquity, the shared angle functions, the houses
+// of the bodies and the two text functions.
+#include "engine/Chart_2014.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/angles.h"
+
+using namespace orbisca::engine;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+template <std::size_t N>
+constexpr std::array<double, N> nanTable() {
+  std::array<double, N> table{};
+  table.fill(kNaN);
+  return table;
+}
+
+}  // namespace
+
+std::array<double, Chart_2014::kBodies> Chart_2014::pozPl = nanTable<Chart_2014::kBodies>();
+std::array<double, Chart_2014::kHouses> Chart_2014::pozCase = nanTable<Chart_2014::kHouses>();
+std::array<std::optional<int>, Chart_2014::kBodies> Chart_2014::plInCasa{};
+
+Chart_2014::Chart_2014() { Init(); }
+
+void Chart_2014::CalcChart(int cmb_year, int cmb_luna, int cmb_zi, int hour, int minute,
+                           double zone, double daylight, int latgr, int latmin, bool latem,
+                           int longgr, int longmin, bool longem) {
+  // Nothing of the previous chart may survive, whatever this one fails to compute.
+  pozPl.fill(kNaN);
+  pozCase.fill(kNaN);
+  plInCasa.fill(std::nullopt);
+
+  // The +1 is taken in doubles: cmb_zi or cmb_luna may be INT_MAX.
+  double jd = jDay(static_cast<double>(cmb_zi) + 1, static_cast<double>(cmb_luna) + 1,
+                   static_cast<double>(cmb_year));
+  double utHours = FNdec(hour, minute, 0) - zone - daylight;
+  double lonWDeg = -FNdec(longgr, longmin, 0);
+  if (longem) lonWDeg = -lonWDeg;
+  double latDeg = FNdec(latgr, latmin, 0);
+  if (latem) latDeg = -latDeg;
+
+  // Keeps ut within [0, 24]; t is the same either way.
+  if (utHours < 0) {
+    utHours += 24;
+    jd -= 1;
+  } else if (utHours > 24) {
+    utHours -= 24;
+    jd += 1;
+  }
+
+  const double tCenturies1900 = FNcentury(jd, utHours);
+  pozPl[1] = calcLuna(tCenturies1900);
+  calcPlan(tCenturies1900);
+  const double ramcRad = FNramc(tCenturies1900, utHours, lonWDeg);
+  const double oblRad = FNobl(tCenturies1900);
+  placidus(ramcRad, oblRad, FNrad(latDeg));
+
+  housesOfBodies();
+}
+
+void Chart_2014::housesOfBodies() {
+  plInCasa.fill(std::nullopt);
+  // A house that spans 0 Aries is turned half a circle so that lo < hi holds for the test.
+  // NaN cusps fail every comparison, so their houses take no body.
+  for (int i = 0; i < kHouses; ++i) {
+    double lo = pozCase[i];
+    double hi = pozCase[(i + 1) % kHouses];
+    const bool shifted = lo > hi;
+    if (shifted) {
+      lo = FNmod(lo + 180);
+      hi = FNmod(hi + 180);
+    }
+    // Later houses overwrite earlier matches.
+    for (int k = 0; k < kBodies; ++k) {
+      const double v = shifted ? FNmod(pozPl[k] + 180) : pozPl[k];
+      if (lo <= v && v < hi) plInCasa[k] = i + 1;
+    }
+  }
+}
+
+double Chart_2014::imp(double x) { return std::floor(x / 30); }
+
+std::string Chart_2014::inGrMin(double x, std::string_view mark) {
+  const double f = x < 30 ? x : std::fmod(x, 30);
+  // f < 30 here, so the cast is safe; NaN (from a NaN or infinite x) fails the test.
+  int degrees = 0;
+  if (f >= 1) degrees = static_cast<int>(f);
+  std::string text = std::to_string(degrees);
+  text += mark;
+  return text;
+}
+
+double Chart_2014::FNrad(double deg) { return kRadPerDeg * deg; }
+double Chart_2014::FNdeg(double rad) { return kDegPerRad * rad; }
+double Chart_2014::FNsin(double deg) { return std::sin(kRadPerDeg * deg); }
+double Chart_2014::FNcos(double deg) { return std::cos(kRadPerDeg * deg); }
+double Chart_2014::FNdec(double d, double m, double s) { return d + m / 60 + s / 3600; }
+
+double Chart_2014::FNmod(double deg) {
+  // fmod is the exact x - 360 floor(x / 360); the quotient form loses the range for large x.
+  // Most arguments lie within two turns, where the subtraction is exact and fmod is slow.
+  double r = deg >= 0 && deg < 720 ? (deg < 360 ? deg : deg - 360) : std::fmod(deg, 360);
+  if (r < 0) r += 360;
+  // A tiny negative x rounds up to 360 above.
+  if (r >= 360) r = 0;
+  return r;
+}
+
+double Chart_2014::FNasn(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+double Chart_2014::FNacs(double x) { return std::atan(std::sqrt(1 - x * x) / x); }
+
+double Chart_2014::jDay(double zi, double luna, double an) {
+  const double a = 12 * (an + 4800) + luna - 3;
+  double j = std::floor((2 * (a - 12 * std::floor(a / 12)) + 7 + 365 * a) / 12) + zi +
+             std::floor(a / 48) - 32083;
+  // Julian calendar up to 15 October 1582 as written, Gregorian after.
+  if (j > 2299171) j += std::floor(a / 4800) - std::floor(a / 1200) + 38;
+  return j;
+}
+
+double Chart_2014::FNcentury(double jd, double ut) {
+  return (jd - 2415020 + (ut / 24 - 0.5)) / 36525;
+}
+
+double Chart_2014::FNramc(double t, double ut, double lonW) {
+  const double gstHours = 6.646066 + 2400.051 * t + 0.0000258 * t * t + ut;
+  return FNrad(FNmod(gstHours * 15 - lonW));
+}
+
+double Chart_2014::FNobl(double t) { return FNrad(23.45229 - 0.0130125 * t); }

@@ -1,0 +1,78 @@
+#include "platform/documents_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+
+DocumentsFolder::DocumentsFolder()
+    : DocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
+
+DocumentsFolder::DocumentsFolder(QString root) : root_(std::move(root)) {}
+
+bool DocumentsFolder::isSafeFileName(const QString& fileName) {
+  return !fileName.isEmpty() && fileName != QLatin1String(".") && fileName != QLatin1String("..") &&
+         !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
+         !fileName.contains(QChar(0));
+}
+
+bool DocumentsFolder::isSafeFolder(const QString& folder) {
+  if (folder.isEmpty()) return true;
+  // Each part must be a bare name; this also refuses "/abs" (an empty first
+  // part) and drive letters' backslashes.
+  for (const QString& part : folder.split(QLatin1Char('/'))) {
+    if (!isSafeFileName(part)) return false;
+  }
+  return !QDir::isAbsolutePath(folder);  // "C:x" and the like
+}
+
+QString DocumentsFolder::pathOf(const QString& folder) const {
+  return folder.isEmpty() ? root_ : root_ + QLatin1Char('/') + folder;
+}
+
+bool DocumentsFolder::makeFolder(const QString& folder) const {
+  if (!isSafeFolder(folder)) return false;
+  return QDir().mkpath(pathOf(folder));
+}
+
+std::vector<QString> DocumentsFolder::list(const QString& folder) const {
+  std::vector<QString> paths;
+  if (!isSafeFolder(folder)) return paths;
+  const QDir dir(pathOf(folder));
+  if (!dir.exists()) return paths;
+  const QFileInfoList entries = dir.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+  paths.reserve(std::size_t(entries.size()));
+  for (const QFileInfo& entry : entries) paths.push_back(QDir::toNativeSeparators(entry.absoluteFilePath()));
+  return paths;
+}
+
+std::optional<QString> DocumentsFolder::readText(const QString& folder, const QString& fileName) const {
+  if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return std::nullopt;
+  const QString path = pathOf(folder) + QLatin1Char('/') + fileName;
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  return QString::fromUtf8(bytes);
+}
+
+bool DocumentsFolder::writeText(const QString& folder, const QString& fileName, const QString& text) const {
+  if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return false;
+  // QSaveFile: a failed write leaves the old file as it was.
+  QSaveFile file(pathOf(folder) + QLatin1Char('/') + fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = text.toUtf8();
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace platform

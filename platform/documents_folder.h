@@ -1,0 +1,50 @@
+// DocumentsFolder: the files the app keeps under the user's documents folder.
+//
+// Callers name things relative to the root, and nothing they name can reach
+// outside it, since a chart name is typed by the user:
+//  - a folder is a relative path of '/'-separated parts, none of them empty,
+//    "." or "..", and none holding '\\'; "" is the root itself;
+//  - a file name is a bare name: not empty, not "." or "..", and without '/'
+//    or '\\'.
+// Anything else is refused: makeFolder and writeText return false, list gives
+// nothing and readText gives no text. Text is UTF-8 without a byte-order mark.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class DocumentsFolder {
+ public:
+  DocumentsFolder();  // QStandardPaths::DocumentsLocation
+  explicit DocumentsFolder(QString root);
+
+  const QString& root() const { return root_; }
+
+  // Creates the folder and any missing parents; true if it exists afterwards.
+  bool makeFolder(const QString& folder) const;
+
+  // Full native paths of every entry of the folder (files, folders, hidden
+  // ones), in the order the file system lists them; empty when missing.
+  std::vector<QString> list(const QString& folder) const;
+
+  // The whole file as text (a leading byte-order mark dropped), or none when
+  // it cannot be read.
+  std::optional<QString> readText(const QString& folder, const QString& fileName) const;
+
+  // Replaces the file with the text, atomically; false when it cannot.
+  bool writeText(const QString& folder, const QString& fileName, const QString& text) const;
+
+  static bool isSafeFolder(const QString& folder);
+  static bool isSafeFileName(const QString& fileName);
+
+ private:
+  QString pathOf(const QString& folder) const;
+
+  QString root_;
+};
+
+}  // namespace platform

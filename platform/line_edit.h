@@ -1,0 +1,51 @@
+// LineEdit: an editable one-line plain text in the display tree, a
+// QLineEdit held by a proxy and styled to blend in (no frame, no background,
+// no placeholder). It takes hits; the press hook runs on every press on it,
+// before the elements that hold it hear the press.
+#pragma once
+
+#include <QColor>
+#include <QGraphicsProxyWidget>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace platform {
+
+class LineEdit : public QGraphicsProxyWidget {
+ public:
+  enum { Type = UserType + 5 };
+
+  explicit LineEdit(QSizeF size = {200, 40}, QGraphicsItem* parent = nullptr);
+
+  int type() const override { return Type; }
+
+  QString text() const;
+  void setText(const QString& text);
+
+  void setSize(QSizeF size);
+  void setFontPixelSize(int pixels);
+  void setFontFamily(const QString& family);
+  void setColor(QColor color);
+
+  void onPress(std::function<void(QPointF localPos)> hook) { pressHook_ = std::move(hook); }
+
+  QLineEdit* lineEdit() const { return edit_; }
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+ private:
+  void restyle();
+
+  QLineEdit* edit_;  // owned by the proxy
+  QColor color_ = Qt::white;
+  std::function<void(QPointF)> pressHook_;
+};
+
+}  // namespace platform

@@ -1,0 +1,245 @@
+#include "platform/stage.h"
+
+#include "platform/drag.h"
+#include "platform/element.h"
+
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool takesHits(const QGraphicsItem* item) {
+  if (auto* element = dynamic_cast<const Element*>(item)) return element->takesHits();
+  return item->acceptedMouseButtons() != Qt::NoButton;
+}
+
+class StageView final : public QGraphicsView {
+ public:
+  StageView(QGraphicsScene* scene, Stage* stage) : QGraphicsView(scene), stage_(stage) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->isAutoRepeat()) {
+      // A held back key must not run back and then quit.
+      event->accept();
+      return;
+    }
+    if (stage_->handleKey(Qt::Key(event->key()))) {
+      event->accept();
+      return;
+    }
+    QGraphicsView::keyPressEvent(event);
+  }
+
+ private:
+  Stage* stage_;
+};
+
+}  // namespace
+
+// ---- StageScene
+
+StageScene::StageScene(QObject* parent) : QGraphicsScene(parent) {
+  // Items move often (drags, redrawn charts) and are few; an index costs more
+  // than it saves.
+  setItemIndexMethod(NoIndex);
+}
+
+StageScene::~StageScene() {
+  if (activeDrag_) activeDrag_->stop();
+  // Delete the items while this is still a StageScene, so ~Element can call
+  // forget().
+  clear();
+}
+
+StageScene::ListenerId StageScene::addPressListener(PointerListener listener) {
+  pressListeners_.push_back({nextId_, std::move(listener)});
+  return nextId_++;
+}
+
+StageScene::ListenerId StageScene::addReleaseListener(PointerListener listener) {
+  releaseListeners_.push_back({nextId_, std::move(listener)});
+  return nextId_++;
+}
+
+StageScene::ListenerId StageScene::addMoveListener(PointerListener listener) {
+  moveListeners_.push_back({nextId_, std::move(listener)});
+  return nextId_++;
+}
+
+void StageScene::removeListener(ListenerId id) {
+  for (auto* list : {&pressListeners_, &releaseListeners_, &moveListeners_}) {
+    std::erase_if(*list, [id](const Listener& l) { return l.id == id; });
+  }
+}
+
+QGraphicsItem* StageScene::hitTarget(QPointF scenePos) const {
+  // items() honours shapes and clipping by ancestors; stacking order, topmost first.
+  for (QGraphicsItem* item : items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+    if (item->isVisible() && takesHits(item)) return item;
+  }
+  return nullptr;
+}
+
+std::vector<Element*> StageScene::chainAt(QPointF scenePos) const {
+  std::vector<Element*> chain;
+  for (QGraphicsItem* item = hitTarget(scenePos); item; item = item->parentItem()) {
+    if (auto* element = dynamic_cast<Element*>(item)) chain.push_back(element);
+  }
+  return chain;
+}
+
+void StageScene::tell(const std::vector<Listener>& listeners, QPointF scenePos) {
+  // A copy: a listener may add or remove listeners.
+  const std::vector<Listener> snapshot = listeners;
+  for (const Listener& l : snapshot) l.fn(scenePos);
+}
+
+void StageScene::forget(Element* element) {
+  std::replace(pressChain_.begin(), pressChain_.end(), element, static_cast<Element*>(nullptr));
+  std::replace(dispatchChain_.begin(), dispatchChain_.end(), element, static_cast<Element*>(nullptr));
+  if (activeDrag_ && activeDrag_->item() == element) activeDrag_->stop();
+}
+
+void StageScene::setActiveDrag(Drag* drag) {
+  if (activeDrag_ && activeDrag_ != drag) {
+    Drag* previous = activeDrag_;
+    activeDrag_ = nullptr;
+    previous->scene_ = nullptr;
+  }
+  activeDrag_ = drag;
+}
+
+namespace {
+
+// Calls the chosen handler of every element still alive in the chain. The
+// handler is copied first: it may delete its own element.
+template <typename Pick>
+void dispatch(std::vector<Element*>& chain, QPointF scenePos, Pick pick) {
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    Element* element = chain[i];
+    if (!element) continue;
+    Element::PointHandler handler = pick(*element);
+    if (handler) handler(element->mapFromScene(scenePos));
+  }
+}
+
+}  // namespace
+
+void StageScene::press(QPointF scenePos) {
+  pointerPos_ = scenePos;
+  pressed_ = true;
+  pressChain_ = chainAt(scenePos);
+  dispatchChain_ = pressChain_;
+  dispatch(dispatchChain_, scenePos, [](const Element& e) { return e.pressHandler_; });
+  dispatchChain_.clear();
+  tell(pressListeners_, scenePos);
+}
+
+void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  QGraphicsScene::mousePressEvent(event);  // Qt's own items (line edits) first
+  if (event->button() == Qt::LeftButton) press(event->scenePos());
+}
+
+void StageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  // Qt turns the second of two quick presses into a double-click; for a touch
+  // screen it is just another press.
+  QGraphicsScene::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) press(event->scenePos());
+}
+
+void StageScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  QGraphicsScene::mouseMoveEvent(event);
+  const QPointF scenePos = event->scenePos();
+  pointerPos_ = scenePos;
+  if (!pressed_) return;  // a hovering mouse is not a finger
+  if (activeDrag_) activeDrag_->follow(scenePos);
+  dispatchChain_ = chainAt(scenePos);
+  dispatch(dispatchChain_, scenePos, [](const Element& e) { return e.moveHandler_; });
+  dispatchChain_.clear();
+  tell(moveListeners_, scenePos);
+}
+
+void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  QGraphicsScene::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  const QPointF scenePos = event->scenePos();
+  pointerPos_ = scenePos;
+  pressed_ = false;
+  if (activeDrag_) activeDrag_->stop();
+
+  dispatchChain_ = chainAt(scenePos);
+  const std::vector<Element*> releaseChain = dispatchChain_;
+  dispatch(dispatchChain_, scenePos, [](const Element& e) { return e.releaseHandler_; });
+
+  // Taps: elements that held both the press and the release, and are still
+  // alive after the release handlers.
+  std::vector<Element*> tapped;
+  for (std::size_t i = 0; i < releaseChain.size(); ++i) {
+    Element* element = dispatchChain_[i];
+    if (element && std::find(pressChain_.begin(), pressChain_.end(), element) != pressChain_.end()) {
+      tapped.push_back(element);
+    } else {
+      tapped.push_back(nullptr);
+    }
+  }
+  pressChain_.clear();
+  dispatchChain_ = std::move(tapped);
+  dispatch(dispatchChain_, scenePos, [](const Element& e) { return e.tapHandler_; });
+  dispatchChain_.clear();
+  tell(releaseListeners_, scenePos);
+}
+
+// ---- Stage
+
+Stage::Stage(QSize displaySize)
+    : displaySize_(displaySize),
+      scene_(std::make_unique<StageScene>()),
+      view_(std::make_unique<StageView>(scene_.get(), this)),
+      quitHandler_([] { QCoreApplication::quit(); }) {
+  scene_->setSceneRect(0, 0, displaySize.width(), displaySize.height());
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                        QPainter::SmoothPixmapTransform);
+  view_->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+  view_->setBackgroundBrush(Qt::black);
+  view_->resize(displaySize);
+}
+
+Stage::~Stage() = default;
+
+void Stage::show() {
+  view_->resize(displaySize_);
+  view_->show();
+}
+
+void Stage::showFullScreen() { view_->showFullScreen(); }
+
+void Stage::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
+bool Stage::handleKey(Qt::Key key) {
+  if (key == Qt::Key_Escape) key = Qt::Key_Back;
+  if (keyHandler_ && keyHandler_(key)) return true;
+  if (key == Qt::Key_Back) {
+    quit();  // the back key's default action
+    return true;
+  }
+  return false;
+}
+
+void Stage::quit() {
+  quitRequested_ = true;
+  if (quitHandler_) quitHandler_();
+}
+
+void Stage::setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+
+}  // namespace platform

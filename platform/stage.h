@@ -1,0 +1,141 @@
+// The stage: the one scene the app draws into and the view that shows it.
+//
+// The scene rect is the display in pixels, shown 1:1 with no scroll bars and
+// no frame. Screens are laid out in design units of kDesignWidth x
+// kDesignHeight and stretched to the display by their owners (setTransform).
+//
+// Pointer model (one pointer, as on a touch screen). A press goes to the
+// target: the topmost visible item under the pointer that takes hits (see
+// Element for which elements do; text fields and line layers never do). It
+// is then handed to every Element on the target's parent chain, innermost
+// first, and only then to the app-level press listeners, which hear every
+// press whether or not an element handled it. Releases and moves travel the
+// same way; moves are only reported while a press is held. A tap goes to each
+// Element that lay on both the press chain and the release chain, i.e. the
+// press and the release both fell inside it.
+//
+// Keys: the key handler sees every key-down (auto-repeats are dropped).
+// Qt::Key_Back and, for desktops, Qt::Key_Escape are both delivered as
+// Qt::Key_Back. Unless the handler returns true, a back key quits the app and
+// any other key goes on to the focused item (a LineEdit being typed in).
+#pragma once
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPointF>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+inline constexpr double kDesignWidth = 480;
+inline constexpr double kDesignHeight = 800;
+
+class Drag;
+class Element;
+
+class StageScene : public QGraphicsScene {
+ public:
+  using PointerListener = std::function<void(QPointF scenePos)>;
+  using ListenerId = int;
+
+  explicit StageScene(QObject* parent = nullptr);
+  ~StageScene() override;
+
+  // App-level listeners, told after the elements under the pointer.
+  ListenerId addPressListener(PointerListener listener);
+  ListenerId addReleaseListener(PointerListener listener);
+  ListenerId addMoveListener(PointerListener listener);
+  void removeListener(ListenerId id);
+
+  // Last pointer position in scene (display) pixels.
+  QPointF pointerPos() const { return pointerPos_; }
+  // True between a press and its release.
+  bool pressed() const { return pressed_; }
+
+  // The item a press at scenePos would target, or nullptr.
+  QGraphicsItem* hitTarget(QPointF scenePos) const;
+
+  // The drag following the pointer, if any (one pointer, one drag).
+  Drag* activeDrag() const { return activeDrag_; }
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+ private:
+  friend class Element;
+  friend class Drag;
+
+  struct Listener {
+    ListenerId id;
+    PointerListener fn;
+  };
+
+  void press(QPointF scenePos);
+  std::vector<Element*> chainAt(QPointF scenePos) const;
+  static void tell(const std::vector<Listener>& listeners, QPointF scenePos);
+  // Called by ~Element so no dispatch in flight reaches a deleted element.
+  void forget(Element* element);
+  void setActiveDrag(Drag* drag);
+
+  std::vector<Listener> pressListeners_;
+  std::vector<Listener> releaseListeners_;
+  std::vector<Listener> moveListeners_;
+  ListenerId nextId_ = 1;
+
+  QPointF pointerPos_;
+  bool pressed_ = false;
+  std::vector<Element*> pressChain_;    // kept from press to release for taps
+  std::vector<Element*> dispatchChain_; // the chain being told right now
+  Drag* activeDrag_ = nullptr;
+};
+
+class Stage {
+ public:
+  using KeyHandler = std::function<bool(Qt::Key key)>;
+
+  // REQUIRES: a QApplication exists.
+  // displaySize: the window's size on a desktop, the screen's on a phone.
+  explicit Stage(QSize displaySize = QSize(int(kDesignWidth), int(kDesignHeight)));
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  StageScene* scene() const { return scene_.get(); }
+  QGraphicsView* view() const { return view_.get(); }
+  QSize displaySize() const { return displaySize_; }
+
+  void show();            // a window of the display size
+  void showFullScreen();  // phones
+
+  void addPressListener(StageScene::PointerListener l) { scene_->addPressListener(std::move(l)); }
+  void addReleaseListener(StageScene::PointerListener l) { scene_->addReleaseListener(std::move(l)); }
+  void addMoveListener(StageScene::PointerListener l) { scene_->addMoveListener(std::move(l)); }
+
+  // Return true from the handler to suppress the key's default action.
+  void setKeyHandler(KeyHandler handler);
+  // Called by the view for every key-down; returns whether it was consumed.
+  bool handleKey(Qt::Key key);
+
+  // Ends the app. Runs the quit handler, by default QCoreApplication::quit;
+  // tests replace it so that no event loop is told to quit.
+  void quit();
+  void setQuitHandler(std::function<void()> handler);
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  QSize displaySize_;
+  std::unique_ptr<StageScene> scene_;
+  std::unique_ptr<QGraphicsView> view_;  // destroyed before the scene
+  KeyHandler keyHandler_;
+  std::function<void()> quitHandler_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/text_field.h"
+
+#include "platform/markup.h"
+
+#include <QFont>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <string>
+
+namespace platform {
+
+TextField::TextField(QGraphicsItem* parent) : QGraphicsTextItem(parent) {
+  setAcceptedMouseButtons(Qt::NoButton);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  // No margin, so that the field's position is where its text starts.
+  document()->setDocumentMargin(0);
+}
+
+TextField::TextField(const QString& text, QGraphicsItem* parent) : TextField(parent) { setText(text); }
+
+void TextField::setText(const QString& text) { setPlainText(text); }
+
+void TextField::setMarkup(std::string_view markup) {
+  setHtml(QString::fromStdString(markupToRichText(markup)));
+}
+
+void TextField::setMarkup(const QString& markup) {
+  const QByteArray utf8 = markup.toUtf8();
+  setMarkup(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void TextField::setFontPixelSize(int pixels) {
+  QFont f = font();
+  f.setPixelSize(pixels);
+  setFont(f);
+}
+
+void TextField::setFontFamily(const QString& family) {
+  QFont f = font();
+  f.setFamily(family);
+  setFont(f);
+}
+
+void TextField::setBold(bool bold) {
+  QFont f = font();
+  f.setBold(bold);
+  setFont(f);
+}
+
+void TextField::setGrowing(double width) { setTextWidth(width); }
+
+void TextField::setAlignment(Qt::Alignment alignment) {
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(alignment);
+  document()->setDefaultTextOption(option);
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "presentation/chart_input.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "common/numbers.h"
+#include "engine/Chart_2014.h"
+
+namespace {
+
+int saturate(std::int64_t value) {
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+  return static_cast<int>(value > kMax ? kMax : value < kMin ? kMin : value);
+}
+
+// A form integer: no number counts as 0.
+int integerField(std::string_view text) { return numbers::readInteger(text).value_or(0); }
+
+// Whole degrees of a decimal coordinate: the fraction cut toward zero, NaN as 0, saturated.
+int wholeDegrees(double value) {
+  if (std::isnan(value)) return 0;
+  double whole = std::trunc(std::fabs(value));
+  if (whole >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(whole);
+}
+
+}  // namespace
+
+ChartArgs chartArgsFromForm(const FormTexts& form) {
+  double lat = numbers::readReal(form.lat);
+  double lng = numbers::readReal(form.lng);
+  return ChartArgs{
+      .year = integerField(form.year),
+      .monthIndex = saturate(std::int64_t{integerField(form.month)} - 1),
+      .dayIndex = saturate(std::int64_t{integerField(form.day)} - 1),
+      .hour = integerField(form.hour),
+      .minute = integerField(form.minute),
+      .zone = numbers::readReal(form.zone),
+      .daylight = numbers::readReal(form.daylight),
+      .latDeg = wholeDegrees(lat),
+      .latMin = 0,
+      .south = lat < 0,
+      .lngDeg = wholeDegrees(lng),
+      .lngMin = 0,
+      .west = lng < 0,
+  };
+}
+
+void computeChart(const FormTexts& form) {
+  const ChartArgs a = chartArgsFromForm(form);
+  Chart_2014 chart;  // reloads the orbital data before every chart
+  chart.CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone, a.daylight,
+                  a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);
+}

@@ -1,0 +1,38 @@
+// From the birth-data form's texts to a computed chart.
+//
+// Every chart screen, and the command-line tool, goes through chartArgsFromForm so that they all
+// compute the same chart for the same form: integers cut toward zero, whole degrees of latitude
+// and longitude with south and west flags, zone and daylight taken as real numbers (NaN kept).
+#pragma once
+
+#include <string_view>
+
+struct FormTexts {
+  std::string_view year, month, day;  // month 1..12, day 1..31
+  std::string_view hour, minute;      // 24-hour clock
+  std::string_view zone, daylight;    // hours east of UTC
+  std::string_view lat, lng;          // decimal degrees, north and east positive
+};
+
+struct ChartArgs {
+  int year;
+  int monthIndex;  // 0 = January
+  int dayIndex;    // 0 = first day of the month
+  int hour;
+  int minute;
+  double zone;
+  double daylight;
+  int latDeg;
+  int latMin;
+  bool south;
+  int lngDeg;
+  int lngMin;
+  bool west;
+};
+
+// Texts that hold no number give 0 (integers) or NaN (zone, daylight); values beyond the
+// 32-bit range saturate.
+ChartArgs chartArgsFromForm(const FormTexts& form);
+
+// A fresh engine, then CalcChart with the form's arguments; the result is in Chart_2014's tables.
+void computeChart(const FormTexts& form);

@@ -1,0 +1,115 @@
+// Main: the one app object. It owns every screen and pop-up, the birth-data form and its pick
+// state, and runs every event handler: the intro and the set-up, moving between screens, the
+// back key, the date and time chains, and the glue to the place and zone lookups.
+//
+// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
+// main_form.cpp (the form, the pick chains and the place glue). The screens' layouts are in
+// screens.cpp, the text panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
+#pragma once
+
+#include <Qt>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Chart_2014.h"
+#include "platform/clock.h"
+#include "platform/frame_ticker.h"
+#include "platform/stage.h"
+#include "presentation/aspects.h"
+#include "shell/intro.h"
+#include "shell/screens.h"
+
+class Main {
+ public:
+  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
+  Main(platform::Stage& stage, platform::Clock& clock);
+  ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
+
+  // The intro's check on every displayed frame; false once the backdrop has hidden, which stops
+  // the frame ticker.
+  bool onFrame();
+  bool isSetUp() const { return setUp_; }
+
+  // Start-up and navigation.
+  void addEvents();
+  void onNew();
+  void onBackToMain();
+  bool onKey(Qt::Key key);  // true: the key's default action is suppressed
+  void onView();
+  void onChart();
+  void onAspects();
+  void onMore();
+  void on_Load();
+  void on_Save();
+  void onCancelFile();
+  void onCancelSaveFile();
+
+  // The form and its pick chains.
+  void onBirthDate();
+  void onMonth(int value, const std::string& name);
+  void onDay(int value, const std::string& name);
+  void onDecade(int value, const std::string& name);
+  void onYear(int value, const std::string& name);
+  void onBirthTime();
+  void onHour(int value, const std::string& name);
+  void onMinute(int value, const std::string& name);
+  void onAMPM(int value, const std::string& name);
+  void refreshDateAndTime();
+
+  // The place and zone glue.
+  void onPlaceClear();
+  void onPlace();
+  void calcZone();
+
+  // Shell state.
+  double notActive = 1;  // the current tab's opacity, from the set-up on
+  std::optional<Chart_2014> chart;
+  std::string strFolder;
+  std::array<std::string, 12> months;
+  std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+
+  // Pick state, used only while a chain runs; strYear keeps the last year picked.
+  std::string strMonth, strDay, strYear;
+  std::string strHour, strMinute, strAMPM;
+  int iMonth = 0;   // 0 = January
+  int iDay = 0;     // 1..31
+  int iDecade = 0;  // 1880..2040
+  int iHour = 0;    // 12, 1..11
+  int iMinute = 0;  // 0..59
+  int iAMPM = 0;    // 0 AM, 1 PM
+
+  // The display tree. Screens are top-level items of the stage's scene.
+  Intro introShow;
+  StartScreen* wndMain;
+  FormScreen* wndNew;
+  ChartScreen* wndView;
+  ChartScreen* wndChart;
+  ChartScreen* wndAspects;
+  TextPanel* wndAll;
+  TextPanel* wndInfo;
+  Notice* wndGotLoc;
+  TabBar* topButtons;
+
+ private:
+  void setUp();
+  void stretch();
+  // Shows one main screen and hides the other five.
+  void showScreen(platform::Element* screen);
+  // Dims the tab of the screen shown to notActive and gives the others full opacity.
+  void dimTab(Tab* tab);
+  void showTabBar(bool shown);
+  void closeFileDialogs();
+  // The chart computation on entry of every chart screen.
+  void computeChartFromForm();
+
+  platform::Stage& stage_;
+  platform::Clock& clock_;
+  platform::FrameTicker ticker_;
+  qint64 introShownAt_ = 0;
+  bool setUp_ = false;
+};

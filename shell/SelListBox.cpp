@@ -1,0 +1,188 @@
+#include "shell/SelListBox.h"
+
+#include <QString>
+
+#include "shell/look.h"
+#include "shell/scroll_limits.h"
+#include "shell/widgets.h"
+
+namespace {
+
+// The column's top may range this far up; the limits below keep it in view anyway.
+constexpr double kHighestTop = -10000;
+
+}  // namespace
+
+TitleStrip::TitleStrip(QSizeF size, QGraphicsItem* parent) : platform::Element(size, parent) {
+  setFill(look::surface);
+  txt = ui::text(this, {}, {look::kMargin, 0}, look::kHeading - 4, look::gold, true);
+  txt->setY((size.height() - txt->height()) / 2);
+  // The strip's lower edge, where the items slide under it.
+  auto* edge = new platform::Element(QSizeF(size.width(), 1), this);
+  edge->setFill(look::hairline);
+  edge->setPos(0, size.height() - 1);
+  edge->setTakesHits(false);
+}
+
+ListArea::ListArea(QSizeF size, double titleHeight, QGraphicsItem* parent)
+    : platform::Element(size, parent) {
+  back = new platform::Element(size, this);
+  back->setFill(look::sky);
+  title = new TitleStrip(QSizeF(size.width(), titleHeight), this);
+  clip_ = new platform::Element(this);
+  clip_->setClipsChildren(true);
+  title->setZValue(1);  // above the items
+  // Presses on the area's empty parts must not reach the form beneath.
+  setTakesHits(true);
+  onMove([this](QPointF pos) {
+    if (list_) list_->moveOverArea(pos);
+  });
+}
+
+ListArea::~ListArea() {
+  // The list refers to its column, a child of this area; let it go first.
+  list_.reset();
+}
+
+SelItem::SelItem(const pick::Item& item, QSizeF size, QGraphicsItem* parent)
+    : platform::Element(size, parent), i(item.i), Name(item.Name) {
+  setTakesHits(true);
+  txt = ui::text(this, QString::fromStdString(item.label), {look::kMargin, 0}, look::kLabel,
+                 look::text);
+  txt->setY((size.height() - txt->height()) / 2);
+  auto* rule = new platform::Element(QSizeF(size.width() - 2 * look::kMargin, 1), this);
+  rule->setFill(look::hairline);
+  rule->setPos(look::kMargin, size.height() - 1);
+  rule->setTakesHits(false);
+}
+
+ListArea* SelListBox::mc = nullptr;
+platform::Element* SelListBox::sub = nullptr;
+
+SelListBox& SelListBox::open(ListArea& area, std::string kind, Callback callback, int number,
+                             int day, int decade, std::vector<std::string> files,
+                             platform::Element* scrollLimit) {
+  // A list replaced here may be the one whose callback is running; that callback holds its own
+  // copy of what it needs, so destroying the list under it is safe.
+  if (area.list_) area.list_->removeColumn();
+  area.list_.reset(new SelListBox(area, std::move(kind), std::move(callback), number, day, decade,
+                                  std::move(files), scrollLimit));
+  return *area.list_;
+}
+
+SelListBox::SelListBox(ListArea& area, std::string kind, Callback callback, int number, int day,
+                       int decade, std::vector<std::string> files, platform::Element* scrollLimit)
+    : area_(area),
+      kind_(std::move(kind)),
+      callback_(std::move(callback)),
+      number_(number),
+      day_(day),
+      decade_(decade),
+      files_(std::move(files)),
+      scrollLimit_(scrollLimit),
+      drag_(nullptr, platform::Drag::Axis::Y) {
+  const double titleBottom = area.title->y() + area.title->size().height();
+  const QSizeF backSize = area.back->size();
+  area.clip_->setPos(0, titleBottom);
+  area.clip_->setSize(QSizeF(backSize.width(), backSize.height() - area.title->size().height()));
+
+  const std::vector<pick::Item> rows =
+      pick::items(kind_, {.number = number_, .day = day_, .decade = decade_, .files = files_});
+  column_ = new platform::Element(
+      QSizeF(backSize.width(), look::kItemHeight * static_cast<double>(rows.size())), area.clip_);
+  setColumnTop(titleBottom);
+  column_->setX(area.title->x());
+
+  area.show();
+  area.title->txt->setText(QString::fromStdString(pick::title(kind_)));
+
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    auto* item = new SelItem(rows[k], QSizeF(backSize.width(), look::kItemHeight), column_);
+    item->setPos(0, look::kItemHeight * static_cast<double>(k));
+    item->onPress([this, item](QPointF local) {
+      pressItem(item, area_.mapFromItem(item, local));
+    });
+    item->onRelease([this, item](QPointF local) { releaseItem(area_.mapFromItem(item, local)); });
+  }
+
+  drag_.setItem(column_);
+  platform::DragRange range;
+  range.minY = kHighestTop - area.clip_->y();
+  range.maxY = area.size().height() - area.clip_->y();
+  drag_.setRange(range);
+
+  mc = &area;
+  sub = column_;
+}
+
+SelListBox::~SelListBox() { removeColumn(); }
+
+void SelListBox::removeLastColumn() {
+  if (mc && mc->list_ && mc->list_->column_ == sub) mc->list_->removeColumn();
+}
+
+std::vector<SelItem*> SelListBox::items() const {
+  std::vector<SelItem*> out;
+  if (!column_) return out;
+  for (QGraphicsItem* child : column_->childItems()) {
+    if (auto* item = qgraphicsitem_cast<SelItem*>(child)) out.push_back(item);
+  }
+  return out;
+}
+
+void SelListBox::removeColumn() {
+  if (!column_) return;
+  drag_.setItem(nullptr);
+  if (sub == column_) sub = nullptr;
+  pressedItem_ = nullptr;
+  pressed_ = false;
+  delete column_;
+  column_ = nullptr;
+}
+
+double SelListBox::columnTop() const { return area_.clip_->y() + column_->y(); }
+
+void SelListBox::setColumnTop(double top) { column_->setY(top - area_.clip_->y()); }
+
+void SelListBox::pressItem(SelItem* item, QPointF areaPos) {
+  pressed_ = true;
+  pressPos_ = areaPos;
+  pressI_ = item->i;
+  pressName_ = item->Name;
+  pressedItem_ = item;
+  item->setFill(look::surfaceHigh);
+  drag_.start();
+}
+
+void SelListBox::moveOverArea(QPointF areaPos) {
+  if (!column_) return;
+  if (areaPos.y() < area_.title->size().height()) drag_.stop();
+  if (pressedItem_ && !scroll::isTap(pressPos_.x(), pressPos_.y(), areaPos.x(), areaPos.y())) {
+    // A drag, not a pick: the row no longer looks pressed.
+    pressedItem_->clearFill();
+    pressedItem_ = nullptr;
+  }
+  const double visible =
+      scrollLimit_ ? scrollLimit_->size().height() : area_.back->size().height();
+  const double titleBottom = area_.title->y() + area_.title->size().height();
+  setColumnTop(
+      scroll::listTop(columnTop(), column_->size().height(), visible, titleBottom));
+}
+
+void SelListBox::releaseItem(QPointF areaPos) {
+  drag_.stop();
+  if (pressedItem_) pressedItem_->clearFill();
+  pressedItem_ = nullptr;
+  if (!pressed_) return;
+  pressed_ = false;
+  if (!scroll::isTap(pressPos_.x(), pressPos_.y(), areaPos.x(), areaPos.y())) return;
+  // Copies: the callback may open another list here, which destroys this one.
+  const Callback callback = callback_;
+  const int value = pressI_;
+  const std::string name = pressName_;
+  if (!pick::isSaveKind(kind_)) {
+    removeColumn();
+    area_.hide();
+  }
+  if (callback) callback(value, name);
+}

@@ -1,0 +1,120 @@
+// SelListBox: the pick list through which the date, the time and chart files are chosen.
+//
+// A list opens in a ListArea placed in a layout (a title strip over a background). Its items
+// stand in a column that the user drags up and down; a press and a release less than 3 units
+// apart pick an item. Picking closes the list before its callback runs, so a callback may open
+// the next list of a chain in the same area; a save list stays open instead. Opening a list in
+// an area abandons the one open there: its callback is never called.
+//
+// Positions are in the area's own units (design units), y down.
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/drag.h"
+#include "platform/element.h"
+#include "platform/text_field.h"
+#include "shell/pick_items.h"
+
+class SelListBox;
+
+// The title strip of a list area.
+class TitleStrip : public platform::Element {
+ public:
+  TitleStrip(QSizeF size, QGraphicsItem* parent);
+  platform::TextField* txt;
+};
+
+class ListArea : public platform::Element {
+ public:
+  enum { Type = platform::kFirstAppItemType + 2 };
+
+  ListArea(QSizeF size, double titleHeight, QGraphicsItem* parent);
+  ~ListArea() override;
+
+  int type() const override { return Type; }
+
+  TitleStrip* title;
+  platform::Element* back;  // its size bounds the list and its clip
+
+  SelListBox* list() const { return list_.get(); }
+
+ private:
+  friend class SelListBox;
+  platform::Element* clip_;  // the items' visible rectangle, under the title strip
+  std::unique_ptr<SelListBox> list_;
+};
+
+// One row of a list.
+class SelItem : public platform::Element {
+ public:
+  enum { Type = platform::kFirstAppItemType + 3 };
+
+  SelItem(const pick::Item& item, QSizeF size, QGraphicsItem* parent);
+
+  int type() const override { return Type; }
+
+  platform::TextField* txt;
+  int i;
+  std::string Name;
+};
+
+class SelListBox {
+ public:
+  using Callback = std::function<void(int value, const std::string& name)>;
+
+  // Opens a list in the area at once; the area owns it. scrollLimit, when given, is the picture
+  // whose height is the list's visible height.
+  static SelListBox& open(ListArea& area, std::string kind, Callback callback, int number = 0,
+                          int day = 0, int decade = 0, std::vector<std::string> files = {},
+                          platform::Element* scrollLimit = nullptr);
+
+  ~SelListBox();
+  SelListBox(const SelListBox&) = delete;
+  SelListBox& operator=(const SelListBox&) = delete;
+
+  // The area and the item column of the list opened last, class-wide.
+  static ListArea* mc;
+  static platform::Element* sub;
+  // Takes the column of the list opened last off its area; the area stays as it is.
+  static void removeLastColumn();
+
+  const std::string& kind() const { return kind_; }
+  platform::Element* column() const { return column_; }
+  std::vector<SelItem*> items() const;
+
+ private:
+  SelListBox(ListArea& area, std::string kind, Callback callback, int number, int day, int decade,
+             std::vector<std::string> files, platform::Element* scrollLimit);
+
+  void removeColumn();
+  double columnTop() const;  // in the area's units
+  void setColumnTop(double top);
+  void pressItem(SelItem* item, QPointF areaPos);
+  void releaseItem(QPointF areaPos);
+  void moveOverArea(QPointF areaPos);
+
+  ListArea& area_;
+  std::string kind_;
+  Callback callback_;
+  int number_;
+  int day_;
+  int decade_;
+  std::vector<std::string> files_;
+  platform::Element* scrollLimit_;
+  platform::Element* column_ = nullptr;
+  platform::Drag drag_;
+
+  // The press record.
+  bool pressed_ = false;
+  QPointF pressPos_;
+  int pressI_ = 0;
+  std::string pressName_;
+  SelItem* pressedItem_ = nullptr;
+};

@@ -1,0 +1,52 @@
+// The app's look in one place: the night-sky palette, the type and the sizes every screen uses.
+// All lengths are design units of the 480 x 800 surface.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace look {
+
+// Palette: deep navy and indigo grounds, soft gold and pale lavender accents.
+inline const QColor sky{0x0B, 0x10, 0x26};        // screen ground
+inline const QColor skyHigh{0x15, 0x1B, 0x3F};    // top of the start screen's sky
+inline const QColor surface{0x1A, 0x21, 0x4A};    // cards, fields, the tab bar
+inline const QColor surfaceHigh{0x25, 0x2E, 0x63};  // a pressed row, the current tab's pill
+inline const QColor hairline{0x34, 0x3D, 0x7A};   // borders and separators
+inline const QColor gold{0xE8, 0xC8, 0x72};
+inline const QColor goldDeep{0xB8, 0x95, 0x4A};
+inline const QColor lavender{0xC9, 0xC3, 0xF0};
+inline const QColor text{0xF2, 0xF0, 0xFF};       // body text
+inline const QColor muted{0x8F, 0x8C, 0xB8};      // captions and hints
+inline const QColor onGold{0x1A, 0x16, 0x33};     // text on a gold button
+inline const QColor scrim{0x05, 0x07, 0x14, 0xD0};  // behind a pop-up
+
+inline const QString family = QStringLiteral("DejaVu Sans");
+
+// Type sizes in design units (pixel sizes).
+inline constexpr int kTitle = 44;
+inline constexpr int kHeading = 26;
+inline constexpr int kBody = 20;
+inline constexpr int kLabel = 22;  // the date and time labels, list items
+inline constexpr int kButton = 19;
+inline constexpr int kCaption = 13;
+inline constexpr int kTab = 12;
+
+// Geometry.
+inline constexpr double kMargin = 24;
+inline constexpr double kTabBarHeight = 64;
+inline constexpr double kButtonHeight = 56;  // every touch target is at least 44
+inline constexpr double kFieldHeight = 56;
+inline constexpr double kItemHeight = 56;    // one pick-list row
+inline constexpr double kListTitleHeight = 56;
+inline constexpr double kRadius = 14;
+
+inline QFont font(int pixelSize, bool bold = false) {
+  QFont f(family);
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace look

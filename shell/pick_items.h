@@ -1,0 +1,50 @@
+// The items of every pick-list kind: what each item shows, and the value and name handed to the
+// list's callback when it is tapped. Pure, so the chains' texts can be checked without a screen.
+//
+// Month index 0 = January. The day list offers a fixed number of days per month: February has 29
+// whatever the year, and the engine counts a 29 February of a common year on into March.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pick {
+
+// The spelling of February is the one the charts have always shown; keep it.
+inline constexpr std::array<std::string_view, 12> months = {
+    "January", "Feburary", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+inline constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+inline constexpr int kFirstDecade = 1880;
+inline constexpr int kLastDecade = 2040;
+
+struct Item {
+  std::string label;  // what the row shows
+  int i;              // value passed to the callback
+  std::string Name;   // name passed to the callback
+};
+
+// What a list is opened with. number: month index for the day, decade and year lists, the
+// 12-hour clock hour for the minute list. day: day of the month. decade: its first year.
+struct ListArgs {
+  int number = 0;
+  int day = 0;
+  int decade = 0;
+  std::vector<std::string> files;
+};
+
+// "select " followed by the kind.
+std::string title(std::string_view kind);
+
+// A kind naming a save list keeps its list open after a tap.
+bool isSaveKind(std::string_view kind);
+
+// The items of a kind, in display order. A kind not in the table, or a month index outside
+// 0..11, gives no items.
+std::vector<Item> items(std::string_view kind, const ListArgs& args);
+
+}  // namespace pick

@@ -1,0 +1,280 @@
+#include "shell/screens.h"
+
+#include "platform/line_layer.h"
+#include "platform/stage.h"
+#include "shell/look.h"
+#include "shell/sky.h"
+
+namespace {
+
+using platform::kDesignHeight;
+using platform::kDesignWidth;
+using ui::Button;
+
+constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
+constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
+
+platform::TextField* caption(QGraphicsItem* parent, const QString& s, double y) {
+  platform::TextField* field = ui::text(parent, s, {look::kMargin + 2, y}, look::kCaption,
+                                        look::muted, true);
+  QFont f = field->font();
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+  field->setFont(f);
+  return field;
+}
+
+platform::TextField* heading(QGraphicsItem* parent, const QString& s, double y) {
+  return ui::text(parent, s, {look::kMargin, y}, look::kHeading, look::gold, true);
+}
+
+platform::LineEdit* lineEdit(QGraphicsItem* parent, QRectF rect, const QString& value) {
+  auto* edit = new platform::LineEdit(rect.size(), parent);
+  edit->setPos(rect.topLeft());
+  edit->setFontFamily(look::family);
+  edit->setFontPixelSize(look::kBody);
+  edit->setColor(look::text);
+  edit->setText(value);
+  return edit;
+}
+
+platform::TextField* hiddenField(QGraphicsItem* parent) {
+  auto* field = new platform::TextField(parent);
+  field->hide();
+  return field;
+}
+
+// A card: a raised rounded box.
+platform::Element* card(QGraphicsItem* parent, QRectF rect) {
+  auto* box = new platform::Element(rect.size(), parent);
+  box->setPos(rect.topLeft());
+  box->setFill(look::surface, 18, look::hairline, 1);
+  return box;
+}
+
+// The scrim under a dialog or pop-up: it dims what lies behind and takes its presses.
+platform::Element* scrim(QGraphicsItem* parent) {
+  auto* dim = new platform::Element(kScreen, parent);
+  dim->setFill(look::scrim);
+  return dim;
+}
+
+}  // namespace
+
+// ---- wndMain
+
+StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
+  sky::backdrop(this, kScreen, 1);
+  sky::zodiacRing(this, layout::kRingCentre, layout::kRingRadius);
+  platform::TextField* name = ui::textAcross(this, layout::kName, 0, layout::kNameTop,
+                                             kDesignWidth, look::kTitle, look::gold, true);
+  QFont f = name->font();
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+  name->setFont(f);
+  ui::textAcross(this, layout::kTagline, 0, layout::kTaglineTop, kDesignWidth, 17, look::lavender);
+
+  const double left = 60, width = kDesignWidth - 2 * left;
+  btnNew = new Button({left, 574, width, look::kButtonHeight}, QStringLiteral("New chart"),
+                      Button::Style::Primary, this);
+  btnView = new Button({left, 642, width, look::kButtonHeight}, QStringLiteral("View chart"),
+                       Button::Style::Secondary, this);
+  btnLoad = new Button({left, 710, width, look::kButtonHeight},
+                       QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
+}
+
+// ---- topButtons
+
+Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem* parent)
+    : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  setTakesHits(true);
+  ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
+  txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
+}
+
+TabBar::TabBar(QGraphicsItem* parent)
+    : platform::Element(QSizeF(kDesignWidth, look::kTabBarHeight), parent) {
+  setFill(look::surface);
+  auto* rule = new platform::Element(QSizeF(kDesignWidth, 1), this);
+  rule->setFill(look::hairline);
+  rule->setPos(0, look::kTabBarHeight - 1);
+  rule->setTakesHits(false);
+
+  const double w = kDesignWidth / 5;
+  mark = new platform::Element(QSizeF(w - 12, look::kTabBarHeight - 10), this);
+  mark->setFill(look::surfaceHigh, 12);
+  mark->setTakesHits(false);
+  auto* underline = new platform::Element(QSizeF(w - 40, 3), mark);
+  underline->setFill(look::gold, 1.5);
+  underline->setPos(14, look::kTabBarHeight - 14);
+  underline->setTakesHits(false);
+  mark->hide();
+
+  auto tab = [&](int k, const QString& symbol, const QString& name) {
+    return new Tab({w * k, 0, w, look::kTabBarHeight}, symbol, name, this);
+  };
+  btnSigns = tab(0, QStringLiteral("\u2609"), QStringLiteral("Signs"));
+  btnEdit = tab(1, QStringLiteral("\u270E"), QStringLiteral("Edit"));
+  btnChart = tab(2, QStringLiteral("\u25CE"), QStringLiteral("Chart"));
+  btnAspects = tab(3, QStringLiteral("\u25B3"), QStringLiteral("Aspects"));
+  btnMore = tab(4, QStringLiteral("\u2630"), QStringLiteral("More"));
+}
+
+void TabBar::markCurrent(const Tab* tab) {
+  if (!tab) {
+    mark->hide();
+    return;
+  }
+  mark->setPos(tab->x() + 6, 5);
+  mark->show();
+}
+
+// ---- wndFileSel, wndFileSaveSel
+
+FileDialog::FileDialog(Kind kind, QGraphicsItem* parent) : platform::Element(kScreen, parent) {
+  scrim(this);
+  const QRectF box(look::kMargin, 104, kContentWidth, 608);
+  card(this, box);
+  txtTitle = ui::text(this, {}, {box.left() + 24, box.top() + 20}, look::kHeading, look::gold,
+                      true);
+
+  const double buttonWidth = (box.width() - 3 * 20) / 2;
+  double listTop = box.top() + 72;
+  double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
+  if (kind == Kind::Save) {
+    // The name field, then the buttons, then the names already saved.
+    auto* field = new platform::Element(QSizeF(box.width() - 40, look::kFieldHeight), this);
+    field->setPos(box.left() + 20, box.top() + 68);
+    field->setFill(look::sky, look::kRadius, look::hairline, 1);
+    txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
+    buttonsTop = box.top() + 68 + look::kFieldHeight + 16;
+    listTop = buttonsTop + look::kButtonHeight + 16;
+  }
+  btnCancel = new Button({box.left() + 20, buttonsTop, buttonWidth, look::kButtonHeight},
+                         QStringLiteral("Cancel"), Button::Style::Secondary, this);
+  btnOK = new Button({box.left() + 40 + buttonWidth, buttonsTop, buttonWidth, look::kButtonHeight},
+                     QStringLiteral("OK"), Button::Style::Primary, this);
+
+  const double listBottom = kind == Kind::Save ? box.bottom() - 16 : buttonsTop - 16;
+  const QSizeF listSize(box.width() - 2, listBottom - listTop);
+  selList = new ListArea(listSize, 48, this);
+  selList->setPos(box.left() + 1, listTop);
+  selList->back->setFill(look::surface);
+  selList->hide();
+  MASK = new platform::Element(listSize, this);
+  MASK->setPos(selList->pos());
+  MASK->setTakesHits(false);
+}
+
+// ---- wndNew
+
+ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value, QGraphicsItem* parent)
+    : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  setFill(look::surface, look::kRadius, look::hairline, 1);
+  ui::text(this, label, {14, 7}, look::kCaption, look::muted);
+  edit = lineEdit(this, {10, 26, rect.width() - 20, 34}, value);
+}
+
+FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
+  auto* ground = new platform::Element(kScreen, this);
+  ground->setFill(look::sky);
+  sky::stars(ground, {0, 0, kDesignWidth, 120}, 30, 2);
+  heading(this, QStringLiteral("Birth data"), 76);
+
+  caption(this, QStringLiteral("DATE OF BIRTH"), 126);
+  btnBirthDate = new Button({look::kMargin, 146, kContentWidth, look::kFieldHeight}, {},
+                            Button::Style::Field, this);
+  caption(this, QStringLiteral("TIME OF BIRTH"), 214);
+  btnBirthTime = new Button({look::kMargin, 234, kContentWidth, look::kFieldHeight}, {},
+                            Button::Style::Field, this);
+
+  caption(this, QStringLiteral("PLACE OF BIRTH"), 312);
+  btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
+  btnPlace->setPos(look::kMargin, 332);
+  btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
+  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
+                      QStringLiteral("City, Country"));
+  btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
+  auto* lens = new platform::LineLayer(btnSearch);
+  lens->addCircle({22, 21}, 8, 2.2, look::gold);
+  lens->addLine({28, 27}, {35, 34}, 2.6, look::gold);
+
+  caption(this, QStringLiteral("TIME ZONE AND POSITION"), 404);
+  const double half = (kContentWidth - 12) / 2;
+  txtZone = (new ValueBox({look::kMargin, 424, half, 66}, QStringLiteral("Zone, hours east"),
+                          QStringLiteral("0"), this))->edit;
+  txtDayLight = (new ValueBox({look::kMargin + half + 12, 424, half, 66},
+                              QStringLiteral("Daylight saving, hours"), QStringLiteral("0"),
+                              this))->edit;
+  txtLat = (new ValueBox({look::kMargin, 502, half, 66}, QStringLiteral("Latitude, \u00B0 north"),
+                         QStringLiteral("51.48"), this))->edit;
+  txtLong = (new ValueBox({look::kMargin + half + 12, 502, half, 66},
+                          QStringLiteral("Longitude, \u00B0 east"), QStringLiteral("0"), this))
+                ->edit;
+  ui::textAcross(this,
+                 QStringLiteral("A place search fills these in. Without a network, type them "
+                                "yourself: south and west are negative."),
+                 look::kMargin + 2, 578, kContentWidth - 4, look::kCaption, look::muted, false,
+                 Qt::AlignLeft);
+
+  btnLoad = new Button({look::kMargin, 720, half, look::kButtonHeight}, QStringLiteral("Open"),
+                       Button::Style::Secondary, this);
+  btnSave = new Button({look::kMargin + half + 12, 720, half, look::kButtonHeight},
+                       QStringLiteral("Save"), Button::Style::Primary, this);
+
+  txtYear = hiddenField(this);
+  txtMonth = hiddenField(this);
+  txtDay = hiddenField(this);
+  txtHour = hiddenField(this);
+  txtMinute = hiddenField(this);
+
+  // The pick lists slide up over the lower part of the form, under the date and time labels,
+  // which show the picks as a chain goes on.
+  selList = new ListArea(QSizeF(kDesignWidth, kDesignHeight - 304), look::kListTitleHeight, this);
+  selList->setPos(0, 304);
+  selList->title->setFill(look::surfaceHigh);
+  selList->setZValue(5);
+
+  wndFileSel = new FileDialog(FileDialog::Kind::Load, this);
+  wndFileSaveSel = new FileDialog(FileDialog::Kind::Save, this);
+  wndFileSel->setZValue(6);
+  wndFileSaveSel->setZValue(6);
+  wndFileSel->hide();
+  wndFileSaveSel->hide();
+}
+
+// ---- wndView, wndChart, wndAspects
+
+ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* parent)
+    : platform::Element(kScreen, parent) {
+  back = sky::backdrop(this, kScreen, seed);
+  heading(this, title, 80);
+}
+
+// ---- wndGotLoc
+
+Notice::Notice(QGraphicsItem* parent) : platform::Element(QSizeF(400, 200), parent) {
+  setPos(40, 300);
+  setFill(look::surface, 18, look::gold, 1.5);
+  txt = ui::textAcross(this, {}, 24, 24, size().width() - 48, look::kBody, look::text, false,
+                       Qt::AlignLeft);
+}
+
+// ---- wndAll, wndInfo
+
+TextPanel* makeReadingPanel() {
+  auto* panel = new TextPanel(kScreen, {look::kMargin, look::kTabBarHeight + 8, kContentWidth,
+                                        kDesignHeight - look::kTabBarHeight - 8},
+                              TextPanel::Kind::Reading);
+  sky::backdrop(panel, kScreen, 4);
+  return panel;
+}
+
+TextPanel* makePopupPanel() {
+  auto* panel = new TextPanel(kScreen, {40, 112, 400, 610}, TextPanel::Kind::Popup);
+  scrim(panel);
+  card(panel, {20, 92, 440, 680});
+  ui::textAcross(panel, QStringLiteral("Tap to close \u00B7 drag to read on"), 20, 738, 440,
+                 look::kCaption, look::muted);
+  return panel;
+}

@@ -1,0 +1,127 @@
+// The screens and pop-ups of the app as laid out on the 480 x 800 design surface, with the
+// controls the shell wires. Each exists once; Main shows, hides and stretches them.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include "platform/element.h"
+#include "platform/line_edit.h"
+#include "platform/text_field.h"
+#include "shell/SelListBox.h"
+#include "shell/text_panel.h"
+#include "shell/widgets.h"
+
+namespace layout {
+
+// The zodiac ring and the name stand in the same place on the start screen and at the end of the
+// intro, so the intro hands over to the start screen without a jump.
+inline constexpr QPointF kRingCentre{240, 262};
+inline constexpr double kRingRadius = 158;
+inline constexpr double kNameTop = 452;
+inline constexpr double kTaglineTop = 512;
+inline const QString kName = QStringLiteral("Orbisca");
+inline const QString kTagline = QStringLiteral("Your birth chart, read in the stars");
+
+}  // namespace layout
+
+// wndMain.
+class StartScreen : public platform::Element {
+ public:
+  explicit StartScreen(QGraphicsItem* parent = nullptr);
+  ui::Button* btnNew;
+  ui::Button* btnView;
+  ui::Button* btnLoad;
+};
+
+// A tab of the tab bar: a symbol over a name.
+class Tab : public platform::Element {
+ public:
+  enum { Type = platform::kFirstAppItemType + 5 };
+  Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem* parent);
+  int type() const override { return Type; }
+  platform::TextField* txt;  // the name
+};
+
+// topButtons.
+class TabBar : public platform::Element {
+ public:
+  explicit TabBar(QGraphicsItem* parent = nullptr);
+  // Puts the gold mark under the tab of the screen shown; nullptr takes it away.
+  void markCurrent(const Tab* tab);
+  Tab* btnSigns;
+  Tab* btnEdit;
+  Tab* btnChart;
+  Tab* btnAspects;
+  Tab* btnMore;
+  platform::Element* mark;  // the current tab's pill and underline
+};
+
+// wndFileSel and wndFileSaveSel. Which names they offer, and what their buttons do beyond
+// closing, belongs to the chart files.
+class FileDialog : public platform::Element {
+ public:
+  enum class Kind { Load, Save };
+  FileDialog(Kind kind, QGraphicsItem* parent);
+  platform::TextField* txtTitle;
+  platform::LineEdit* txtFile = nullptr;  // the save dialog's name field
+  ListArea* selList;
+  platform::Element* MASK;  // the list's visible height
+  ui::Button* btnCancel;
+  ui::Button* btnOK;
+};
+
+// A boxed, editable value of the form with its caption.
+class ValueBox : public platform::Element {
+ public:
+  ValueBox(QRectF rect, const QString& caption, const QString& value, QGraphicsItem* parent);
+  platform::LineEdit* edit;
+};
+
+// wndNew: the birth-data form.
+class FormScreen : public platform::Element {
+ public:
+  explicit FormScreen(QGraphicsItem* parent = nullptr);
+
+  ui::Button* btnBirthDate;
+  ui::Button* btnBirthTime;
+  platform::Element* btnPlace;
+  platform::LineEdit* txtPlace;  // the place text, inside btnPlace
+  ui::Button* btnSearch;         // inside btnPlace
+  ui::Button* btnLoad;
+  ui::Button* btnSave;
+  ListArea* selList;
+  FileDialog* wndFileSel;
+  FileDialog* wndFileSaveSel;
+
+  // The date and time fields, never shown: the labels stand for them.
+  platform::TextField* txtYear;
+  platform::TextField* txtMonth;
+  platform::TextField* txtDay;
+  platform::TextField* txtHour;
+  platform::TextField* txtMinute;
+  // Shown and editable, so a place can be entered by its coordinates without a network.
+  platform::LineEdit* txtZone;
+  platform::LineEdit* txtDayLight;
+  platform::LineEdit* txtLat;
+  platform::LineEdit* txtLong;
+};
+
+// wndView, wndChart and wndAspects: a ground and a heading; the chart screens draw over it.
+class ChartScreen : public platform::Element {
+ public:
+  ChartScreen(const QString& heading, unsigned seed, QGraphicsItem* parent = nullptr);
+  platform::Element* back;
+};
+
+// wndGotLoc: the place notice.
+class Notice : public platform::Element {
+ public:
+  explicit Notice(QGraphicsItem* parent = nullptr);
+  platform::TextField* txt;
+};
+
+// The two text panels with their look.
+TextPanel* makeReadingPanel();  // wndAll
+TextPanel* makePopupPanel();    // wndInfo

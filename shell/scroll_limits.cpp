@@ -1,0 +1,25 @@
+#include "shell/scroll_limits.h"
+
+#include <cmath>
+
+namespace scroll {
+
+double panelTop(double blockTop, double blockHeight, double maskTop, double maskHeight) {
+  const double lowest = maskTop + maskHeight - blockHeight;
+  if (blockTop < lowest) blockTop = lowest;
+  if (blockTop > maskTop) blockTop = maskTop;
+  return blockTop;
+}
+
+double listTop(double columnTop, double columnHeight, double visibleHeight, double titleBottom) {
+  const double lowest = visibleHeight - columnHeight;
+  if (columnTop < lowest) columnTop = lowest;
+  if (columnTop > titleBottom) columnTop = titleBottom;
+  return columnTop;
+}
+
+bool isTap(double pressX, double pressY, double releaseX, double releaseY) {
+  return std::fabs(releaseX - pressX) < 3 && std::fabs(releaseY - pressY) < 3;
+}
+
+}  // namespace scroll

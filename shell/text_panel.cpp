@@ -1,0 +1,52 @@
+#include "shell/text_panel.h"
+
+#include "shell/look.h"
+#include "shell/scroll_limits.h"
+
+TextBlock::TextBlock(double width, QGraphicsItem* parent)
+    : platform::Element(QSizeF(width, 0), parent) {
+  txt = new platform::TextField(this);
+  txt->setFontFamily(look::family);
+  txt->setFontPixelSize(18);
+  txt->setColor(look::text);
+  txt->setTextWidth(width);
+}
+
+TextPanel::TextPanel(QSizeF size, QRectF maskRect, Kind kind, QGraphicsItem* parent)
+    : platform::Element(size, parent),
+      MASK(new platform::Element(maskRect.size(), this)),
+      txt(new TextBlock(maskRect.width(), MASK)),
+      LOCKX(txt->x()),
+      kind_(kind),
+      drag_(txt, platform::Drag::Axis::Both) {
+  MASK->setPos(maskRect.topLeft());
+  MASK->setClipsChildren(true);
+  MASK->setZValue(1);
+  setTakesHits(true);
+  onPress([this](QPointF) {
+    pressedOnce_ = true;
+    drag_.start();
+  });
+  onRelease([this](QPointF) { drag_.stop(); });
+  onMove([this](QPointF pos) { pointerMoved(pos); });
+}
+
+void TextPanel::setTabBar(platform::Element* tabBar) {
+  tabBar->onMove([this, tabBar](QPointF local) {
+    if (pressedOnce_) pointerMoved(mapFromItem(tabBar, local));
+  });
+}
+
+void TextPanel::setGrowing() { txt->txt->setGrowing(MASK->size().width()); }
+
+double TextPanel::blockTop() const { return MASK->y() + txt->y(); }
+
+double TextPanel::blockHeight() const { return txt->txt->height(); }
+
+void TextPanel::pointerMoved(QPointF panelPos) {
+  if (kind_ == Kind::Reading && panelPos.y() <= MASK->y()) drag_.stop();
+  txt->setX(LOCKX);
+  const double top =
+      scroll::panelTop(blockTop(), blockHeight(), MASK->y(), MASK->size().height());
+  txt->setY(top - MASK->y());
+}

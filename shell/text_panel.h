@@ -1,0 +1,55 @@
+// A scrolling text panel: the full reading (wndAll) and the pop-up (wndInfo).
+//
+// The panel's text block is clipped to MASK and follows the pointer from a press anywhere on the
+// panel. On every pointer move over the panel the block goes back to its own column (LOCKX), its
+// end may not rise above the mask's bottom, and then its top may not sink below the mask's top.
+// The block keeps its position when its text changes; the limits apply from the next move on.
+// The reading panel also ends the drag when the pointer reaches the mask's top edge, and hears
+// moves over the tab bar that lies across its top.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include "platform/drag.h"
+#include "platform/element.h"
+#include "platform/text_field.h"
+
+// The panel's text block: one text field, as tall as its text once growing.
+class TextBlock : public platform::Element {
+ public:
+  TextBlock(double width, QGraphicsItem* parent);
+  platform::TextField* txt;
+};
+
+class TextPanel : public platform::Element {
+ public:
+  enum { Type = platform::kFirstAppItemType + 4 };
+  enum class Kind { Reading, Popup };
+
+  TextPanel(QSizeF size, QRectF maskRect, Kind kind, QGraphicsItem* parent = nullptr);
+
+  int type() const override { return Type; }
+
+  // The reading panel hears pointer moves over the tab bar once it has been pressed.
+  void setTabBar(platform::Element* tabBar);
+  // The text field grows in height with its text, so the block is as tall as the text.
+  void setGrowing();
+
+  // The move rules, with the pointer in the panel's units.
+  void pointerMoved(QPointF panelPos);
+
+  double blockTop() const;    // in the panel's units
+  double blockHeight() const;
+  bool dragging() const { return drag_.active(); }
+
+  platform::Element* MASK;
+  TextBlock* txt;
+  const double LOCKX;  // the block's x in MASK, as laid out; the block never leaves it
+
+ private:
+  Kind kind_;
+  platform::Drag drag_;
+  bool pressedOnce_ = false;
+};

@@ -1,0 +1,55 @@
+// Small building blocks of the screens: text fields set in the app's type, and buttons.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include "platform/element.h"
+#include "platform/text_field.h"
+
+namespace ui {
+
+// A plain text at pos, in the app's font.
+platform::TextField* text(QGraphicsItem* parent, const QString& s, QPointF pos, int pixelSize,
+                          QColor color, bool bold = false);
+
+// A plain text centred (or aligned) across a width, its top at y.
+platform::TextField* textAcross(QGraphicsItem* parent, const QString& s, double x, double y,
+                                double width, int pixelSize, QColor color, bool bold = false,
+                                Qt::Alignment alignment = Qt::AlignHCenter);
+
+// A control that acts on a tap: a rounded box with a one-line label. It lightens while a press
+// rests on it; clearPressed (called on every release in the app) undoes that wherever the
+// pointer went.
+class Button : public platform::Element {
+ public:
+  enum { Type = platform::kFirstAppItemType + 1 };
+  enum class Style {
+    Primary,    // gold, for the one main action of a screen
+    Secondary,  // outlined
+    Field,      // a form value that opens a pick list: left-aligned label and a chevron
+    Quiet,      // no box until pressed
+  };
+
+  Button(QRectF rect, const QString& label, Style style, QGraphicsItem* parent);
+  ~Button() override;
+
+  int type() const override { return Type; }
+
+  QString text() const { return txt->text(); }
+  void setText(const QString& label);
+
+  static void clearPressed();
+
+  platform::TextField* txt;  // the label
+
+ private:
+  void showPressed(bool pressed);
+  void placeLabel();
+
+  Style style_;
+  static Button* pressed_;
+};
+
+}  // namespace ui

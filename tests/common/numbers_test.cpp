@@ -1,0 +1,101 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using numbers::readInteger;
+using numbers::readReal;
+using numbers::readServiceNumber;
+using numbers::writeNumber;
+
+TEST(ReadInteger, TakesTheLeadingDigits) {
+  struct Case {
+    std::string_view text;
+    std::optional<int> want;
+  };
+  const Case cases[] = {
+      {"1979", 1979},        {"  42", 42},   {"-5", -5},    {"+7", 7},
+      {"12abc", 12},         {"3.9", 3},     {"007", 7},    {"-0", 0},
+      {"", std::nullopt},    {"  ", std::nullopt},           {"abc", std::nullopt},
+      {"- 5", std::nullopt}, {"+", std::nullopt},           {".5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(readInteger(c.text), c.want);
+  }
+}
+
+TEST(ReadInteger, SaturatesBeyondThirtyTwoBits) {
+  EXPECT_EQ(readInteger("2147483647"), std::numeric_limits<int>::max());
+  EXPECT_EQ(readInteger("2147483648"), std::numeric_limits<int>::max());
+  EXPECT_EQ(readInteger("99999999999999999999999999"), std::numeric_limits<int>::max());
+  EXPECT_EQ(readInteger("-2147483648"), std::numeric_limits<int>::min());
+  EXPECT_EQ(readInteger("-99999999999999999999"), std::numeric_limits<int>::min());
+}
+
+TEST(ReadReal, TakesTheLongestLeadingDecimalNumber) {
+  struct Case {
+    std::string_view text;
+    double want;
+  };
+  const Case cases[] = {
+      {"51.48", 51.48}, {" -33.87", -33.87}, {"5.5 hours", 5.5}, {"-.5", -0.5},
+      {"7.", 7},        {"+2", 2},           {"1e3", 1000},      {"2e", 2},
+      {"3e+x", 3},      {"1.5.6", 1.5},      {"0", 0},           {"-0.25e-2", -0.0025},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(readReal(c.text), c.want);
+  }
+  for (std::string_view none : {"", "abc", "-", ".", "- 1", "e5"}) {
+    SCOPED_TRACE(none);
+    EXPECT_TRUE(std::isnan(readReal(none)));
+  }
+  EXPECT_TRUE(std::isinf(readReal("1e999")));
+}
+
+TEST(ReadServiceNumber, ReadsTheWholeTextOrNothing) {
+  EXPECT_EQ(readServiceNumber(" -18000\n"), -18000);
+  EXPECT_EQ(readServiceNumber("\r\n 3600 \t"), 3600);
+  EXPECT_EQ(readServiceNumber("19800"), 19800);
+  EXPECT_EQ(readServiceNumber(""), 0);
+  EXPECT_EQ(readServiceNumber(" \n "), 0);
+  EXPECT_TRUE(std::isnan(readServiceNumber("3600 s")));
+  EXPECT_TRUE(std::isnan(readServiceNumber("\"3600\"")));
+  EXPECT_TRUE(std::isnan(readServiceNumber("abc")));
+}
+
+TEST(WriteNumber, ShortestTextThatReadsBack) {
+  struct Case {
+    double value;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {0, "0"},           {-0.0, "0"},          {5, "5"},
+      {-5, "-5"},         {5.5, "5.5"},         {5.75, "5.75"},
+      {0.1, "0.1"},       {-33.8688, "-33.8688"}, {151.2093, "151.2093"},
+      {1e20, "100000000000000000000"},           {0.000001, "0.000001"},
+      {1.0 / 3, "0.3333333333333333"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(writeNumber(c.value), c.want);
+  }
+}
+
+TEST(WriteNumber, RoundTripsThroughReadReal) {
+  for (double v : {-18000.0 / 3600, 19800.0 / 3600, 20700.0 / 3600, 51.4778, -0.0014, 1e-7,
+                   123456789.123, 1e300, -2.5e-300}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(readReal(writeNumber(v)), v);
+  }
+  EXPECT_EQ(writeNumber(std::nan("")), "NaN");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "presentation/chart_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Chart_2014.h"
+
+namespace {
+
+FormTexts greenwich() {
+  return FormTexts{.year = "1979", .month = "5", .day = "23", .hour = "22", .minute = "0",
+                   .zone = "0", .daylight = "0", .lat = "51.48", .lng = "0"};
+}
+
+TEST(ChartArgsFromForm, ConvertsTheTenTexts) {
+  FormTexts form = greenwich();
+  form.lat = "-33.87";
+  form.lng = "151.2093";
+  form.zone = "10";
+  form.daylight = "1";
+  const ChartArgs a = chartArgsFromForm(form);
+  EXPECT_EQ(a.year, 1979);
+  EXPECT_EQ(a.monthIndex, 4);
+  EXPECT_EQ(a.dayIndex, 22);
+  EXPECT_EQ(a.hour, 22);
+  EXPECT_EQ(a.minute, 0);
+  EXPECT_EQ(a.zone, 10);
+  EXPECT_EQ(a.daylight, 1);
+  EXPECT_EQ(a.latDeg, 33);
+  EXPECT_EQ(a.latMin, 0);
+  EXPECT_TRUE(a.south);
+  EXPECT_EQ(a.lngDeg, 151);
+  EXPECT_FALSE(a.west);
+}
+
+TEST(ChartArgsFromForm, CoordinatesAreCutTowardZeroWithFlags) {
+  struct Case {
+    const char* lat;
+    const char* lng;
+    int latDeg;
+    bool south;
+    int lngDeg;
+    bool west;
+  };
+  const Case cases[] = {
+      {"44.9", "-0.9", 44, false, 0, true},  // a western fraction keeps its flag
+      {"-0.5", "26.1", 0, true, 26, false},
+      {"66.9", "-122.4", 66, false, 122, true},
+      {"", "abc", 0, false, 0, false},       // no number counts as 0
+      {"90", "-180", 90, false, 180, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lat) + " / " + c.lng);
+    FormTexts form = greenwich();
+    form.lat = c.lat;
+    form.lng = c.lng;
+    const ChartArgs a = chartArgsFromForm(form);
+    EXPECT_EQ(a.latDeg, c.latDeg);
+    EXPECT_EQ(a.south, c.south);
+    EXPECT_EQ(a.lngDeg, c.lngDeg);
+    EXPECT_EQ(a.west, c.west);
+  }
+}
+
+TEST(ChartArgsFromForm, TextsThatDoNotReadAndHugeValues) {
+  FormTexts form = greenwich();
+  form.hour = "";
+  form.minute = "x";
+  form.month = "";
+  form.zone = "abc";
+  form.daylight = "";
+  ChartArgs a = chartArgsFromForm(form);
+  EXPECT_EQ(a.hour, 0);
+  EXPECT_EQ(a.minute, 0);
+  EXPECT_EQ(a.monthIndex, -1);
+  EXPECT_TRUE(std::isnan(a.zone));
+  EXPECT_TRUE(std::isnan(a.daylight));
+
+  form = greenwich();
+  form.year = "99999999999";
+  form.hour = "-99999999999";
+  form.day = "-2147483648";
+  form.lat = "1e300";
+  a = chartArgsFromForm(form);
+  EXPECT_EQ(a.year, std::numeric_limits<int>::max());
+  EXPECT_EQ(a.hour, std::numeric_limits<int>::min());
+  EXPECT_EQ(a.dayIndex, std::numeric_limits<int>::min());  // minus one stays in range
+  EXPECT_EQ(a.latDeg, std::numeric_limits<int>::max());
+}
+
+TEST(ComputeChart, UsesWholeDegreesOfThePlace) {
+  FormTexts form = greenwich();
+  form.lat = "44.43";
+  form.lng = "26.1";
+  computeChart(form);
+  const auto fromDecimals = Chart_2014::pozCase;
+  form.lat = "44";
+  form.lng = "26";
+  computeChart(form);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(Chart_2014::pozCase[i], fromDecimals[i]) << i;
+}
+
+TEST(ComputeChart, ZoneThatDoesNotReadLeavesNoStaleChart) {
+  FormTexts form = greenwich();
+  form.zone = "east";
+  computeChart(form);
+  for (double lon : Chart_2014::pozPl) EXPECT_TRUE(std::isnan(lon));
+  for (const auto& house : Chart_2014::plInCasa) EXPECT_FALSE(house.has_value());
+
+  computeChart(greenwich());
+  for (double lon : Chart_2014::pozPl) {
+    EXPECT_GE(lon, 0);
+    EXPECT_LT(lon, 360);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// main() for UI test binaries: one QApplication for the whole binary, on the
+// offscreen platform unless the environment names another. A binary that
+// defines its own main() does not pull this one in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

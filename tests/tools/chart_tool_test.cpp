@@ -1,0 +1,99 @@
+#include "tools/chart/chart_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+  int code;
+  std::string out, err;
+};
+
+ToolRun run(std::initializer_list<std::string_view> args) {
+  std::vector<std::string_view> list(args);
+  std::ostringstream out, err;
+  int code = runChartTool(list, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(ChartTool, PrintsTheReferenceChartOfJanuary2000) {
+  const ToolRun r = run({"--date", "2000-01-01", "--time", "12:00", "--zone", "0", "--daylight", "0",
+                     "--lat", "51.48", "--long", "0"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (std::string_view row : {"Sun        280.3823   Capricorn    10°",
+                               "Moon       223.4337   Scorpio      13°",
+                               "Mercury    271.9028", "Venus      241.5767", "Mars       327.9782",
+                               "Jupiter    25.2969", "Saturn     40.2816", "Uranus     314.8560",
+                               "Neptune    303.2839", "Pluto      251.2377",
+                               "Ascendant  23.8232", "Sun trine Saturn"}) {
+    EXPECT_NE(r.out.find(row), std::string::npos) << row << "\nin\n" << r.out;
+  }
+}
+
+TEST(ChartTool, JsonHasBodiesCuspsAspectsAndNullForWhatCannotBeComputed) {
+  const ToolRun polar = run({"--date", "2000-01-01", "--time", "12:00", "--lat", "70", "--json"});
+  ASSERT_EQ(polar.code, 0) << polar.err;
+  EXPECT_EQ(polar.out.rfind("{\"bodies\":[{\"name\":\"Sun\",\"longitude\":280.38", 0), 0u)
+      << polar.out;
+  EXPECT_NE(polar.out.find("\"cusps\":["), std::string::npos);
+  EXPECT_NE(polar.out.find("null"), std::string::npos) << "70 N has cusps without a value";
+  EXPECT_NE(polar.out.find("{\"planet_1\":0,\"planet_2\":6,\"type\":0,\"name\":\"trine\"}"),
+            std::string::npos);
+
+  const ToolRun noZone = run({"--date", "2000-01-01", "--time", "12:00", "--json"});
+  EXPECT_EQ(noZone.out.find("null"), std::string::npos) << "51 N: every value is known";
+}
+
+TEST(ChartTool, MatchesTheAppsWholeDegreeConversionAndDayOverflow) {
+  EXPECT_EQ(run({"--date", "1979-05-23", "--time", "22:00", "--lat", "44.43", "--long", "26.1"}).out,
+            run({"--date", "1979-05-23", "--time", "22:00", "--lat", "44", "--long", "26"}).out);
+  EXPECT_EQ(run({"--date", "2001-02-30", "--time", "08:15"}).out,
+            run({"--date", "2001-03-02", "--time", "08:15"}).out);
+  EXPECT_EQ(run({"--date", "0001-01-01", "--time", "00:00"}).code, 0);
+  EXPECT_EQ(run({"--date", "9999-12-31", "--time", "23:59"}).code, 0);
+}
+
+TEST(ChartTool, BadInputGivesOneLineNamingTheFlagAndExitCodeTwo) {
+  struct Case {
+    std::initializer_list<std::string_view> args;
+    std::string_view named;
+  };
+  const Case cases[] = {
+      {{"--date", "2000-01-01", "--time", "12:00", "--colour"}, "--colour"},
+      {{"--date", "2000-01-01", "--time"}, "--time"},
+      {{"--date", "2000-1-01", "--time", "12:00"}, "--date"},
+      {{"--date", "0000-01-01", "--time", "12:00"}, "--date"},
+      {{"--date", "2000-02-32", "--time", "12:00"}, "--date"},
+      {{"--date", "2000-01-01", "--time", "24:00"}, "--time"},
+      {{"--date", "2000-01-01", "--time", "7pm"}, "--time"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--zone", "east"}, "--zone"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--daylight", "1h"}, "--daylight"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--lat", "91"}, "--lat"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--long", ""}, "--long"},
+      {{"--time", "12:00"}, "--date"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args);
+    SCOPED_TRACE(r.err);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.named), std::string::npos);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line";
+  }
+}
+
+TEST(ChartTool, HelpPrintsTheUsage) {
+  const ToolRun r = run({"--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out.rfind("usage: orbisca-chart --date YYYY-MM-DD --time HH:MM", 0), 0u);
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

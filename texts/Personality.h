@@ -1,0 +1,37 @@
+// Personality: every reading text of the app, in seven tables indexed by sign, body, house and
+// aspect. The texts are data compiled into the program (texts/data/); Init copies them into the
+// tables once at start-up, and from then on the tables are read-only.
+//
+// Indices: body 0..9 (Sun..Pluto), sign 0..11 (Aries..Pisces), house 1..12 stored at house - 1,
+// aspect type 0..4 (trine, opposite, square, sextile, conjunct).
+// dataAsp is [lower body][aspect type][higher body]. Only the 225 cells with lower < higher
+// exist: an absent cell is an empty optional, and nine existing cells hold the empty text.
+// Either way the aspect has no reading.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "texts/entries.h"
+
+class Personality {
+ public:
+  static constexpr int kBodies = 10;
+  static constexpr int kSigns = 12;
+  static constexpr int kHouses = 12;
+  static constexpr int kAspectTypes = 5;
+
+  // Fills every table but dataRising; running it again rebuilds the same content.
+  static void Init();
+
+  static const std::string dataRising;  // ready before Init
+  static std::array<std::string, kSigns> dataR;
+  static std::array<std::string, kBodies> dataPlanet;
+  static std::array<std::string, kHouses> dataHouse;
+  static std::array<std::array<std::string, kSigns>, kBodies> dataPS;
+  static std::array<std::array<std::string, kHouses>, kBodies> dataPH;
+  static std::array<std::array<std::array<std::optional<std::string>, kBodies>, kAspectTypes>,
+                    kBodies>
+      dataAsp;
+};

@@ -1,0 +1,271 @@
+#include "tools/chart/chart_tool.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "engine/Chart_2014.h"
+#include "presentation/aspects.h"
+#include "presentation/chart_input.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--zone HOURS] [--daylight HOURS]\n"
+    "                     [--lat DEGREES] [--long DEGREES] [--json]\n"
+    "\n"
+    "Computes the natal chart for a birth date and local clock time at a place.\n"
+    "  --date      the birth date; year 1 to 9999, day 1 to 31 (a day past the month's end\n"
+    "              counts on into the next month)\n"
+    "  --time      the local clock time on the 24-hour clock, 00:00 to 23:59\n"
+    "  --zone      standard offset from UTC in hours, east positive (default 0)\n"
+    "  --daylight  daylight-saving offset in force, in hours (default 0)\n"
+    "  --lat       latitude in decimal degrees, north positive (default 51.48)\n"
+    "  --long      longitude in decimal degrees, east positive (default 0)\n"
+    "  --json      print one JSON object instead of a table\n"
+    "As in the app, the place counts in whole degrees of latitude and longitude.\n";
+
+struct Options {
+  std::string year, month, day, hour, minute;
+  std::string zone = "0", daylight = "0", lat = "51.48", lng = "0";
+  bool json = false;
+  bool help = false;
+};
+
+struct BadInput {
+  std::string message;
+};
+
+// A whole text of digits only, within [lo, hi].
+std::optional<int> readBoundedDigits(std::string_view text, int lo, int hi) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || text.front() == '-' ||
+      text.front() == '+')
+    return std::nullopt;
+  if (value < lo || value > hi) return std::nullopt;
+  return value;
+}
+
+// A whole text that is one decimal number, optionally within [lo, hi].
+bool isNumberWithin(std::string_view text, double lo, double hi) {
+  if (text.empty()) return false;
+  double value = numbers::readServiceNumber(text);
+  bool trimmed = text.find_first_of(" \t\r\n") == std::string_view::npos;
+  return trimmed && std::isfinite(value) && value >= lo && value <= hi;
+}
+
+void split(std::string_view text, char separator, std::vector<std::string_view>& parts) {
+  parts.clear();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == separator) {
+      parts.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+}
+
+std::optional<BadInput> parse(std::span<const std::string_view> args, Options& options) {
+  bool haveDate = false, haveTime = false;
+  std::vector<std::string_view> parts;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view flag = args[i];
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+      return std::nullopt;
+    }
+    if (flag == "--json") {
+      options.json = true;
+      continue;
+    }
+    const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
+                            flag == "--daylight" || flag == "--lat" || flag == "--long";
+    if (!takesValue) return BadInput{"unknown option '" + std::string(flag) + "' (see --help)"};
+    if (i + 1 >= args.size())
+      return BadInput{std::string(flag) + " needs a value (see --help)"};
+    std::string_view value = args[++i];
+
+    if (flag == "--date") {
+      split(value, '-', parts);
+      std::optional<int> y, m, d;
+      if (parts.size() == 3 && parts[0].size() == 4 && parts[1].size() == 2 &&
+          parts[2].size() == 2) {
+        y = readBoundedDigits(parts[0], 1, 9999);
+        m = readBoundedDigits(parts[1], 1, 12);
+        d = readBoundedDigits(parts[2], 1, 31);
+      }
+      if (!y || !m || !d)
+        return BadInput{"--date expects YYYY-MM-DD with year 0001 to 9999, month 01 to 12 and "
+                        "day 01 to 31, not '" + std::string(value) + "'"};
+      options.year = std::to_string(*y);
+      options.month = std::to_string(*m);
+      options.day = std::to_string(*d);
+      haveDate = true;
+    } else if (flag == "--time") {
+      split(value, ':', parts);
+      std::optional<int> h, m;
+      if (parts.size() == 2 && parts[0].size() >= 1 && parts[0].size() <= 2 &&
+          parts[1].size() == 2) {
+        h = readBoundedDigits(parts[0], 0, 23);
+        m = readBoundedDigits(parts[1], 0, 59);
+      }
+      if (!h || !m)
+        return BadInput{"--time expects HH:MM on the 24-hour clock (00:00 to 23:59), not '" +
+                        std::string(value) + "'"};
+      options.hour = std::to_string(*h);
+      options.minute = std::to_string(*m);
+      haveTime = true;
+    } else if (flag == "--zone" || flag == "--daylight") {
+      if (!isNumberWithin(value, -24, 24))
+        return BadInput{std::string(flag) + " expects hours as a decimal number from -24 to 24, "
+                        "such as 2, -5 or 5.5, not '" + std::string(value) + "'"};
+      (flag == "--zone" ? options.zone : options.daylight) = std::string(value);
+    } else if (flag == "--lat") {
+      if (!isNumberWithin(value, -90, 90))
+        return BadInput{"--lat expects decimal degrees from -90 to 90 (north positive), not '" +
+                        std::string(value) + "'"};
+      options.lat = std::string(value);
+    } else {
+      if (!isNumberWithin(value, -180, 180))
+        return BadInput{"--long expects decimal degrees from -180 to 180 (east positive), not '" +
+                        std::string(value) + "'"};
+      options.lng = std::string(value);
+    }
+  }
+  if (!haveDate) return BadInput{"--date is required, as YYYY-MM-DD (see --help)"};
+  if (!haveTime) return BadInput{"--time is required, as HH:MM (see --help)"};
+  return std::nullopt;
+}
+
+std::string fixed4(double value) {
+  if (std::isnan(value)) return "-";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.4f", value);
+  return buffer;
+}
+
+std::string_view signName(double lon) {
+  double sign = Chart_2014::imp(lon);
+  if (std::isnan(sign)) return "-";
+  return Chart_2014::numeZodii[static_cast<int>(sign)];
+}
+
+std::string degreeText(double lon) {
+  if (std::isnan(lon)) return "-";
+  return Chart_2014::inGrMin(lon, "°");
+}
+
+std::string houseText(const std::optional<int>& house) {
+  return house ? std::to_string(*house) : "-";
+}
+
+void padTo(std::string& line, std::size_t column) {
+  // Columns count characters, and the degree sign is two bytes.
+  std::size_t visible = 0;
+  for (unsigned char c : line) visible += (c & 0xC0) != 0x80;
+  if (visible < column) line.append(column - visible, ' ');
+}
+
+void printTable(std::ostream& out, const std::vector<FoundAspect>& found) {
+  const auto& pl = Chart_2014::pozPl;
+  const auto& cusp = Chart_2014::pozCase;
+  out << "Ascendant  " << fixed4(cusp[0]) << "  " << signName(cusp[0]) << ' '
+      << degreeText(cusp[0]) << '\n';
+  out << "Midheaven  " << fixed4(cusp[9]) << "  " << signName(cusp[9]) << ' '
+      << degreeText(cusp[9]) << "\n\n";
+
+  out << "Body       Longitude  Sign         Degree  House\n";
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    std::string line(Chart_2014::numePlanete[k]);
+    padTo(line, 11);
+    line += fixed4(pl[k]);
+    padTo(line, 22);
+    line += signName(pl[k]);
+    padTo(line, 35);
+    line += degreeText(pl[k]);
+    padTo(line, 43);
+    line += houseText(Chart_2014::plInCasa[k]);
+    out << line << '\n';
+  }
+
+  out << "\nHouse  Cusp       Sign         Degree\n";
+  for (int i = 0; i < Chart_2014::kHouses; ++i) {
+    std::string line = std::to_string(i + 1);
+    padTo(line, 7);
+    line += fixed4(cusp[i]);
+    padTo(line, 18);
+    line += signName(cusp[i]);
+    padTo(line, 31);
+    line += degreeText(cusp[i]);
+    out << line << '\n';
+  }
+
+  out << "\nAspects\n";
+  if (found.empty()) out << "  none\n";
+  for (const FoundAspect& a : found) {
+    out << "  " << Chart_2014::numePlanete[a.planet_1] << ' ' << aspects[a.Type].name << ' '
+        << Chart_2014::numePlanete[a.planet_2] << '\n';
+  }
+}
+
+std::string jsonNumber(double value) {
+  return std::isfinite(value) ? numbers::writeNumber(value) : "null";
+}
+
+std::string jsonString(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void printJson(std::ostream& out, const std::vector<FoundAspect>& found) {
+  const auto& pl = Chart_2014::pozPl;
+  out << "{\"bodies\":[";
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    double sign = Chart_2014::imp(pl[k]);
+    bool known = !std::isnan(pl[k]);
+    out << (k ? "," : "") << "{\"name\":" << jsonString(Chart_2014::numePlanete[k])
+        << ",\"longitude\":" << jsonNumber(pl[k]) << ",\"sign\":"
+        << (known ? jsonString(Chart_2014::numeZodii[static_cast<int>(sign)]) : "null")
+        << ",\"degree\":" << (known ? std::to_string(static_cast<int>(std::fmod(pl[k], 30))) : "null")
+        << ",\"house\":"
+        << (Chart_2014::plInCasa[k] ? std::to_string(*Chart_2014::plInCasa[k]) : "null") << "}";
+  }
+  out << "],\"cusps\":[";
+  for (int i = 0; i < Chart_2014::kHouses; ++i)
+    out << (i ? "," : "") << jsonNumber(Chart_2014::pozCase[i]);
+  out << "],\"aspects\":[";
+  for (std::size_t n = 0; n < found.size(); ++n) {
+    const FoundAspect& a = found[n];
+    out << (n ? "," : "") << "{\"planet_1\":" << a.planet_1 << ",\"planet_2\":" << a.planet_2
+        << ",\"type\":" << a.Type << ",\"name\":" << jsonString(aspects[a.Type].name) << "}";
+  }
+  out << "]}\n";
+}
+
+}  // namespace
+
+int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  Options options;
+  if (auto bad = parse(args, options)) {
+    err << "orbisca-chart: " << bad->message << '\n';
+    return 2;
+  }
+  if (options.help) {
+    out << kUsage;
+    return 0;
+  }
+  computeChart(FormTexts{.year = options.year, .month = options.month, .day = options.day,
+                         .hour = options.hour, .minute = options.minute, .zone = options.zone,
+                         .daylight = options.daylight, .lat = options.lat, .lng = options.lng});
+  const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
+  if (options.json)
+    printJson(out, found);
+  else
+    printTable(out, found);
+  return 0;
+}
