@@ -2,9 +2,10 @@
 // state, and runs every event handler: the intro and the set-up, moving between screens, the
 // back key, the date and time chains, and the glue to the place and zone lookups.
 //
-// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
-// main_form.cpp (the form, the pick chains and the place glue). The screens' layouts are in
-// screens.cpp, the text panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
+// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys,
+// the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the place
+// field). The screens' layouts are in screens.cpp, the text panels' scrolling in text_panel.cpp,
+// the pick list in SelListBox.cpp.
 #pragma once
 
 #include <Qt>
@@ -98,6 +99,12 @@ class Main {
  private:
   void setUp();
   void stretch();
+  std::array<platform::Element*, 6> mainScreens() const;
+  // The form's date and time fields take the device's local date and time.
+  void takeDeviceDateAndTime();
+  // Opens a list of the date or time chain in the form's list area.
+  void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
+                int number = 0, int day = 0, int decade = 0);
   // Shows one main screen and hides the other five.
   void showScreen(platform::Element* screen);
   // Dims the tab of the screen shown to notActive and gives the others full opacity.

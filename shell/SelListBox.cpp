@@ -29,7 +29,7 @@ ListArea::ListArea(QSizeF size, double titleHeight, QGraphicsItem* parent)
   back = new platform::Element(size, this);
   back->setFill(look::sky);
   title = new TitleStrip(QSizeF(size.width(), titleHeight), this);
-  clip_ = new platform::Element(this);
+  clip_ = new platform::Element(QSizeF(), this);
   clip_->setClipsChildren(true);
   title->setZValue(1);  // above the items
   // Presses on the area's empty parts must not reach the form beneath.

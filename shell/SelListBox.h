@@ -90,6 +90,7 @@ class SelListBox {
   std::vector<SelItem*> items() const;
 
  private:
+  friend class ListArea;
   SelListBox(ListArea& area, std::string kind, Callback callback, int number, int day, int decade,
              std::vector<std::string> files, platform::Element* scrollLimit);
 

@@ -31,11 +31,11 @@ Button::Button(QRectF rect, const QString& label, Style style, QGraphicsItem* pa
     : platform::Element(rect.size(), parent), style_(style) {
   setPos(rect.topLeft());
   const bool primary = style == Style::Primary;
-  txt = text(this, label, {}, style == Style::Field ? look::kLabel : look::kButton,
+  txt = ui::text(this, label, {}, style == Style::Field ? look::kLabel : look::kButton,
              primary ? look::onGold : look::text, style != Style::Field);
   if (style == Style::Field) {
     // The chevron says "tap to choose".
-    text(this, QStringLiteral("\u25BE"), {rect.width() - 40, (rect.height() - 28) / 2}, 22,
+    ui::text(this, QStringLiteral("\u25BE"), {rect.width() - 40, (rect.height() - 28) / 2}, 22,
          look::gold);
   }
   placeLabel();

@@ -1,0 +1,118 @@
+// Main: the birth-data form, its date and time chains and the place field.
+#include "shell/Main.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include "shell/form_labels.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string text(const platform::TextField* field) { return field->text().toStdString(); }
+
+const QString kPlacePlaceholder = QStringLiteral("City, Country");
+
+}  // namespace
+
+void Main::takeDeviceDateAndTime() {
+  const QDateTime now = clock_.localNow();
+  wndNew->txtHour->setText(QString::number(now.time().hour()));
+  wndNew->txtMinute->setText(QString::number(now.time().minute()));
+  wndNew->txtYear->setText(QString::number(now.date().year()));
+  wndNew->txtMonth->setText(QString::number(now.date().month()));
+  wndNew->txtDay->setText(QString::number(now.date().day()));
+  refreshDateAndTime();
+}
+
+void Main::refreshDateAndTime() {
+  wndNew->btnBirthDate->setText(qs(form::dateLabelFromFields(
+      text(wndNew->txtMonth), text(wndNew->txtDay), text(wndNew->txtYear))));
+  wndNew->btnBirthTime->setText(
+      qs(form::timeLabelFromFields(text(wndNew->txtHour), text(wndNew->txtMinute))));
+}
+
+void Main::openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
+                    int number, int day, int decade) {
+  SelListBox::open(
+      *wndNew->selList, kind,
+      [this, callback](int value, const std::string& name) { (this->*callback)(value, name); },
+      number, day, decade);
+}
+
+// ---- The date chain: month, day, decade, year. The fields change only at the year.
+
+void Main::onBirthDate() {
+  showTabBar(false);
+  openList("month", &Main::onMonth);
+}
+
+void Main::onMonth(int value, const std::string& name) {
+  strMonth = name;
+  iMonth = value;
+  wndNew->btnBirthDate->setText(qs(name));
+  openList("day", &Main::onDay, iMonth);
+}
+
+void Main::onDay(int value, const std::string& name) {
+  strDay = name;
+  iDay = value;
+  wndNew->btnBirthDate->setText(qs(form::dateLabel(strMonth, strDay)));
+  openList("decade", &Main::onDecade, iMonth, iDay);
+}
+
+void Main::onDecade(int value, const std::string&) {
+  iDecade = value;
+  wndNew->btnBirthDate->setText(qs(form::dateLabel(strMonth, strDay, strYear)));
+  openList("year", &Main::onYear, iMonth, iDay, iDecade);
+}
+
+void Main::onYear(int, const std::string& name) {
+  strYear = name;
+  wndNew->btnBirthDate->setText(qs(form::dateLabel(strMonth, strDay, strYear)));
+  wndNew->txtDay->setText(QString::number(iDay));
+  wndNew->txtMonth->setText(QString::number(iMonth + 1));
+  wndNew->txtYear->setText(qs(strYear));
+  showTabBar(true);
+  calcZone();
+}
+
+// ---- The time chain: hour, minute, AM or PM. The fields change only at AM or PM.
+
+void Main::onBirthTime() {
+  showTabBar(false);
+  openList("hour", &Main::onHour);
+}
+
+void Main::onHour(int value, const std::string& name) {
+  strHour = name;
+  iHour = value;
+  openList("minute", &Main::onMinute, iHour);
+}
+
+void Main::onMinute(int value, const std::string& name) {
+  strMinute = name;
+  iMinute = value;
+  openList("AM or PM", &Main::onAMPM, iHour, iMinute);
+}
+
+void Main::onAMPM(int value, const std::string& name) {
+  strAMPM = name;
+  iAMPM = value;
+  wndNew->btnBirthTime->setText(qs(form::pickedTimeLabel(strHour, strMinute, iAMPM)));
+  wndNew->txtHour->setText(qs(form::hourField(iHour, iAMPM)));
+  wndNew->txtMinute->setText(QString::number(iMinute));
+  showTabBar(true);
+}
+
+// ---- The place field
+
+void Main::onPlaceClear() {
+  if (wndNew->txtPlace->text() == kPlacePlaceholder) wndNew->txtPlace->setText({});
+}
+
+// The place search and the time-zone lookup are not connected yet: until they are, a search
+// and a zone request start nothing, and the form keeps the offsets it holds.
+void Main::onPlace() {}
+
+void Main::calcZone() {}

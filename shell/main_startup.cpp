@@ -1,0 +1,282 @@
+// Main: the intro, the set-up, moving between screens and the back key.
+#include "shell/Main.h"
+
+#include <QTransform>
+
+#include "presentation/chart_input.h"
+#include "texts/Personality.h"
+#include "shell/pick_items.h"
+#include "shell/widgets.h"
+
+namespace {
+
+// Stacking of the top-level items: screens, then the tab bar, the pop-ups and the intro.
+constexpr double kScreenZ = 0;
+constexpr double kTabBarZ = 10;
+constexpr double kPopupZ = 20;
+constexpr double kIntroZ = 100;
+
+// The opacity of every tab but the current one.
+constexpr double kActiveTab = 1;
+
+}  // namespace
+
+Main::Main(platform::Stage& stage, platform::Clock& clock)
+    : introShow(QSizeF(stage.displaySize())),
+      wndMain(new StartScreen),
+      wndNew(new FormScreen),
+      wndView(new ChartScreen(QStringLiteral("Your chart in signs"), 11)),
+      wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
+      wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
+      wndAll(makeReadingPanel()),
+      wndInfo(makePopupPanel()),
+      wndGotLoc(new Notice),
+      topButtons(new TabBar),
+      stage_(stage),
+      clock_(clock),
+      ticker_([this] { return onFrame(); }) {
+  QGraphicsScene* scene = stage_.scene();
+  for (platform::Element* screen : mainScreens()) {
+    screen->setZValue(kScreenZ);
+    scene->addItem(screen);
+  }
+  topButtons->setZValue(kTabBarZ);
+  wndInfo->setZValue(kPopupZ);
+  wndGotLoc->setZValue(kPopupZ + 1);
+  introShow.introBack->setZValue(kIntroZ);
+  for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(topButtons),
+                              static_cast<QGraphicsItem*>(wndInfo),
+                              static_cast<QGraphicsItem*>(wndGotLoc),
+                              static_cast<QGraphicsItem*>(introShow.introBack)}) {
+    scene->addItem(item);
+  }
+  // Keys do nothing until the set-up attaches onKey; in particular the back key does not end
+  // the app during the intro.
+  stage_.setKeyHandler([](Qt::Key) { return true; });
+  // Releases anywhere end a button's pressed look, wherever the pointer went.
+  stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
+
+  wndGotLoc->hide();
+  introShownAt_ = clock_.milliseconds();
+  ticker_.start();
+}
+
+Main::~Main() {
+  ticker_.stop();
+  // The scene deletes its top-level items; nothing of ours outlives it.
+}
+
+std::array<platform::Element*, 6> Main::mainScreens() const {
+  return {wndMain, wndNew, wndView, wndChart, wndAspects, wndAll};
+}
+
+bool Main::onFrame() {
+  const qint64 elapsed = clock_.milliseconds() - introShownAt_;
+  introShow.showAt(elapsed);
+  if (!setUp_ && elapsed >= Intro::kSetUpPointMs) setUp();
+  if (elapsed > Intro::kBackdropMs) {
+    introShow.introBack->hide();
+    // Once hidden the backdrop stays hidden, so later frames would find nothing to do.
+    return false;
+  }
+  return true;
+}
+
+void Main::setUp() {
+  setUp_ = true;
+  wndAll->setTabBar(topButtons);
+  Personality::Init();
+  chart.emplace();
+  aspects = ::aspects;
+  strMonth.clear();
+  strDay.clear();
+  strYear.clear();
+  strHour.clear();
+  strMinute.clear();
+  strAMPM.clear();
+  for (std::size_t m = 0; m < months.size(); ++m) months[m] = std::string(pick::months[m]);
+  strFolder = "tarnwick/data";
+  stretch();
+  for (platform::Element* screen : mainScreens()) {
+    if (screen != wndMain) screen->hide();
+  }
+  wndInfo->hide();
+  wndNew->selList->hide();
+  wndMain->show();
+  addEvents();
+  notActive = 0.15;
+  wndInfo->setGrowing();
+  wndAll->setGrowing();
+  takeDeviceDateAndTime();
+  stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
+}
+
+void Main::stretch() {
+  const double sx = stage_.displaySize().width() / platform::kDesignWidth;
+  const double sy = stage_.displaySize().height() / platform::kDesignHeight;
+  for (platform::Element* full : {static_cast<platform::Element*>(wndMain),
+                                  static_cast<platform::Element*>(wndView),
+                                  static_cast<platform::Element*>(wndChart),
+                                  static_cast<platform::Element*>(wndInfo),
+                                  static_cast<platform::Element*>(wndNew)}) {
+    full->setTransform(QTransform::fromScale(sx, sy));
+  }
+  for (platform::Element* wide : {static_cast<platform::Element*>(wndAspects),
+                                  static_cast<platform::Element*>(wndAll),
+                                  static_cast<platform::Element*>(topButtons)}) {
+    wide->setTransform(QTransform::fromScale(sx, 1));
+  }
+  // Not named by the layout rules but shown over the stretched screens: kept in proportion.
+  wndGotLoc->setTransform(QTransform::fromScale(sx, sy));
+}
+
+void Main::addEvents() {
+  wndMain->btnNew->onTap([this](QPointF) { onNew(); });
+  wndMain->btnView->onTap([this](QPointF) { onView(); });
+  wndMain->btnLoad->onTap([this](QPointF) { on_Load(); });
+  topButtons->btnSigns->onTap([this](QPointF) { onView(); });
+  topButtons->btnEdit->onTap([this](QPointF) { onNew(); });
+  topButtons->btnChart->onTap([this](QPointF) { onChart(); });
+  topButtons->btnAspects->onTap([this](QPointF) { onAspects(); });
+  topButtons->btnMore->onTap([this](QPointF) { onMore(); });
+  wndNew->btnBirthDate->onTap([this](QPointF) { onBirthDate(); });
+  wndNew->btnBirthTime->onTap([this](QPointF) { onBirthTime(); });
+  wndNew->btnPlace->onPress([this](QPointF) { onPlaceClear(); });
+  wndNew->btnSearch->onTap([this](QPointF) { onPlace(); });
+  wndNew->btnLoad->onTap([this](QPointF) { on_Load(); });
+  wndNew->btnSave->onTap([this](QPointF) { on_Save(); });
+  wndNew->wndFileSel->btnCancel->onTap([this](QPointF) { onCancelFile(); });
+  wndNew->wndFileSel->btnOK->onTap([this](QPointF) { onCancelFile(); });
+  wndNew->wndFileSaveSel->btnCancel->onTap([this](QPointF) { onCancelSaveFile(); });
+
+  showTabBar(false);
+  for (platform::TextField* field :
+       {wndNew->txtHour, wndNew->txtMinute, wndNew->txtMonth, wndNew->txtYear, wndNew->txtDay}) {
+    field->hide();
+  }
+  topButtons->btnMore->setOpacity(kActiveTab);
+}
+
+// ---- Screen switching
+
+void Main::showScreen(platform::Element* screen) {
+  for (platform::Element* other : mainScreens()) {
+    if (other != screen) other->hide();
+  }
+  screen->show();
+}
+
+void Main::dimTab(Tab* tab) {
+  for (Tab* each : {topButtons->btnSigns, topButtons->btnEdit, topButtons->btnChart,
+                    topButtons->btnAspects, topButtons->btnMore}) {
+    each->setOpacity(each == tab ? notActive : kActiveTab);
+  }
+  topButtons->markCurrent(tab);
+}
+
+void Main::showTabBar(bool shown) { topButtons->setVisible(shown); }
+
+void Main::onNew() {
+  closeFileDialogs();
+  showScreen(wndNew);
+  showTabBar(true);
+  dimTab(topButtons->btnEdit);
+}
+
+void Main::onView() {
+  computeChartFromForm();
+  showScreen(wndView);
+  showTabBar(true);
+  dimTab(topButtons->btnSigns);
+}
+
+void Main::onChart() {
+  computeChartFromForm();
+  showScreen(wndChart);
+  showTabBar(true);
+  dimTab(topButtons->btnChart);
+}
+
+void Main::onAspects() {
+  computeChartFromForm();
+  showScreen(wndAspects);
+  showTabBar(true);
+  dimTab(topButtons->btnAspects);
+}
+
+void Main::onMore() {
+  computeChartFromForm();
+  showScreen(wndAll);
+  // The tab bar lies across the top of the reading and stays above it.
+  topButtons->bringToFront();
+  showTabBar(true);
+  dimTab(topButtons->btnMore);
+}
+
+void Main::onBackToMain() {
+  showTabBar(false);
+  showScreen(wndMain);
+  topButtons->markCurrent(nullptr);
+}
+
+bool Main::onKey(Qt::Key key) {
+  if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
+  if (wndMain->isVisible()) {
+    stage_.quit();
+  } else {
+    onBackToMain();
+  }
+  return true;
+}
+
+// ---- The form's file dialogs: opened and closed here; what they list and do is the files'.
+
+void Main::closeFileDialogs() {
+  wndNew->wndFileSel->hide();
+  wndNew->wndFileSaveSel->hide();
+}
+
+void Main::on_Load() {
+  closeFileDialogs();
+  onNew();
+  showTabBar(false);
+  wndNew->wndFileSel->txtTitle->setText(QStringLiteral("Load"));
+  wndNew->wndFileSel->show();
+}
+
+void Main::on_Save() {
+  closeFileDialogs();
+  onNew();
+  showTabBar(false);
+  wndNew->wndFileSaveSel->txtTitle->setText(QStringLiteral("Save:"));
+  wndNew->wndFileSaveSel->bringToFront();
+  wndNew->wndFileSaveSel->show();
+}
+
+void Main::onCancelFile() {
+  showTabBar(true);
+  closeFileDialogs();
+}
+
+void Main::onCancelSaveFile() {
+  SelListBox::removeLastColumn();
+  topButtons->bringToFront();
+  showTabBar(true);
+  closeFileDialogs();
+}
+
+// ---- The chart computation on entry of every chart screen
+
+void Main::computeChartFromForm() {
+  const std::string year = wndNew->txtYear->text().toStdString();
+  const std::string month = wndNew->txtMonth->text().toStdString();
+  const std::string day = wndNew->txtDay->text().toStdString();
+  const std::string hour = wndNew->txtHour->text().toStdString();
+  const std::string minute = wndNew->txtMinute->text().toStdString();
+  const std::string zone = wndNew->txtZone->text().toStdString();
+  const std::string daylight = wndNew->txtDayLight->text().toStdString();
+  const std::string lat = wndNew->txtLat->text().toStdString();
+  const std::string lng = wndNew->txtLong->text().toStdString();
+  computeChart({.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
+                .zone = zone, .daylight = daylight, .lat = lat, .lng = lng});
+}
