@@ -207,9 +207,7 @@ void Main::onAspects() {
 void Main::onMore() {
   computeChartFromForm();
   showScreen(wndAll);
-  // The tab bar lies across the top of the reading and stays above it.
-  topButtons->bringToFront();
-  showTabBar(true);
+  showTabBar(true);  // stacked above every screen, so it lies across the top of the reading
   dimTab(topButtons->btnMore);
 }
 
@@ -260,7 +258,6 @@ void Main::onCancelFile() {
 
 void Main::onCancelSaveFile() {
   SelListBox::removeLastColumn();
-  topButtons->bringToFront();
   showTabBar(true);
   closeFileDialogs();
 }

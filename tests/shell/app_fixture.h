@@ -1,0 +1,68 @@
+// The app as a person meets it: a stage of a given display size, Main on a fake clock, and a
+// pointer that presses, moves and releases through the real view.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+#include "platform/stage.h"
+#include "shell/Main.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/pointer.h"
+#include "tests/support/screenshot.h"
+
+namespace apptest {
+
+// The device's clock at launch: the reference chart's instant, 1 January 2000, 12:00.
+inline QDateTime launchTime() { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)); }
+
+class App {
+ public:
+  explicit App(QSize display = QSize(480, 800))
+      : stage(display), main(stage, clock), pointer(stage) {
+    stage.setQuitHandler([] {});
+  }
+
+  // Runs the intro's frames on to its end, past the set-up point and the backdrop's 3000 ms.
+  void finishIntro() {
+    clock.advance(Intro::kBackdropMs + 1);
+    main.onFrame();
+  }
+
+  std::vector<platform::Element*> shownMainScreens() const {
+    std::vector<platform::Element*> shown;
+    for (platform::Element* screen : {static_cast<platform::Element*>(main.wndMain),
+                                      static_cast<platform::Element*>(main.wndNew),
+                                      static_cast<platform::Element*>(main.wndView),
+                                      static_cast<platform::Element*>(main.wndChart),
+                                      static_cast<platform::Element*>(main.wndAspects),
+                                      static_cast<platform::Element*>(main.wndAll)}) {
+      if (screen->isVisible()) shown.push_back(screen);
+    }
+    return shown;
+  }
+
+  void screenshot(const QString& name) { support::saveScreenshot(stage, name); }
+
+  support::FakeClock clock{launchTime()};
+  platform::Stage stage;
+  Main main;
+  support::Pointer pointer;
+};
+
+// A test that starts with the intro over and the start screen in front.
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app.finishIntro(); }
+
+  App app;
+  Main& main = app.main;
+  support::Pointer& pointer = app.pointer;
+};
+
+}  // namespace apptest

@@ -1,0 +1,269 @@
+// The birth-data form's pick lists and its date and time chains, driven through the view.
+#include <QString>
+
+#include <algorithm>
+
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+class FormChains : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    pointer.tap(*main.wndMain->btnNew);
+  }
+
+  ListArea& area() { return *main.wndNew->selList; }
+  SelListBox* list() { return area().list(); }
+
+  std::vector<QString> labels() {
+    std::vector<QString> out;
+    if (!list()) return out;
+    for (SelItem* item : list()->items()) out.push_back(item->txt->text());
+    return out;
+  }
+
+  SelItem* item(const QString& label) {
+    if (!list()) return nullptr;
+    for (SelItem* each : list()->items()) {
+      if (each->txt->text() == label) return each;
+    }
+    return nullptr;
+  }
+
+  double titleBottom() { return area().title->size().height(); }
+  double visibleBottom() { return area().back->size().height(); }
+  double columnTop() { return area().mapFromItem(list()->column(), 0, 0).y(); }
+  double columnBottom() { return columnTop() + list()->column()->size().height(); }
+
+  // Drags the list as a finger would until the item lies inside the visible part.
+  void scrollTo(SelItem* target) {
+    for (int tries = 0; tries < 20; ++tries) {
+      const double top = area().mapFromItem(target, 0, 0).y();
+      const double bottom = top + target->size().height();
+      double by = 0;
+      if (bottom > visibleBottom()) by = -std::min(bottom - visibleBottom() + 4, 360.0);
+      if (top < titleBottom()) by = std::min(titleBottom() - top + 4, 360.0);
+      if (by == 0) return;
+      const QPointF from(240, by < 0 ? 460 : 80);
+      pointer.drag(area(), from, from + QPointF(0, by), 6);
+    }
+    ADD_FAILURE() << "could not scroll to " << target->txt->text().toStdString();
+  }
+
+  void pick(const QString& label) {
+    SelItem* target = item(label);
+    ASSERT_NE(target, nullptr) << "no item " << label.toStdString();
+    scrollTo(target);
+    pointer.tap(*target);
+  }
+
+  QString dateLabel() { return main.wndNew->btnBirthDate->text(); }
+  QString timeLabel() { return main.wndNew->btnBirthTime->text(); }
+  std::vector<QString> dateFields() {
+    const FormScreen* f = main.wndNew;
+    return {f->txtYear->text(), f->txtMonth->text(), f->txtDay->text()};
+  }
+  std::vector<QString> timeFields() {
+    return {main.wndNew->txtHour->text(), main.wndNew->txtMinute->text()};
+  }
+};
+
+TEST_F(FormChains, DateChainWritesTheFieldsOnlyAtTheYear) {
+  const std::vector<QString> before = dateFields();
+  pointer.tap(*main.wndNew->btnBirthDate);
+  EXPECT_FALSE(main.topButtons->isVisible());
+  EXPECT_EQ(area().title->txt->text(), "select month");
+  EXPECT_EQ(labels().size(), 12u);
+  app.screenshot("list_month");
+
+  pick("March");
+  EXPECT_EQ(dateLabel(), "March");
+  EXPECT_EQ(area().title->txt->text(), "select day");
+  EXPECT_EQ(labels().size(), 31u);
+  app.screenshot("list_day");
+
+  pick("March 5");
+  EXPECT_EQ(dateLabel(), "March 5");
+  EXPECT_EQ(area().title->txt->text(), "select decade");
+  ASSERT_EQ(labels().size(), 17u);
+  EXPECT_EQ(labels().front(), "March 5, 1880's");
+  EXPECT_EQ(labels().back(), "March 5, 2040's");
+  app.screenshot("list_decade");
+
+  pick("March 5, 1970's");
+  // No year picked yet in this app's life: the label ends at the comma.
+  EXPECT_EQ(dateLabel(), "March 5, ");
+  EXPECT_EQ(area().title->txt->text(), "select year");
+  ASSERT_EQ(labels().size(), 10u);
+  EXPECT_EQ(labels().front(), "March 5, 1970");
+  EXPECT_EQ(labels().back(), "March 5, 1979");
+  EXPECT_EQ(dateFields(), before);
+  EXPECT_FALSE(main.topButtons->isVisible());
+  app.screenshot("list_year");
+
+  pick("March 5, 1975");
+  EXPECT_EQ(dateLabel(), "March 5, 1975");
+  EXPECT_EQ(dateFields(), (std::vector<QString>{"1975", "3", "5"}));
+  EXPECT_FALSE(area().isVisible());
+  EXPECT_TRUE(main.topButtons->isVisible());
+
+  // A later chain shows the year picked before until the new year is picked.
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("April");
+  pick("April 9");
+  pick("April 9, 1880's");
+  EXPECT_EQ(dateLabel(), "April 9, 1975");
+  pick("April 9, 1889");
+  EXPECT_EQ(dateFields(), (std::vector<QString>{"1889", "4", "9"}));
+}
+
+TEST_F(FormChains, DayListsFollowTheFixedDaysPerMonth) {
+  struct Case {
+    const char* month;
+    std::size_t days;
+    const char* last;
+  };
+  const Case cases[] = {{"Feburary", 29, "Feburary 29"}, {"April", 30, "April 30"},
+                        {"December", 31, "December 31"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month);
+    pointer.tap(*main.wndNew->btnBirthDate);
+    pick(c.month);
+    ASSERT_EQ(labels().size(), c.days);
+    EXPECT_EQ(labels().back(), c.last);
+  }
+  // 29 February is offered whatever the year, and taken as entered.
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("Feburary");
+  pick("Feburary 29");
+  pick("Feburary 29, 2020's");
+  pick("Feburary 29, 2023");
+  EXPECT_EQ(dateFields(), (std::vector<QString>{"2023", "2", "29"}));
+}
+
+TEST_F(FormChains, TimeChainTurnsTheTwelveHourPickIntoTheFields) {
+  struct Case {
+    const char* hour;
+    const char* minute;
+    const char* ampm;
+    const char* txtHour;
+    const char* txtMinute;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"12", "12:00", "AM", "0", "0", "12:00 AM"},
+      {"12", "12:30", "PM", "12", "30", "12:30 PM"},
+      {"11", "11:59", "PM", "23", "59", "11:59 PM"},
+      {"7", "7:05", "AM", "7", "5", "7:05 AM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::vector<QString> dateBefore = dateFields();
+    pointer.tap(*main.wndNew->btnBirthTime);
+    EXPECT_FALSE(main.topButtons->isVisible());
+    EXPECT_EQ(area().title->txt->text(), "select hour");
+    pick(c.hour);
+    EXPECT_EQ(area().title->txt->text(), "select minute");
+    EXPECT_EQ(labels().size(), 60u);
+    pick(c.minute);
+    EXPECT_EQ(area().title->txt->text(), "select AM or PM");
+    pick(c.ampm);
+    EXPECT_EQ(timeFields(), (std::vector<QString>{c.txtHour, c.txtMinute}));
+    EXPECT_EQ(timeLabel(), c.label);
+    EXPECT_EQ(dateFields(), dateBefore);
+    EXPECT_TRUE(main.topButtons->isVisible());
+  }
+}
+
+TEST_F(FormChains, ScreenshotsOfTheTimeLists) {
+  pointer.tap(*main.wndNew->btnBirthTime);
+  app.screenshot("list_hour");
+  pick("7");
+  app.screenshot("list_minute");
+  pick("7:05");
+  app.screenshot("list_ampm");
+  EXPECT_EQ(labels(), (std::vector<QString>{"AM", "PM"}));
+}
+
+TEST_F(FormChains, AReleaseLessThan3UnitsFromThePressPicks) {
+  struct Case {
+    QPointF offset;
+    bool picks;
+  };
+  const Case cases[] = {{{2, 0}, true},  {{0, 2}, true},  {{-2, -2}, true},
+                        {{3, 0}, false}, {{0, 3}, false}, {{0, -3}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offset.x()) + "," + std::to_string(c.offset.y()));
+    pointer.tap(*main.wndNew->btnBirthDate);
+    SelItem* march = item("March");
+    ASSERT_NE(march, nullptr);
+    const QPointF at = march->mapToScene(120, 28);
+    pointer.pressAt(at);
+    pointer.moveAt(at + c.offset);
+    pointer.releaseAt(at + c.offset);
+    if (c.picks) {
+      EXPECT_EQ(area().title->txt->text(), "select day");
+    } else {
+      EXPECT_EQ(area().title->txt->text(), "select month");
+      EXPECT_TRUE(area().isVisible());
+    }
+  }
+}
+
+TEST_F(FormChains, TheColumnStaysBetweenTheTitleStripAndTheVisibleEnd) {
+  pointer.tap(*main.wndNew->btnBirthTime);
+  pick("7");
+  // Sixty minutes: a long drag up stops with the last item at the visible end.
+  for (int i = 0; i < 12; ++i) pointer.drag(area(), {240, 470}, {240, 90}, 8);
+  EXPECT_DOUBLE_EQ(columnBottom(), visibleBottom());
+  // A long drag down stops with the first item under the title strip.
+  for (int i = 0; i < 12; ++i) pointer.drag(area(), {240, 90}, {240, 470}, 8);
+  EXPECT_DOUBLE_EQ(columnTop(), titleBottom());
+
+  // A list that fits its area stays under the title strip whichever way it is dragged.
+  pick("7:05");
+  pointer.drag(area(), {240, 80}, {240, 300}, 6);
+  EXPECT_DOUBLE_EQ(columnTop(), titleBottom());
+  pointer.drag(area(), {240, 100}, {240, 60}, 6);
+  EXPECT_DOUBLE_EQ(columnTop(), titleBottom());
+}
+
+TEST_F(FormChains, PointerAboveTheListEndsItsDrag) {
+  pointer.tap(*main.wndNew->btnBirthTime);
+  pick("7");
+  ASSERT_DOUBLE_EQ(columnTop(), titleBottom());
+  pointer.pressAt(area().mapToScene(240, 300));
+  pointer.moveAt(area().mapToScene(240, 250));
+  EXPECT_DOUBLE_EQ(columnTop(), titleBottom() - 50);
+  // Up over the title strip: the column follows this last move, then the drag ends.
+  pointer.moveAt(area().mapToScene(240, 40));
+  const double stopped = columnTop();
+  EXPECT_DOUBLE_EQ(stopped, titleBottom() - 260);
+  pointer.moveAt(area().mapToScene(240, 400));
+  EXPECT_DOUBLE_EQ(columnTop(), stopped);
+  pointer.releaseAt(area().mapToScene(240, 400));
+  EXPECT_EQ(area().title->txt->text(), "select minute");
+}
+
+TEST_F(FormChains, AChainAbandonedForAnotherKeepsTheFields) {
+  const std::vector<QString> dateBefore = dateFields();
+  const std::vector<QString> timeBefore = timeFields();
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("March");
+  pick("March 5");
+  pointer.tap(*main.wndNew->btnBirthTime);
+  EXPECT_EQ(area().title->txt->text(), "select hour");
+  EXPECT_EQ(dateLabel(), "March 5");  // the partial pick stays on the label
+  EXPECT_EQ(dateFields(), dateBefore);
+  EXPECT_EQ(timeFields(), timeBefore);
+  pick("9");
+  pick("9:15");
+  pick("PM");
+  EXPECT_EQ(timeFields(), (std::vector<QString>{"21", "15"}));
+  EXPECT_EQ(dateFields(), dateBefore);
+  EXPECT_FALSE(area().isVisible());
+}
+
+}  // namespace

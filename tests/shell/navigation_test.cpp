@@ -1,0 +1,244 @@
+// Start-up, screen switching, the tab bar and the back key, driven through the view.
+#include <QTransform>
+
+#include <cmath>
+
+#include "engine/Chart_2014.h"
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+using apptest::App;
+using apptest::AppTest;
+
+TEST(StartUp, ControlsAndKeysWaitForTheSetUpAndTheBackdropGoesAfter3000ms) {
+  App app;
+  Main& main = app.main;
+  app.screenshot("intro_start");
+
+  // During the intro the backdrop takes every press, and the back key does nothing.
+  const QPointF newButton = main.wndMain->btnNew->mapToScene(main.wndMain->btnNew->boundingRect().center());
+  QGraphicsItem* hit = app.stage.scene()->hitTarget(newButton);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->topLevelItem(), main.introShow.introBack);
+  app.pointer.tapAt(newButton);
+  support::pressKey(app.stage, Qt::Key_Escape);
+  EXPECT_FALSE(main.isSetUp());
+  EXPECT_FALSE(app.stage.quitRequested());
+
+  app.clock.advance(Intro::kSetUpPointMs - 1);
+  main.onFrame();
+  EXPECT_FALSE(main.isSetUp());
+  app.clock.advance(1);
+  EXPECT_TRUE(main.onFrame());
+  EXPECT_TRUE(main.isSetUp());
+  app.screenshot("intro_setup_point");
+
+  // The set-up ran once: only the start screen, under the backdrop until 3000 ms have passed.
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+  EXPECT_FALSE(main.topButtons->isVisible());
+  EXPECT_FALSE(main.wndInfo->isVisible());
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  EXPECT_FALSE(main.wndNew->selList->isVisible());
+  EXPECT_DOUBLE_EQ(main.notActive, 0.15);
+  EXPECT_EQ(main.strFolder, "tarnwick/data");
+  EXPECT_EQ(main.months[1], "Feburary");
+
+  app.clock.advance(Intro::kBackdropMs - Intro::kSetUpPointMs);
+  EXPECT_TRUE(main.onFrame());
+  EXPECT_TRUE(main.introShow.introBack->isVisible());
+  app.clock.advance(1);
+  EXPECT_FALSE(main.onFrame());
+  EXPECT_FALSE(main.introShow.introBack->isVisible());
+
+  app.pointer.tap(*main.wndMain->btnNew);
+  EXPECT_TRUE(main.wndNew->isVisible());
+  app.screenshot("form");
+}
+
+TEST_F(AppTest, FormTakesTheDevicesDateAndTimeAndGreenwich) {
+  const FormScreen* form = main.wndNew;
+  EXPECT_EQ(form->txtYear->text(), "2000");
+  EXPECT_EQ(form->txtMonth->text(), "1");
+  EXPECT_EQ(form->txtDay->text(), "1");
+  EXPECT_EQ(form->txtHour->text(), "12");
+  EXPECT_EQ(form->txtMinute->text(), "0");
+  EXPECT_EQ(form->btnBirthDate->text(), "January 1, 2000");
+  EXPECT_EQ(form->btnBirthTime->text(), "12:00 PM");
+  EXPECT_EQ(form->txtZone->text(), "0");
+  EXPECT_EQ(form->txtDayLight->text(), "0");
+  EXPECT_EQ(form->txtLat->text(), "51.48");
+  EXPECT_EQ(form->txtLong->text(), "0");
+  EXPECT_EQ(form->txtPlace->text(), "City, Country");
+  for (const platform::TextField* hidden :
+       {form->txtYear, form->txtMonth, form->txtDay, form->txtHour, form->txtMinute}) {
+    EXPECT_FALSE(hidden->isVisible());
+  }
+  app.screenshot("start");
+}
+
+TEST(StartUp, ScreensStretchToTheDisplayAsLaidOut) {
+  App app(QSize(720, 1000));
+  app.finishIntro();
+  const Main& main = app.main;
+  const double sx = 720.0 / 480, sy = 1000.0 / 800;
+  for (const platform::Element* full : {static_cast<platform::Element*>(main.wndMain),
+                                        static_cast<platform::Element*>(main.wndView),
+                                        static_cast<platform::Element*>(main.wndChart),
+                                        static_cast<platform::Element*>(main.wndInfo),
+                                        static_cast<platform::Element*>(main.wndNew)}) {
+    EXPECT_EQ(full->transform(), QTransform::fromScale(sx, sy));
+  }
+  for (const platform::Element* wide : {static_cast<platform::Element*>(main.wndAspects),
+                                        static_cast<platform::Element*>(main.wndAll),
+                                        static_cast<platform::Element*>(main.topButtons)}) {
+    EXPECT_EQ(wide->transform(), QTransform::fromScale(sx, 1));
+  }
+  // A tap lands on the stretched control, in design units.
+  app.pointer.tap(*main.wndMain->btnNew);
+  EXPECT_TRUE(main.wndNew->isVisible());
+  app.pointer.tap(*main.wndNew->btnBirthDate);
+  EXPECT_TRUE(main.wndNew->selList->isVisible());
+  app.screenshot("form_month_list_720x1000");
+}
+
+TEST_F(AppTest, EveryTabShowsItsScreenAndDimsItself) {
+  pointer.tap(*main.wndMain->btnNew);
+  struct Step {
+    Tab* tab;
+    platform::Element* screen;
+    const char* shot;
+  };
+  const TabBar* bar = main.topButtons;
+  const Step steps[] = {
+      {bar->btnSigns, main.wndView, "signs"},   {bar->btnChart, main.wndChart, "chart"},
+      {bar->btnAspects, main.wndAspects, "aspects"}, {bar->btnMore, main.wndAll, "reading"},
+      {bar->btnEdit, main.wndNew, "form_from_tab"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.shot);
+    pointer.tap(*step.tab);
+    EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{step.screen});
+    EXPECT_TRUE(bar->isVisible());
+    for (Tab* tab : {bar->btnSigns, bar->btnEdit, bar->btnChart, bar->btnAspects, bar->btnMore}) {
+      EXPECT_DOUBLE_EQ(tab->opacity(), tab == step.tab ? 0.15 : 1.0);
+    }
+    app.screenshot(step.shot);
+  }
+  // The reading lies under the tab bar.
+  pointer.tap(*bar->btnMore);
+  EXPECT_GT(bar->zValue(), main.wndAll->zValue());
+}
+
+TEST_F(AppTest, ViewRightAfterLaunchShowsTheChartOfTheDevicesNow) {
+  pointer.tap(*main.wndMain->btnView);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndView});
+  EXPECT_TRUE(main.topButtons->isVisible());
+  EXPECT_DOUBLE_EQ(main.topButtons->btnSigns->opacity(), 0.15);
+  // 1 January 2000 12:00 at zone 0: the Sun of the reference chart.
+  EXPECT_NEAR(Chart_2014::pozPl[0], 280.3823, 5e-5);
+}
+
+TEST_F(AppTest, TappingTheShownTabComputesTheChartAgainFromTheForm) {
+  pointer.tap(*main.wndMain->btnNew);
+  pointer.tap(*main.topButtons->btnChart);
+  const double ascendantAtGreenwich = Chart_2014::pozCase[0];
+  main.wndNew->txtLat->setText("-33.87");
+  main.wndNew->txtLong->setText("151.21");
+  pointer.tap(*main.topButtons->btnChart);
+  EXPECT_TRUE(main.wndChart->isVisible());
+  EXPECT_NE(Chart_2014::pozCase[0], ascendantAtGreenwich);
+}
+
+TEST_F(AppTest, BackKeyReturnsToTheStartScreenAndEndsTheAppThere) {
+  for (Tab* tab : {main.topButtons->btnEdit, main.topButtons->btnSigns, main.topButtons->btnChart,
+                   main.topButtons->btnAspects, main.topButtons->btnMore}) {
+    pointer.tap(*main.wndMain->btnNew);
+    pointer.tap(*tab);
+    support::pressKey(app.stage, Qt::Key_Back);
+    EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+    EXPECT_FALSE(main.topButtons->isVisible());
+    EXPECT_FALSE(app.stage.quitRequested());
+  }
+  support::pressKey(app.stage, Qt::Key_Escape);  // the desktop's back key
+  EXPECT_TRUE(app.stage.quitRequested());
+}
+
+TEST_F(AppTest, OtherKeysDoNothing) {
+  pointer.tap(*main.wndMain->btnNew);
+  for (Qt::Key key : {Qt::Key_Menu, Qt::Key_Search, Qt::Key_A, Qt::Key_Return}) {
+    support::pressKey(app.stage, key);
+    EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndNew});
+  }
+  EXPECT_FALSE(app.stage.quitRequested());
+}
+
+TEST_F(AppTest, BackKeyLeavesAnOpenPopupOver) {
+  pointer.tap(*main.wndMain->btnView);
+  main.wndInfo->show();
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_TRUE(main.wndMain->isVisible());
+  EXPECT_TRUE(main.wndInfo->isVisible());
+  EXPECT_FALSE(app.stage.quitRequested());
+}
+
+TEST_F(AppTest, BackKeyLeavesAnOpenPickListInTheHiddenForm) {
+  pointer.tap(*main.wndMain->btnNew);
+  pointer.tap(*main.wndNew->btnBirthDate);
+  ASSERT_TRUE(main.wndNew->selList->isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(main.wndNew->isVisible());
+  pointer.tap(*main.wndMain->btnNew);
+  EXPECT_TRUE(main.wndNew->selList->isVisible());
+  ASSERT_NE(main.wndNew->selList->list(), nullptr);
+  EXPECT_EQ(main.wndNew->selList->list()->kind(), "month");
+  EXPECT_EQ(main.wndNew->selList->list()->items().size(), 12u);
+}
+
+TEST_F(AppTest, FileDialogsOpenOverTheFormWithTheTabBarHidden) {
+  FormScreen* form = main.wndNew;
+  pointer.tap(*main.wndMain->btnLoad);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{form});
+  EXPECT_TRUE(form->wndFileSel->isVisible());
+  EXPECT_EQ(form->wndFileSel->txtTitle->text(), "Load");
+  EXPECT_FALSE(main.topButtons->isVisible());
+  EXPECT_DOUBLE_EQ(main.topButtons->btnEdit->opacity(), 0.15);
+  app.screenshot("load_dialog");
+  pointer.tap(*form->wndFileSel->btnCancel);
+  EXPECT_FALSE(form->wndFileSel->isVisible());
+  EXPECT_TRUE(main.topButtons->isVisible());
+
+  pointer.tap(*form->btnSave);
+  EXPECT_TRUE(form->wndFileSaveSel->isVisible());
+  EXPECT_EQ(form->wndFileSaveSel->txtTitle->text(), "Save:");
+  EXPECT_FALSE(main.topButtons->isVisible());
+  app.screenshot("save_dialog");
+  // The back key leaves the dialog in the hidden form; the next onNew closes it.
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->wndFileSaveSel->isVisibleTo(form));
+  pointer.tap(*main.wndMain->btnNew);
+  EXPECT_FALSE(form->wndFileSaveSel->isVisible());
+  EXPECT_TRUE(main.topButtons->isVisible());
+
+  pointer.tap(*form->btnLoad);
+  pointer.tap(*form->wndFileSel->btnOK);
+  EXPECT_FALSE(form->wndFileSel->isVisible());
+  EXPECT_TRUE(main.topButtons->isVisible());
+}
+
+TEST_F(AppTest, PressOnThePlaceFieldClearsOnlyThePlaceholder) {
+  FormScreen* form = main.wndNew;
+  pointer.tap(*main.wndMain->btnNew);
+  pointer.press(*form->txtPlace);
+  EXPECT_EQ(form->txtPlace->text(), "");
+  pointer.release(*form->txtPlace);
+  form->txtPlace->setText("Bucharest, Romania");
+  pointer.tap(*form->btnSearch);
+  EXPECT_EQ(form->txtPlace->text(), "Bucharest, Romania");
+  form->txtPlace->setText("City, Country");
+  pointer.tap(*form->btnSearch);  // the press that begins the tap clears it too
+  EXPECT_EQ(form->txtPlace->text(), "");
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The scrolling text panels: the full reading and the pop-up, dragged through the view.
+#include <QString>
+
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+QString longText() { return QStringLiteral("The Moon in Cancer feels at home. ").repeated(300); }
+QString shortText() { return QStringLiteral("A short reading."); }
+
+class TextPanels : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    pointer.tap(*main.wndMain->btnView);
+    pointer.tap(*main.topButtons->btnMore);
+  }
+
+  TextPanel& reading() { return *main.wndAll; }
+  double maskTop(TextPanel& p) { return p.MASK->y(); }
+  double maskBottom(TextPanel& p) { return p.MASK->y() + p.MASK->size().height(); }
+  void setText(TextPanel& p, const QString& s) { p.txt->txt->setText(s); }
+
+  // A drag in steps, at the panel's units.
+  void drag(TextPanel& p, QPointF from, QPointF to) {
+    pointer.drag(p, from, to, 6);
+  }
+};
+
+TEST_F(TextPanels, AShortTextStaysAtTheTopOfTheMask) {
+  setText(reading(), shortText());
+  ASSERT_LT(reading().blockHeight(), reading().MASK->size().height());
+  drag(reading(), {240, 300}, {240, 600});
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
+  drag(reading(), {240, 600}, {240, 200});
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
+}
+
+TEST_F(TextPanels, ALongTextScrollsUntilItsEndMeetsTheMasksBottom) {
+  setText(reading(), longText());
+  ASSERT_GT(reading().blockHeight(), 3 * reading().MASK->size().height());
+  drag(reading(), {240, 700}, {300, 300});
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()) - 400);
+  EXPECT_DOUBLE_EQ(reading().txt->x(), reading().LOCKX);  // sideways moves do not move it
+  for (int i = 0; i < 30; ++i) drag(reading(), {240, 760}, {240, 100});
+  EXPECT_DOUBLE_EQ(reading().blockTop() + reading().blockHeight(), maskBottom(reading()));
+  app.screenshot("reading_scrolled_to_end");
+}
+
+TEST_F(TextPanels, ReachingTheMasksTopEdgeEndsTheReadingsDrag) {
+  setText(reading(), longText());
+  const QPointF start = reading().mapToScene(240, 500);
+  pointer.pressAt(start);
+  pointer.moveAt(reading().mapToScene(240, maskTop(reading())));
+  EXPECT_FALSE(reading().dragging());
+  const double stopped = reading().blockTop();
+  EXPECT_DOUBLE_EQ(stopped, maskTop(reading()) - (500 - maskTop(reading())));
+  pointer.moveAt(start);
+  EXPECT_DOUBLE_EQ(reading().blockTop(), stopped);
+  pointer.releaseAt(start);
+}
+
+TEST_F(TextPanels, MovesOverTheTabBarRunTheReadingsRules) {
+  setText(reading(), shortText());
+  pointer.pressAt(reading().mapToScene(240, 400));
+  // Over the tab bar, which lies across the panel's top: the drag ends and the limits apply.
+  pointer.moveAt(main.topButtons->mapToScene(240, 30));
+  EXPECT_FALSE(reading().dragging());
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
+  pointer.releaseAt(main.topButtons->mapToScene(240, 30));
+}
+
+TEST_F(TextPanels, TheScrollPositionOutlivesLeavingAndANewShorterText) {
+  setText(reading(), longText());
+  for (int i = 0; i < 3; ++i) drag(reading(), {240, 760}, {240, 160});
+  const double scrolled = reading().blockTop();
+  ASSERT_LT(scrolled, maskTop(reading()) - 1000);
+  pointer.tap(*main.topButtons->btnSigns);
+  pointer.tap(*main.topButtons->btnMore);
+  EXPECT_DOUBLE_EQ(reading().blockTop(), scrolled);
+
+  setText(reading(), QStringLiteral("A reading of a few lines. ").repeated(120));
+  EXPECT_DOUBLE_EQ(reading().blockTop(), scrolled);  // not reset by the new text
+  const double height = reading().blockHeight();
+  ASSERT_GT(height, reading().MASK->size().height());
+  ASSERT_LT(maskBottom(reading()) - height, maskTop(reading()));
+  // The next move brings it back within the limits.
+  drag(reading(), {240, 400}, {240, 401});
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskBottom(reading()) - height);
+}
+
+TEST_F(TextPanels, ThePopupsDragGoesOnAboveItsMask) {
+  TextPanel& popup = *main.wndInfo;
+  popup.show();
+  setText(popup, longText());
+  app.screenshot("popup");
+  pointer.pressAt(popup.mapToScene(240, 600));
+  pointer.moveAt(popup.mapToScene(240, maskTop(popup) - 40));
+  EXPECT_TRUE(popup.dragging());
+  EXPECT_DOUBLE_EQ(popup.blockTop(), maskTop(popup) - (600 - (maskTop(popup) - 40)));
+  pointer.moveAt(popup.mapToScene(250, 650));  // back down: it follows, to the mask's top
+  EXPECT_DOUBLE_EQ(popup.blockTop(), maskTop(popup));
+  EXPECT_DOUBLE_EQ(popup.txt->x(), popup.LOCKX);
+  pointer.releaseAt(popup.mapToScene(250, 650));
+  EXPECT_FALSE(popup.dragging());
+}
+
+}  // namespace
