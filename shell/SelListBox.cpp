@@ -42,6 +42,7 @@ ListArea::ListArea(QSizeF size, double titleHeight, QGraphicsItem* parent)
 ListArea::~ListArea() {
   // The list refers to its column, a child of this area; let it go first.
   list_.reset();
+  if (SelListBox::mc == this) SelListBox::mc = nullptr;
 }
 
 SelItem::SelItem(const pick::Item& item, QSizeF size, QGraphicsItem* parent)

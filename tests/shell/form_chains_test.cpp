@@ -17,12 +17,12 @@ class FormChains : public apptest::AppTest {
   ListArea& area() { return *main.wndNew->selList; }
   SelListBox* list() { return area().list(); }
 
-  std::vector<QString> labels() {
+  static std::vector<QString> labelsOf(const SelListBox& list) {
     std::vector<QString> out;
-    if (!list()) return out;
-    for (SelItem* item : list()->items()) out.push_back(item->txt->text());
+    for (SelItem* item : list.items()) out.push_back(item->txt->text());
     return out;
   }
+  std::vector<QString> labels() { return list() ? labelsOf(*list()) : std::vector<QString>{}; }
 
   SelItem* item(const QString& label) {
     if (!list()) return nullptr;
@@ -264,6 +264,47 @@ TEST_F(FormChains, AChainAbandonedForAnotherKeepsTheFields) {
   EXPECT_EQ(timeFields(), (std::vector<QString>{"21", "15"}));
   EXPECT_EQ(dateFields(), dateBefore);
   EXPECT_FALSE(area().isVisible());
+}
+
+TEST_F(FormChains, ASaveListStaysOpenAndScrollsToItsLimit) {
+  FileDialog& dialog = *main.wndNew->wndFileSaveSel;
+  pointer.tap(*main.wndNew->btnSave);
+  std::vector<std::string> names;
+  for (int k = 0; k < 20; ++k) names.push_back("chart" + std::to_string(k));
+  std::vector<std::pair<int, std::string>> picked;
+  SelListBox& save = SelListBox::open(
+      *dialog.selList, "or add file to save",
+      [&](int i, const std::string& name) { picked.emplace_back(i, name); }, 0, 0, 0, names,
+      dialog.MASK);
+  EXPECT_EQ(dialog.selList->title->txt->text(), "select or add file to save");
+  ASSERT_EQ(save.items().size(), 20u);
+  app.screenshot("save_dialog_list");
+
+  pointer.tap(*save.items()[1]);
+  pointer.tap(*save.items()[0]);
+  EXPECT_EQ(picked, (std::vector<std::pair<int, std::string>>{{1, "chart1"}, {0, "chart0"}}));
+  EXPECT_TRUE(dialog.selList->isVisible());
+  ASSERT_EQ(dialog.selList->list(), &save);
+
+  // The scroll limit's height, not the background's, bounds the end of the column.
+  for (int i = 0; i < 8; ++i) pointer.drag(*dialog.selList, {200, 240}, {200, 60}, 6);
+  const double end = dialog.selList->mapFromItem(save.column(), 0, 0).y() +
+                     save.column()->size().height();
+  EXPECT_DOUBLE_EQ(end, dialog.MASK->size().height());
+}
+
+TEST_F(FormChains, AChartFileListClosesOnATap) {
+  FileDialog& dialog = *main.wndNew->wndFileSel;
+  pointer.tap(*main.wndNew->btnLoad);
+  std::vector<std::string> picked;
+  SelListBox& load = SelListBox::open(
+      *dialog.selList, "chart file", [&](int, const std::string& name) { picked.push_back(name); },
+      0, 0, 0, {"mum", "dad"}, dialog.MASK);
+  EXPECT_EQ(labelsOf(load), (std::vector<QString>{"mum", "dad"}));
+  pointer.tap(*load.items()[1]);
+  EXPECT_EQ(picked, std::vector<std::string>{"dad"});
+  EXPECT_FALSE(dialog.selList->isVisible());
+  EXPECT_EQ(dialog.selList->list()->column(), nullptr);
 }
 
 }  // namespace

@@ -225,6 +225,11 @@ TEST_F(AppTest, FileDialogsOpenOverTheFormWithTheTabBarHidden) {
   pointer.tap(*form->wndFileSel->btnOK);
   EXPECT_FALSE(form->wndFileSel->isVisible());
   EXPECT_TRUE(main.topButtons->isVisible());
+
+  pointer.tap(*form->btnSave);
+  pointer.tap(*form->wndFileSaveSel->btnCancel);
+  EXPECT_FALSE(form->wndFileSaveSel->isVisible());
+  EXPECT_TRUE(main.topButtons->isVisible());
 }
 
 TEST_F(AppTest, PressOnThePlaceFieldClearsOnlyThePlaceholder) {
