@@ -111,6 +111,8 @@ class Main {
   void dimTab(Tab* tab);
   void showTabBar(bool shown);
   void closeFileDialogs();
+  // A chart screen's entry: the chart from the form, then the screen with the tab bar.
+  void enterChartScreen(platform::Element* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
 

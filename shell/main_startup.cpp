@@ -183,32 +183,17 @@ void Main::onNew() {
   dimTab(topButtons->btnEdit);
 }
 
-void Main::onView() {
-  computeChartFromForm();
-  showScreen(wndView);
-  showTabBar(true);
-  dimTab(topButtons->btnSigns);
-}
+void Main::onView() { enterChartScreen(wndView, topButtons->btnSigns); }
+void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
+void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
+// The tab bar, stacked above every screen, lies across the top of the reading.
+void Main::onMore() { enterChartScreen(wndAll, topButtons->btnMore); }
 
-void Main::onChart() {
+void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
   computeChartFromForm();
-  showScreen(wndChart);
+  showScreen(screen);
   showTabBar(true);
-  dimTab(topButtons->btnChart);
-}
-
-void Main::onAspects() {
-  computeChartFromForm();
-  showScreen(wndAspects);
-  showTabBar(true);
-  dimTab(topButtons->btnAspects);
-}
-
-void Main::onMore() {
-  computeChartFromForm();
-  showScreen(wndAll);
-  showTabBar(true);  // stacked above every screen, so it lies across the top of the reading
-  dimTab(topButtons->btnMore);
+  dimTab(tab);
 }
 
 void Main::onBackToMain() {
