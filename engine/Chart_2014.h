@@ -14,9 +14,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/angles.h"
 
 class Chart_2014 {
  public:
@@ -85,3 +88,23 @@ class Chart_2014 {
   // A body on a cusp is in the house that begins there; NaN cusps bound houses that take no body.
   static void housesOfBodies();
 };
+
+// The small angle functions are defined here so that every part of the engine can inline them.
+inline double Chart_2014::FNrad(double deg) { return orbisca::engine::kRadPerDeg * deg; }
+inline double Chart_2014::FNdeg(double rad) { return orbisca::engine::kDegPerRad * rad; }
+inline double Chart_2014::FNsin(double deg) { return std::sin(orbisca::engine::kRadPerDeg * deg); }
+inline double Chart_2014::FNcos(double deg) { return std::cos(orbisca::engine::kRadPerDeg * deg); }
+inline double Chart_2014::FNdec(double d, double m, double s) { return d + m / 60 + s / 3600; }
+
+inline double Chart_2014::FNmod(double deg) {
+  // fmod is the exact x - 360 floor(x / 360); the quotient form loses the range for large x.
+  // Most arguments lie within two turns, where the subtraction is exact and fmod is slow.
+  double r = deg >= 0 && deg < 720 ? (deg < 360 ? deg : deg - 360) : std::fmod(deg, 360);
+  if (r < 0) r += 360;
+  // A tiny negative x rounds up to 360 above.
+  if (r >= 360) r = 0;
+  return r;
+}
+
+inline double Chart_2014::FNasn(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+inline double Chart_2014::FNacs(double x) { return std::atan(std::sqrt(1 - x * x) / x); }

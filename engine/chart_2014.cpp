@@ -66,9 +66,11 @@ void Chart_2014::CalcChart(int cmb_year, int cmb_luna, int cmb_zi, int hour, int
 }
 
 void Chart_2014::housesOfBodies() {
-  plInCasa.fill(std::nullopt);
-  // A house that spans 0 Aries is turned half a circle so that lo < hi holds for the test.
-  // NaN cusps fail every comparison, so their houses take no body.
+  // A house that spans 0 Aries is turned half a circle so that lo < hi holds for the test, and
+  // the bodies with it. NaN cusps fail every comparison, so their houses take no body.
+  std::array<double, kBodies> turned;
+  for (int k = 0; k < kBodies; ++k) turned[k] = FNmod(pozPl[k] + 180);
+  std::array<int, kBodies> house{};  // 0 for none
   for (int i = 0; i < kHouses; ++i) {
     double lo = pozCase[i];
     double hi = pozCase[(i + 1) % kHouses];
@@ -77,11 +79,15 @@ void Chart_2014::housesOfBodies() {
       lo = FNmod(lo + 180);
       hi = FNmod(hi + 180);
     }
+    const std::array<double, kBodies>& v = shifted ? turned : pozPl;
     // Later houses overwrite earlier matches.
     for (int k = 0; k < kBodies; ++k) {
-      const double v = shifted ? FNmod(pozPl[k] + 180) : pozPl[k];
-      if (lo <= v && v < hi) plInCasa[k] = i + 1;
+      const int inside = (lo <= v[k]) & (v[k] < hi);
+      house[k] += inside * (i + 1 - house[k]);
     }
+  }
+  for (int k = 0; k < kBodies; ++k) {
+    plInCasa[k] = house[k] != 0 ? std::optional<int>(house[k]) : std::nullopt;
   }
 }
 
@@ -96,25 +102,6 @@ std::string Chart_2014::inGrMin(double x, std::string_view mark) {
   text += mark;
   return text;
 }
-
-double Chart_2014::FNrad(double deg) { return kRadPerDeg * deg; }
-double Chart_2014::FNdeg(double rad) { return kDegPerRad * rad; }
-double Chart_2014::FNsin(double deg) { return std::sin(kRadPerDeg * deg); }
-double Chart_2014::FNcos(double deg) { return std::cos(kRadPerDeg * deg); }
-double Chart_2014::FNdec(double d, double m, double s) { return d + m / 60 + s / 3600; }
-
-double Chart_2014::FNmod(double deg) {
-  // fmod is the exact x - 360 floor(x / 360); the quotient form loses the range for large x.
-  // Most arguments lie within two turns, where the subtraction is exact and fmod is slow.
-  double r = deg >= 0 && deg < 720 ? (deg < 360 ? deg : deg - 360) : std::fmod(deg, 360);
-  if (r < 0) r += 360;
-  // A tiny negative x rounds up to 360 above.
-  if (r >= 360) r = 0;
-  return r;
-}
-
-double Chart_2014::FNasn(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
-double Chart_2014::FNacs(double x) { return std::atan(std::sqrt(1 - x * x) / x); }
 
 double Chart_2014::jDay(double zi, double luna, double an) {
   const double a = 12 * (an + 4800) + luna - 3;

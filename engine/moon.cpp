@@ -11,7 +11,7 @@ namespace {
 // latitude). Summed in table order.
 struct LunarTerm {
   double arcsec;
-  int a, m, d, f;
+  double a, m, d, f;  // whole numbers, held as doubles so that the sum converts nothing per term
 };
 
 // clang-format off
@@ -104,12 +104,12 @@ double Chart_2014::calcLuna(double t) {
   double anomDeg = lonDeg - perigeeDeg;
   double argLatDeg = lonDeg - nodeDeg;
 
-  const double nutationDeg =
-      (-(17.2327 + 0.01737 * t) * FNsin(nodeDeg) - 1.273 * FNsin(2 * sunLonDeg)) / 3600;
+  // The sine of the node serves both the nutation and the corrections.
+  const double w = FNsin(nodeDeg);
+  const double nutationDeg = (-(17.2327 + 0.01737 * t) * w - 1.273 * FNsin(2 * sunLonDeg)) / 3600;
 
   const double u = FNsin(51.2 + 20.2 * t);
   const double v = 14.27 * FNsin(193.4404 - 132.87 * t - 0.0091731 * t * t);
-  const double w = FNsin(nodeDeg);
   const double g = FNsin(nodeDeg + 275.05 - 2.3 * t);
   lonDeg += (0.84 * u + v + 7.261 * w) / 3600;
   anomDeg += (2.94 * u + v + 9.337 * w) / 3600;

@@ -42,32 +42,110 @@ constexpr double kGuard = 0.000017;
 constexpr double kGaussRadPerDay = 0.01720209;
 constexpr double kLightDaysPerAu = 0.0057683;
 
+constexpr int kOrbits = 9;
+constexpr int kEntriesPerOrbit = 16;
+constexpr int kSemiMajorAxisEntry = 6;
+// Orbit by orbit, the body whose longitude it gives: the Earth's orbit gives the Sun.
+constexpr std::array<int, kOrbits> kBodyOfOrbit = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// One orbit's elements at the time of the chart, in the order its block of PD is read.
+struct Orbit {
+  double meanAnomalyRad, e, aAu, periRad, nodeRad, inclRad;
+};
+
+// Reads the next block of PD through the data cursor.
+Orbit readOrbit(double t) {
+  Orbit o;
+  o.meanAnomalyRad =
+      Chart_2014::FNrad(Chart_2014::FNmod(Chart_2014::FNdeg(Chart_2014::FNterms(t))));
+  o.e = Chart_2014::FNdeg(Chart_2014::FNterms(t));
+  o.aAu = Chart_2014::ReadData();
+  o.periRad = Chart_2014::FNterms(t);
+  o.nodeRad = Chart_2014::FNterms(t);
+  o.inclRad = Chart_2014::FNterms(t);
+  return o;
+}
+
+// a^1.5 of each orbit: the semi-major axes are constant, so the power is taken once.
+const std::array<double, kOrbits>& aPow15() {
+  static const std::array<double, kOrbits> table = [] {
+    std::array<double, kOrbits> powers{};
+    for (int b = 0; b < kOrbits; ++b) {
+      powers[b] = std::pow(PD[b * kEntriesPerOrbit + kSemiMajorAxisEntry], 1.5);
+    }
+    return powers;
+  }();
+  return table;
+}
+
 struct Vec3 {
   double x, y, z;
 };
 
-// Turns an orbital-plane vector (u toward the perihelion) into ecliptic axes, x toward the
-// equinox, by the argument of the perihelion, the inclination and the node (radians).
-Vec3 toEcliptic(double u, double w, double periRad, double inclRad, double nodeRad) {
-  if (w == 0) w = kGuard;
-  double alpha = Chart_2014::polara(u, w) + periRad;
-  double rho = Chart_2014::polarr(u, w);
-  if (alpha == 0) alpha = kGuard;
-  const double u1 = rho * std::cos(alpha);
-  const double w1 = rho * std::sin(alpha);
+// Velocity (astronomical units a day) and position (astronomical units) of each orbit: first in
+// the orbital plane (x toward the perihelion, y, z = 0), then in ecliptic axes.
+struct Motion {
+  Vec3 vel, pos;
+};
 
-  alpha = Chart_2014::polara(w1, kGuard) + inclRad;
-  rho = Chart_2014::polarr(w1, kGuard);
-  if (alpha == 0) alpha = kGuard;
-  double y1 = rho * std::cos(alpha);
-  const double z = rho * std::sin(alpha);
+// Eccentric anomalies by four steps of Kepler's equation, and the motion in the orbital plane.
+// The orbits are independent, so each step is taken for all of them before the next: the
+// processor overlaps their sines instead of waiting on one chain at a time.
+std::array<Motion, kOrbits> inOrbitalPlane(const std::array<Orbit, kOrbits>& orbits) {
+  std::array<double, kOrbits> eccAnomalyRad;
+  for (int b = 0; b < kOrbits; ++b) eccAnomalyRad[b] = orbits[b].meanAnomalyRad;
+  for (int step = 0; step < 4; ++step) {
+    for (int b = 0; b < kOrbits; ++b) {
+      eccAnomalyRad[b] = orbits[b].meanAnomalyRad + orbits[b].e * std::sin(eccAnomalyRad[b]);
+    }
+  }
+  std::array<Motion, kOrbits> motions;
+  for (int b = 0; b < kOrbits; ++b) {
+    const double e = orbits[b].e;
+    const double aAu = orbits[b].aAu;
+    const double sinE = std::sin(eccAnomalyRad[b]);
+    const double cosE = std::cos(eccAnomalyRad[b]);
+    const double sqrt1e2 = std::sqrt(std::fabs(1 - e * e));
+    const double nRadPerDay = kGaussRadPerDay / (aPow15()[b] * (1 - e * cosE));
+    motions[b].vel = {-aAu * nRadPerDay * sinE, aAu * nRadPerDay * sqrt1e2 * cosE, 0};
+    motions[b].pos = {aAu * (cosE - e), aAu * sinE * sqrt1e2, 0};
+  }
+  return motions;
+}
 
-  if (y1 == 0) y1 = kGuard;
-  alpha = Chart_2014::polara(u1, y1) + nodeRad;
-  rho = Chart_2014::polarr(u1, y1);
-  if (alpha < 0) alpha += kTwoPi;
+// Adds byRad to the polar angle of (x, y); an angle of exactly 0 becomes the guard.
+void turn(double& x, double& y, double byRad, bool wrapNegative) {
+  double alpha = Chart_2014::polara(x, y) + byRad;
+  const double rho = Chart_2014::polarr(x, y);
+  if (wrapNegative && alpha < 0) alpha += kTwoPi;
   if (alpha == 0) alpha = kGuard;
-  return {rho * std::cos(alpha), rho * std::sin(alpha), z};
+  x = rho * std::cos(alpha);
+  y = rho * std::sin(alpha);
+}
+
+// Turns orbital-plane vectors into ecliptic axes, x toward the equinox: by the argument of the
+// perihelion in the plane, by the inclination about the line of nodes, by the node about the
+// pole. Every vector takes each turn before any takes the next, for the overlap again.
+void toEcliptic(std::array<Motion, kOrbits>& motions, const std::array<Orbit, kOrbits>& orbits) {
+  for (int b = 0; b < kOrbits; ++b) {
+    for (Vec3* v : {&motions[b].vel, &motions[b].pos}) {
+      if (v->y == 0) v->y = kGuard;
+      turn(v->x, v->y, orbits[b].periRad, false);
+    }
+  }
+  for (int b = 0; b < kOrbits; ++b) {
+    for (Vec3* v : {&motions[b].vel, &motions[b].pos}) {
+      // The in-plane y turns into the ecliptic: it becomes the new y and z.
+      v->z = kGuard;
+      turn(v->y, v->z, orbits[b].inclRad, false);
+    }
+  }
+  for (int b = 0; b < kOrbits; ++b) {
+    for (Vec3* v : {&motions[b].vel, &motions[b].pos}) {
+      if (v->y == 0) v->y = kGuard;
+      turn(v->x, v->y, orbits[b].nodeRad, true);
+    }
+  }
 }
 
 }  // namespace
@@ -101,32 +179,17 @@ double Chart_2014::polarr(double x, double y) { return std::sqrt(x * x + y * y);
 
 void Chart_2014::calcPlan(double t) {
   datacounter = 0;
-  Vec3 earth{};
-  for (int k : {0, 2, 3, 4, 5, 6, 7, 8, 9}) {
-    const double meanAnomalyRad = FNrad(FNmod(FNdeg(FNterms(t))));
-    const double e = FNdeg(FNterms(t));
-    double eccAnomalyRad = meanAnomalyRad;
-    for (int step = 0; step < 4; ++step) {
-      eccAnomalyRad = meanAnomalyRad + e * std::sin(eccAnomalyRad);
-    }
-    const double aAu = ReadData();
+  std::array<Orbit, kOrbits> orbits;
+  for (Orbit& o : orbits) o = readOrbit(t);
+  std::array<Motion, kOrbits> motions = inOrbitalPlane(orbits);
+  toEcliptic(motions, orbits);
 
-    const double sinE = std::sin(eccAnomalyRad);
-    const double cosE = std::cos(eccAnomalyRad);
-    const double sqrt1e2 = std::sqrt(std::fabs(1 - e * e));
-    const double nRadPerDay = kGaussRadPerDay / (std::pow(aAu, 1.5) * (1 - e * cosE));
-    const double vu = -aAu * nRadPerDay * sinE;
-    const double vw = aAu * nRadPerDay * sqrt1e2 * cosE;
-
-    const double periRad = FNterms(t);
-    const double nodeRad = FNterms(t);
-    const double inclRad = FNterms(t);
-    const Vec3 vel = toEcliptic(vu, vw, periRad, inclRad, nodeRad);
-    Vec3 pos = toEcliptic(aAu * (cosE - e), aAu * sinE * sqrt1e2, periRad, inclRad, nodeRad);
-
-    if (k == 0) {
-      earth = pos;
-    } else {
+  const Vec3 earth = motions[0].pos;
+  for (int b = 0; b < kOrbits; ++b) {
+    const int k = kBodyOfOrbit[b];
+    const Vec3& vel = motions[b].vel;
+    Vec3 pos = motions[b].pos;
+    if (k != 0) {
       pos.x -= earth.x;
       pos.y -= earth.y;
       pos.z -= earth.z;
