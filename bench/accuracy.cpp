@@ -323,7 +323,12 @@ int main(int argc, char** argv) {
                "of a boundary. The shares above say how often that happens. When a body is close "
                "to the edge of a sign or a house, read its placement in the app as on the edge. "
                "Charts far above 60 degrees of latitude are not covered here; from 67 degrees on, "
-               "the app leaves out the house cusps that the Placidus method cannot place.\n");
+               "the app leaves out the house cusps that the Placidus method cannot place.\n\n"
+               "Both sides used the same whole-degree place, so the figures above leave out what "
+               "dropping the minutes of a birthplace does: up to a degree of longitude is up to "
+               "four minutes of sidereal time, which moves the ascendant, the midheaven and the "
+               "cusps by about a degree, and the houses of the bodies near them with them. The "
+               "signs of the bodies do not depend on the place.\n");
   std::fclose(out);
   std::printf("wrote %s (%zu instants)\n", argv[1], n);
   return 0;
