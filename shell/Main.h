@@ -4,8 +4,8 @@
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys,
 // the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the place
-// field). The screens' layouts are in screens.cpp, the text panels' scrolling in text_panel.cpp,
-// the pick list in SelListBox.cpp.
+// field, the chart computed from the form). The screens' layouts are in screens.cpp, the text
+// panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
 #include <Qt>

@@ -1,15 +1,20 @@
-// Main: the birth-data form, its date and time chains and the place field.
+// Main: the birth-data form, its date and time chains, the place field and the chart it gives.
 #include "shell/Main.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include "presentation/chart_input.h"
 #include "shell/form_labels.h"
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string text(const platform::TextField* field) { return field->text().toStdString(); }
+// The text of a shown field or of an editable one.
+template <typename Field>
+std::string text(const Field* field) {
+  return field->text().toStdString();
+}
 
 const QString kPlacePlaceholder = QStringLiteral("City, Country");
 
@@ -116,3 +121,18 @@ void Main::onPlaceClear() {
 void Main::onPlace() {}
 
 void Main::calcZone() {}
+
+// ---- The chart computation on entry of every chart screen
+
+void Main::computeChartFromForm() {
+  // The texts live until computeChart returns: it keeps none of them.
+  computeChart({.year = text(wndNew->txtYear),
+                .month = text(wndNew->txtMonth),
+                .day = text(wndNew->txtDay),
+                .hour = text(wndNew->txtHour),
+                .minute = text(wndNew->txtMinute),
+                .zone = text(wndNew->txtZone),
+                .daylight = text(wndNew->txtDayLight),
+                .lat = text(wndNew->txtLat),
+                .lng = text(wndNew->txtLong)});
+}

@@ -3,7 +3,6 @@
 
 #include <QTransform>
 
-#include "presentation/chart_input.h"
 #include "texts/Personality.h"
 #include "shell/pick_items.h"
 #include "shell/widgets.h"
@@ -245,20 +244,4 @@ void Main::onCancelSaveFile() {
   SelListBox::removeLastColumn();
   showTabBar(true);
   closeFileDialogs();
-}
-
-// ---- The chart computation on entry of every chart screen
-
-void Main::computeChartFromForm() {
-  const std::string year = wndNew->txtYear->text().toStdString();
-  const std::string month = wndNew->txtMonth->text().toStdString();
-  const std::string day = wndNew->txtDay->text().toStdString();
-  const std::string hour = wndNew->txtHour->text().toStdString();
-  const std::string minute = wndNew->txtMinute->text().toStdString();
-  const std::string zone = wndNew->txtZone->text().toStdString();
-  const std::string daylight = wndNew->txtDayLight->text().toStdString();
-  const std::string lat = wndNew->txtLat->text().toStdString();
-  const std::string lng = wndNew->txtLong->text().toStdString();
-  computeChart({.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
-                .zone = zone, .daylight = daylight, .lat = lat, .lng = lng});
 }

@@ -32,11 +32,11 @@ Button::Button(QRectF rect, const QString& label, Style style, QGraphicsItem* pa
   setPos(rect.topLeft());
   const bool primary = style == Style::Primary;
   txt = ui::text(this, label, {}, style == Style::Field ? look::kLabel : look::kButton,
-             primary ? look::onGold : look::text, style != Style::Field);
+                 primary ? look::onGold : look::text, style != Style::Field);
   if (style == Style::Field) {
     // The chevron says "tap to choose".
     ui::text(this, QStringLiteral("\u25BE"), {rect.width() - 40, (rect.height() - 28) / 2}, 22,
-         look::gold);
+             look::gold);
   }
   placeLabel();
   showPressed(false);
