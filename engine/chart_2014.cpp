@@ -82,8 +82,7 @@ void Chart_2014::housesOfBodies() {
     const std::array<double, kBodies>& v = shifted ? turned : pozPl;
     // Later houses overwrite earlier matches.
     for (int k = 0; k < kBodies; ++k) {
-      const int inside = (lo <= v[k]) & (v[k] < hi);
-      house[k] += inside * (i + 1 - house[k]);
+      if (lo <= v[k] && v[k] < hi) house[k] = i + 1;
     }
   }
   for (int k = 0; k < kBodies; ++k) {
