@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 
 #include <algorithm>
 
 #include "platform/clock.h"
 #include "platform/stage.h"
+#include "shell/app_settings.h"
 #include "shell/Main.h"
 
 namespace {
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
 #endif
 
   platform::SystemClock clock;
-  Main main(stage, clock);
+  QSettings settings;  // organisation and application "Orbisca"
+  Main main(stage, clock, AppSettings::load(settings));
   return QApplication::exec();
 }

@@ -20,13 +20,14 @@
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
 #include "presentation/aspects.h"
+#include "shell/app_settings.h"
 #include "shell/intro.h"
 #include "shell/screens.h"
 
 class Main {
  public:
   // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
-  Main(platform::Stage& stage, platform::Clock& clock);
+  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {});
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -66,6 +67,18 @@ class Main {
   void onPlaceClear();
   void onPlace();
   void calcZone();
+
+  // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
+  // house that has no number (a chart whose longitudes are not numbers) is an empty optional.
+  void onSignClick(int num);   // sign 0..11
+  void onHouseClick(int num);  // house index 0..11
+  void onSignPlanetClick(int pNum, std::optional<int> sNum, std::optional<int> hNum);
+  void onPlanetClick(int pNum);
+  void onRisingClick(std::optional<int> sNum);
+  void onRisingDefClick();
+  void onAspectClick(int pNum1, int aspect, int pNum2);
+
+  const AppSettings& settings() const { return settings_; }
 
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
@@ -118,6 +131,7 @@ class Main {
 
   platform::Stage& stage_;
   platform::Clock& clock_;
+  AppSettings settings_;
   platform::FrameTicker ticker_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;

@@ -3,6 +3,8 @@
 
 #include <QTransform>
 
+#include <utility>
+
 #include "texts/Personality.h"
 #include "shell/pick_items.h"
 #include "shell/widgets.h"
@@ -20,7 +22,7 @@ constexpr double kActiveTab = 1;
 
 }  // namespace
 
-Main::Main(platform::Stage& stage, platform::Clock& clock)
+Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
@@ -33,6 +35,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock)
       topButtons(new TabBar),
       stage_(stage),
       clock_(clock),
+      settings_(std::move(settings)),
       ticker_([this] { return onFrame(); }) {
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {

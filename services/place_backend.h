@@ -1,0 +1,41 @@
+// The two questions the form asks of a place service, whichever service answers them: the
+// web services or the offline atlas.
+//
+// Both calls return at once. Their answers arrive later, on the UI thread, after the call has
+// returned, each in its own time and in the order in which they arrive; nothing is cancelled.
+// A request that fails or finds nothing calls no answer callback, and nothing is reported.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace services {
+
+// A geographic position: longitude first, then latitude, decimal degrees, east and north positive.
+struct Position {
+  double longitude = 0;
+  double latitude = 0;
+};
+
+// The offsets in force at a place and instant, in seconds, as the service wrote them.
+struct ZoneRecord {
+  std::string zone = "0";      // the standard offset from UTC
+  std::string daylight = "0";  // the daylight-saving offset in force
+};
+
+class PlaceBackend {
+ public:
+  virtual ~PlaceBackend() = default;
+
+  // found: called once with the position, if the answer holds one.
+  // settled: called once when the request has ended, answered or not, after found.
+  virtual void search(const std::string& place, std::function<void(Position)> found,
+                      std::function<void()> settled) = 0;
+
+  // The clock time at the place as the form holds it: month 1..12, day 1..31, hour 0..23.
+  // done: called once with the offsets, if the answer holds them.
+  virtual void zone(double longitude, double latitude, int month, int day, int year, int hour,
+                    int minute, std::function<void(const ZoneRecord&)> done) = 0;
+};
+
+}  // namespace services

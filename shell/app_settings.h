@@ -1,0 +1,21 @@
+// The app's settings, kept in its QSettings (organisation and application "Orbisca"). They are
+// read once at start-up and handed to their users; the settings panel writes them back.
+//
+// The API key is a secret: it is never logged, printed or shown in full.
+#pragma once
+
+#include <QSettings>
+
+#include <string>
+
+struct AppSettings {
+  enum class PlaceService { Atlas, Web };
+
+  std::string baseAddress = "https://maps.googleapis.com";  // services/baseAddress
+  std::string apiKey;                                        // services/apiKey
+  PlaceService placeService = PlaceService::Atlas;           // services/placeService
+  bool exactPlace = false;                                   // chart/exactPlace
+
+  static AppSettings load(QSettings& store);
+  void save(QSettings& store) const;
+};
