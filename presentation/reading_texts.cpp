@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "engine/Chart_2014.h"
 #include "presentation/aspects.h"
 #include "texts/Personality.h"
@@ -59,6 +60,13 @@ std::optional<int> signOf(double longitudeDeg) {
   const double sign = Chart_2014::imp(longitudeDeg);
   if (std::isnan(sign)) return std::nullopt;
   return static_cast<int>(sign);
+}
+
+std::string signNameOrNumber(double longitudeDeg) {
+  const double sign = Chart_2014::imp(longitudeDeg);
+  if (sign >= 0 && sign < Chart_2014::kSigns) return std::string(signName(int(sign)));
+  if (std::isnan(sign)) return "NaN";
+  return numbers::writeNumber(sign);
 }
 
 std::string signText(int sign) {

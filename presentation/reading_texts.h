@@ -18,6 +18,9 @@ namespace readings {
 // The sign index of a longitude (Chart_2014::imp), empty when the longitude is not a number.
 std::optional<int> signOf(double longitudeDeg);
 
+// The sign box's text: the sign's name, or else its index as a number ("NaN" for no number).
+std::string signNameOrNumber(double longitudeDeg);
+
 // REQUIRES: 0 <= sign && sign < 12. The sign, read as the Sun in it.
 std::string signText(int sign);
 // REQUIRES: 0 <= house && house < 12 (house number minus 1).

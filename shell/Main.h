@@ -4,10 +4,12 @@
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys,
 // the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the place
-// field, the chart computed from the form). The screens' layouts are in screens.cpp, the text
+// field, the chart computed from the form), main_popups.cpp (the pop-ups and their dismissal),
+// main_signs.cpp (the signs view), main_reading.cpp (the full reading). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
+#include <QPointF>
 #include <Qt>
 
 #include <array>
@@ -23,6 +25,7 @@
 #include "shell/app_settings.h"
 #include "shell/intro.h"
 #include "shell/screens.h"
+#include "shell/signs_view.h"
 
 class Main {
  public:
@@ -78,6 +81,19 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
 
+  // The dismissal, told of every press and tap in the app; it acts only while armed, from the
+  // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
+  void onClearInfoDown(QPointF scenePos);
+  void onClearInfo(QPointF scenePos);
+  bool infoArmed() const { return infoArmed_; }
+  double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
+
+  // The signs view and the full reading, from the chart last computed.
+  void ShowTextPlanets();
+  void onOpenAllWindow();
+  void CreateAllText();
+  void DrawAll();
+
   const AppSettings& settings() const { return settings_; }
 
   // Shell state.
@@ -101,7 +117,7 @@ class Main {
   Intro introShow;
   StartScreen* wndMain;
   FormScreen* wndNew;
-  ChartScreen* wndView;
+  SignsView* wndView;
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
   TextPanel* wndAll;
@@ -128,6 +144,10 @@ class Main {
   void enterChartScreen(platform::Element* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
+  // The pop-up dismissal's listeners on the stage, and its arming.
+  void wireInfoDismissal();
+  void showInfo(const std::string& markup);
+  void armInfoDismissal() { infoArmed_ = true; }
 
   platform::Stage& stage_;
   platform::Clock& clock_;
@@ -135,4 +155,5 @@ class Main {
   platform::FrameTicker ticker_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
+  bool infoArmed_ = false;
 };

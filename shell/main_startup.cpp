@@ -26,7 +26,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
-      wndView(new ChartScreen(QStringLiteral("Your chart in signs"), 11)),
+      wndView(new SignsView),
       wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
       wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
       wndAll(makeReadingPanel()),
@@ -57,6 +57,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
   stage_.setKeyHandler([](Qt::Key) { return true; });
   // Releases anywhere end a button's pressed look, wherever the pointer went.
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
+  wireInfoDismissal();
 
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
@@ -185,11 +186,8 @@ void Main::onNew() {
   dimTab(topButtons->btnEdit);
 }
 
-void Main::onView() { enterChartScreen(wndView, topButtons->btnSigns); }
 void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
 void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
-// The tab bar, stacked above every screen, lies across the top of the reading.
-void Main::onMore() { enterChartScreen(wndAll, topButtons->btnMore); }
 
 void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
   computeChartFromForm();

@@ -111,6 +111,11 @@ TEST(SignOf, WholeSignsAndNoNumber) {
   EXPECT_EQ(readings::signOf(30), 1);
   EXPECT_EQ(readings::signOf(359.999), 11);
   EXPECT_EQ(readings::signOf(std::nan("")), std::nullopt);
+
+  EXPECT_EQ(readings::signNameOrNumber(45.5), "Taurus");
+  EXPECT_EQ(readings::signNameOrNumber(359.9), "Pisces");
+  EXPECT_EQ(readings::signNameOrNumber(std::nan("")), "NaN");
+  EXPECT_EQ(readings::signNameOrNumber(360), "12");
 }
 
 // A chart with the ascendant at Leo 15 and body k in sign k (Pisces for Pluto too), in house
