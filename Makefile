@@ -30,6 +30,7 @@ asan: deps
 
 bench: build
 	./$(BUILD)/bench/orbisca-bench
+	./$(BUILD)/bench/orbisca-bench-readings
 
 accuracy: build
 	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md
