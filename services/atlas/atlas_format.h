@@ -1,0 +1,38 @@
+// The atlas file: an SQLite database written by tools/atlas and read by services/atlas.
+//
+//   places(id, name, country, region, latitude, longitude, population, zone)
+//       id ranks the places by population, the largest first (ties by GeoNames id).
+//   names   full-text index (FTS5, no stored text) of every folded name of every place; its
+//           rowid packs the place, the number of words of that name and the name's own number,
+//           so that rows come out in order of population and an exact name can be told apart.
+//   spots   R*Tree of the places' coordinates in units of 1e-5 degree.
+//   zones(id, name)                 IANA zone names.
+//   countries(code, name)           ISO codes and their English names.
+//   country_aliases(alias, code)    further folded names of countries ("usa", "holland").
+//   regions(country, code, name)    first-level region names, where a source gave them.
+//   about(key, value)               format, source and licence.
+#pragma once
+
+#include <cstdint>
+
+namespace services::atlas_format {
+
+inline constexpr int kVersion = 1;
+
+// names.rowid = place << kPlaceShift | words << kWordsShift | nameNumber
+inline constexpr int kPlaceShift = 16;
+inline constexpr int kWordsShift = 12;
+inline constexpr int kMaxWords = 15;           // a name of more words is counted as 15
+inline constexpr int kNamesPerPlace = 1 << kWordsShift;
+
+inline constexpr std::int64_t namesRowid(std::int64_t place, int words, int nameNumber) {
+  return place << kPlaceShift | std::int64_t(words) << kWordsShift | nameNumber;
+}
+inline constexpr std::int64_t placeOfName(std::int64_t rowid) { return rowid >> kPlaceShift; }
+inline constexpr int wordsOfName(std::int64_t rowid) {
+  return int(rowid >> kWordsShift) & kMaxWords;
+}
+
+inline constexpr double kSpotUnitsPerDegree = 1e5;
+
+}  // namespace services::atlas_format

@@ -1,0 +1,61 @@
+// A thin owner of an SQLite connection and its prepared statements. Every value reaches SQL
+// through a bound parameter; no statement is built from outside text.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+class Statement {
+ public:
+  Statement() = default;
+  Statement(sqlite3* db, std::string_view sql);
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(Statement&& other) noexcept : stmt_(other.stmt_) { other.stmt_ = nullptr; }
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool ok() const { return stmt_ != nullptr; }
+  // Clears the bindings and the last run, ready to bind again.
+  void reset();
+  void bind(int index, std::string_view text);
+  void bind(int index, std::int64_t value);
+  void bind(int index, double value);
+  // true while a row is there; false at the end or on an error.
+  bool step();
+  // Runs a statement that returns no rows; true on success.
+  bool run();
+
+  std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+  double real(int column) const { return sqlite3_column_double(stmt_, column); }
+  std::string text(int column) const;
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Database {
+ public:
+  // Read-only unless writable; check ok().
+  Database(const std::string& path, bool writable);
+  ~Database() { sqlite3_close(db_); }
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  bool ok() const { return db_ != nullptr; }
+  sqlite3* handle() const { return db_; }
+  // Runs fixed SQL of our own (schema, pragmas); never outside text.
+  bool exec(const char* sql);
+  Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
+  std::string lastError() const { return db_ ? sqlite3_errmsg(db_) : "cannot open"; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace services

@@ -1,0 +1,172 @@
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "services/atlas/atlas_format.h"
+#include "services/atlas/name_fold.h"
+#include "services/atlas/sqlite_db.h"
+#include "tools/atlas/atlas_writer.h"
+#include "tools/atlas/place_table.h"
+#include "tools/atlas/region_names.h"
+
+namespace {
+namespace fmt = services::atlas_format;
+
+std::vector<atlas::PlaceRow> samplePlaces() {
+  std::ifstream in(ORBISCA_PLACE_SAMPLE);
+  size_t skipped = 0;
+  auto rows = atlas::readPlaceTable(in, skipped);
+  EXPECT_EQ(skipped, 0u);
+  return rows;
+}
+
+TEST(PlaceTable, ReadsTheColumnsOfARow) {
+  const auto rows = samplePlaces();
+  ASSERT_EQ(rows.size(), 20u);
+  const auto it = std::find_if(rows.begin(), rows.end(),
+                               [](const atlas::PlaceRow& r) { return r.geonameId == 670474; });
+  ASSERT_NE(it, rows.end());
+  EXPECT_EQ(it->name, "Ploieşti");
+  EXPECT_EQ(it->asciiName, "Ploiesti");
+  EXPECT_DOUBLE_EQ(it->latitude, 44.95);
+  EXPECT_DOUBLE_EQ(it->longitude, 26.01667);
+  EXPECT_EQ(it->countryCode, "RO");
+  EXPECT_EQ(it->admin1, "30");
+  EXPECT_EQ(it->population, 228851);
+  EXPECT_EQ(it->timezone, "Europe/Bucharest");
+  EXPECT_FALSE(it->alternateNames.empty());
+}
+
+TEST(PlaceTable, RefusesLinesThatAreNotWholeRows) {
+  const std::string good =
+      "1\tA\tA\t\t10.5\t20.25\tP\tPPL\tXX\t\t01\t\t\t\t700\t\t5\tEurope/Paris\t2020-01-01";
+  ASSERT_TRUE(atlas::parsePlaceLine(good));
+  EXPECT_EQ(atlas::parsePlaceLine(good)->population, 700);
+  struct Case {
+    const char* what;
+    std::string line;
+  };
+  const Case bad[] = {
+      {"too few columns", "1\tA\tA\t\t10.5\t20.25"},
+      {"latitude not a number", "1\tA\tA\t\tnorth\t20.25\tP\tPPL\tXX\t\t01\t\t\t\t700\t\t5\tEurope/Paris\tx"},
+      {"latitude beyond the pole", "1\tA\tA\t\t90.5\t20.25\tP\tPPL\tXX\t\t01\t\t\t\t700\t\t5\tEurope/Paris\tx"},
+      {"longitude beyond 180", "1\tA\tA\t\t10\t180.5\tP\tPPL\tXX\t\t01\t\t\t\t700\t\t5\tEurope/Paris\tx"},
+      {"no time zone", "1\tA\tA\t\t10\t20\tP\tPPL\tXX\t\t01\t\t\t\t700\t\t5\t\tx"},
+      {"no name", "1\t\tA\t\t10\t20\tP\tPPL\tXX\t\t01\t\t\t\t700\t\t5\tEurope/Paris\tx"},
+  };
+  for (const Case& c : bad) EXPECT_FALSE(atlas::parsePlaceLine(c.line)) << c.what;
+}
+
+TEST(RegionNames, TakeTheNameMostCitiesGiveAndOnlyFromTheSamePlace) {
+  const auto places = samplePlaces();
+  const std::vector<atlas::NamedCity> cities = {
+      {"Springfield", "Illinois", "US", "United States of America", 39.80, -89.64},
+      {"Springfield", "Missouri", "US", "United States of America", 37.21, -93.30},
+      {"Springfield", "Massachusetts", "US", "United States of America", 42.10, -72.59},
+      // A Springfield a degree away from every one of the table is not one of them.
+      {"Springfield", "Nowhere", "US", "United States of America", 41.0, -80.0},
+      {"Lee's Summit", "Missouri", "US", "United States of America", 38.91, -94.38},
+      {"Bucureşti", "Bucharest", "RO", "Romania", 44.43, 26.10},
+  };
+  const auto regions = atlas::regionNamesFromCities(places, cities);
+  EXPECT_EQ(regions.at({"US", "IL"}), "Illinois");
+  EXPECT_EQ(regions.at({"US", "MO"}), "Missouri");
+  EXPECT_EQ(regions.at({"US", "MA"}), "Massachusetts");
+  EXPECT_EQ(regions.size(), 3u);  // the Bucharest of this list is not named as in the table
+  EXPECT_EQ(atlas::countryNamesFromCities(cities).at("united states of america"), "US");
+}
+
+struct Built {
+  QTemporaryDir dir;
+  std::string path;
+  bool ok = false;
+  std::string error;
+  Built() : path(dir.filePath("atlas.sqlite").toStdString()) {
+    const auto places = samplePlaces();
+    const atlas::RegionNames regions = {{{"US", "IL"}, "Illinois"}};
+    ok = atlas::writeAtlas(places, regions, {{"united states of america", "US"}}, path, error);
+  }
+};
+
+// The places that have a name matching, each once, in the order of the index.
+std::vector<std::int64_t> placesNamed(services::Database& db, const std::string& match) {
+  auto q = db.prepare("SELECT rowid FROM names WHERE names MATCH ?1 ORDER BY rowid");
+  q.bind(1, match);
+  std::vector<std::int64_t> found;
+  while (q.step())
+    if (found.empty() || found.back() != fmt::placeOfName(q.integer(0)))
+      found.push_back(fmt::placeOfName(q.integer(0)));
+  return found;
+}
+
+TEST(AtlasWriter, RanksPlacesByPopulationAndIndexesEveryFoldedName) {
+  Built built;
+  ASSERT_TRUE(built.ok) << built.error;
+  services::Database db(built.path, false);
+  ASSERT_TRUE(db.ok());
+
+  auto first = db.prepare("SELECT name, country, zone FROM places ORDER BY id LIMIT 2");
+  ASSERT_TRUE(first.step());
+  EXPECT_EQ(first.text(0), "São Paulo");  // 12.4 million, the largest of the sample
+  ASSERT_TRUE(first.step());
+  EXPECT_EQ(first.text(0), "London");
+
+  auto id = db.prepare("SELECT id FROM places WHERE name = ?1 AND country = ?2");
+  const auto idOf = [&](const char* name, const char* country) {
+    id.reset(), id.bind(1, std::string_view(name)), id.bind(2, std::string_view(country));
+    return id.step() ? id.integer(0) : -1;
+  };
+  const auto munich = idOf("Munich", "DE");
+  EXPECT_EQ(placesNamed(db, "munchen"), std::vector<std::int64_t>{munich});
+  EXPECT_EQ(placesNamed(db, "munich"), std::vector<std::int64_t>{munich});
+  EXPECT_EQ(placesNamed(db, "bucuresti"), std::vector<std::int64_t>{idOf("Bucharest", "RO")});
+  EXPECT_EQ(placesNamed(db, "ploiesti"), std::vector<std::int64_t>{idOf("Ploieşti", "RO")});
+
+  // The rowid carries the words of the name: "sao paulo" has two.
+  auto words = db.prepare("SELECT rowid FROM names WHERE names MATCH 'sao AND paulo'");
+  ASSERT_TRUE(words.step());
+  EXPECT_EQ(fmt::wordsOfName(words.integer(0)), 2);
+}
+
+TEST(AtlasWriter, WritesCountriesRegionsZonesAndCoordinates) {
+  Built built;
+  ASSERT_TRUE(built.ok) << built.error;
+  services::Database db(built.path, false);
+  auto country = db.prepare("SELECT name FROM countries WHERE code = ?1");
+  for (auto [code, name] : {std::pair{"RO", "Romania"}, {"BR", "Brazil"}, {"GB", "United Kingdom"},
+                            {"US", "United States"}}) {
+    country.reset(), country.bind(1, std::string_view(code));
+    ASSERT_TRUE(country.step()) << code;
+    EXPECT_EQ(country.text(0), name);
+  }
+  auto alias = db.prepare("SELECT code FROM country_aliases WHERE alias = ?1");
+  for (auto [text, code] : {std::pair{"usa", "US"}, {"united states of america", "US"},
+                            {"uk", "GB"}}) {
+    alias.reset(), alias.bind(1, std::string_view(text));
+    ASSERT_TRUE(alias.step()) << text;
+    EXPECT_EQ(alias.text(0), code);
+  }
+  auto region = db.prepare("SELECT name FROM regions WHERE country = 'US' AND code = 'IL'");
+  ASSERT_TRUE(region.step());
+  EXPECT_EQ(region.text(0), "Illinois");
+
+  auto spot = db.prepare(
+      "SELECT p.name, z.name FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone "
+      "WHERE s.lat_min BETWEEN ?1 AND ?2 AND s.lng_min BETWEEN ?3 AND ?4");
+  spot.bind(1, std::int64_t(-3400000)), spot.bind(2, std::int64_t(-3380000));
+  spot.bind(3, std::int64_t(15110000)), spot.bind(4, std::int64_t(15130000));
+  ASSERT_TRUE(spot.step());
+  EXPECT_EQ(spot.text(0), "Sydney");
+  EXPECT_EQ(spot.text(1), "Australia/Sydney");
+  EXPECT_FALSE(spot.step());
+}
+
+TEST(AtlasWriter, ReportsAFileThatCannotBeWritten) {
+  std::string error;
+  EXPECT_FALSE(atlas::writeAtlas(samplePlaces(), {}, {}, "/nonexistent-folder/atlas.sqlite", error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// orbisca-atlas TABLE ATLAS: builds the atlas file ATLAS from the GeoNames cities table TABLE,
+// with region names from libgeonames.
+#include <fstream>
+#include <iostream>
+
+#include "tools/atlas/atlas_writer.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: orbisca-atlas CITIES500.TXT ATLAS.SQLITE\n";
+    return 2;
+  }
+  std::ifstream table(argv[1], std::ios::binary);
+  if (!table) {
+    std::cerr << "orbisca-atlas: cannot read " << argv[1] << "\n";
+    return 1;
+  }
+  size_t skipped = 0;
+  auto places = atlas::readPlaceTable(table, skipped);
+  const auto cities = atlas::citiesOfLibgeonames();
+  const auto regions = atlas::regionNamesFromCities(places, cities);
+  const auto aliases = atlas::countryNamesFromCities(cities);
+  const size_t count = places.size();
+  std::string error;
+  if (!atlas::writeAtlas(std::move(places), regions, aliases, argv[2], error)) {
+    std::cerr << "orbisca-atlas: " << error << "\n";
+    return 1;
+  }
+  std::cout << "orbisca-atlas: " << count << " places (" << skipped << " lines skipped), "
+            << regions.size() << " region names, written to " << argv[2] << "\n";
+  return 0;
+}
