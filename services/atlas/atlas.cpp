@@ -1,0 +1,242 @@
+#include "services/atlas/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_set>
+
+#include "services/atlas/atlas_format.h"
+#include "services/atlas/name_fold.h"
+#include "services/atlas/sqlite_db.h"
+
+namespace services {
+namespace fmt = atlas_format;
+namespace {
+
+constexpr double kEarthRadiusKm = 6371.0088;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kKmPerDegree = kEarthRadiusKm * kPi / 180;
+
+double radians(double degrees) { return degrees * kPi / 180; }
+
+double greatCircleKm(double lat1, double lng1, double lat2, double lng2) {
+  const double dLat = radians(lat2 - lat1), dLng = radians(lng2 - lng1);
+  const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                   std::cos(radians(lat1)) * std::cos(radians(lat2)) * std::sin(dLng / 2) *
+                       std::sin(dLng / 2);
+  return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+// One FTS5 string per word, so that nothing typed can act as query syntax.
+std::string matchText(const std::vector<std::string>& words, bool prefix) {
+  std::string out;
+  for (const std::string& word : words) {
+    if (!out.empty()) out += " AND ";
+    out += '"';
+    for (char c : word) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += prefix ? "\"*" : "\"";
+  }
+  return out;
+}
+
+std::string withoutBlanks(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+constexpr const char* kPlaceColumns =
+    "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
+
+}  // namespace
+
+struct Atlas::Impl {
+  Database db;
+  Statement exact, prefix, spots;
+  struct Named {
+    std::string name, folded;
+  };
+  std::map<std::string, Named> countries;                        // code -> name
+  std::vector<std::pair<std::string, std::string>> aliases;     // folded alias, code
+  std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
+  size_t places = 0;
+
+  explicit Impl(const std::string& path) : db(path, false) {}
+
+  bool load() {
+    if (!db.ok()) return false;
+    auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
+    if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
+    const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
+                                  " FROM names n JOIN places p ON p.id = (n.rowid >> " +
+                                  std::to_string(fmt::kPlaceShift) +
+                                  ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
+    exact = db.prepare(fromNames + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
+                       ") & " + std::to_string(fmt::kMaxWords) + ") = ?2 ORDER BY n.rowid");
+    prefix = db.prepare(fromNames + " ORDER BY n.rowid");
+    spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
+                       " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
+                       " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
+                       " AND s.lng_min >= ?3 AND s.lng_max <= ?4");
+    if (!exact.ok() || !prefix.ok() || !spots.ok()) return false;
+
+    auto c = db.prepare("SELECT code, name FROM countries");
+    while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
+    auto a = db.prepare("SELECT alias, code FROM country_aliases");
+    while (a.step()) aliases.emplace_back(a.text(0), a.text(1));
+    auto r = db.prepare("SELECT country, code, name FROM regions");
+    while (r.step()) regions[{r.text(0), r.text(1)}] = {r.text(2), foldName(r.text(2))};
+    auto n = db.prepare("SELECT count(*) FROM places");
+    places = n.step() ? size_t(n.integer(0)) : 0;
+    return true;
+  }
+
+  // Reads a row of kPlaceColumns starting at column first.
+  AtlasPlace place(const Statement& row, int first, std::string& regionCode) const {
+    AtlasPlace p;
+    p.name = row.text(first + 1);
+    p.countryCode = row.text(first + 2);
+    regionCode = row.text(first + 3);
+    p.latitude = row.real(first + 4);
+    p.longitude = row.real(first + 5);
+    p.population = row.integer(first + 6);
+    p.timezone = row.text(first + 7);
+    const auto country = countries.find(p.countryCode);
+    p.country = country != countries.end() ? country->second.name : p.countryCode;
+    const auto region = regions.find({p.countryCode, regionCode});
+    if (region != regions.end()) p.region = region->second.name;
+    return p;
+  }
+
+  // Whether one part after a comma names the place's country or region.
+  bool names(const std::string& qualifier, const AtlasPlace& p, const std::string& regionCode) const {
+    const std::string compact = withoutBlanks(qualifier);
+    if (compact == lower(p.countryCode)) return true;
+    if (!regionCode.empty() && compact == lower(withoutBlanks(regionCode))) return true;
+    const auto country = countries.find(p.countryCode);
+    if (country != countries.end() && country->second.folded.starts_with(qualifier)) return true;
+    for (const auto& [alias, code] : aliases)
+      if (code == p.countryCode && alias.starts_with(qualifier)) return true;
+    const auto region = regions.find({p.countryCode, regionCode});
+    return region != regions.end() && region->second.folded.starts_with(qualifier);
+  }
+};
+
+Atlas::Atlas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Atlas::~Atlas() = default;
+
+std::unique_ptr<Atlas> Atlas::open(const std::string& path) {
+  if (path.empty() || !std::filesystem::is_regular_file(path)) return nullptr;
+  auto impl = std::make_unique<Impl>(path);
+  if (!impl->load()) return nullptr;
+  return std::unique_ptr<Atlas>(new Atlas(std::move(impl)));
+}
+
+size_t Atlas::placeCount() const { return impl_->places; }
+
+std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const {
+  std::vector<AtlasPlace> found;
+  const size_t comma = text.find(',');
+  const std::vector<std::string> words = foldedWords(foldName(text.substr(0, comma)));
+  if (words.empty() || limit == 0) return found;
+  std::vector<std::string> qualifiers;
+  for (size_t at = comma; at != std::string_view::npos;) {
+    const size_t next = text.find(',', at + 1);
+    std::string q = foldName(text.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
+    if (!q.empty()) qualifiers.push_back(std::move(q));
+    at = next;
+  }
+
+  std::unordered_set<std::int64_t> taken;
+  const auto collect = [&](Statement& query) {
+    while (found.size() < limit && query.step()) {
+      const std::int64_t id = query.integer(1);
+      if (taken.count(id)) continue;
+      std::string regionCode;
+      AtlasPlace p = impl_->place(query, 1, regionCode);
+      if (!std::all_of(qualifiers.begin(), qualifiers.end(),
+                       [&](const std::string& q) { return impl_->names(q, p, regionCode); }))
+        continue;
+      taken.insert(id);
+      found.push_back(std::move(p));
+    }
+    query.reset();
+  };
+  impl_->exact.reset();
+  impl_->exact.bind(1, matchText(words, false));
+  impl_->exact.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
+  collect(impl_->exact);
+  impl_->prefix.reset();
+  impl_->prefix.bind(1, matchText(words, true));
+  collect(impl_->prefix);
+  return found;
+}
+
+std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,
+                                            double withinKm) const {
+  if (!std::isfinite(longitude) || !std::isfinite(latitude) || !(withinKm > 0)) return std::nullopt;
+  latitude = std::clamp(latitude, -90.0, 90.0);
+  longitude = std::remainder(longitude, 360.0);
+  const auto units = [](double degrees) {
+    return std::int64_t(std::floor(degrees * fmt::kSpotUnitsPerDegree));
+  };
+  // A place found within r of the position inside a box that holds the circle of radius r is
+  // the nearest of all; otherwise the box grows.
+  for (double r = std::min(withinKm, 30.0);; r = std::min(withinKm, r * 4)) {
+    const double dLat = r / kKmPerDegree;
+    const double latLow = std::max(-90.0, latitude - dLat), latHigh = std::min(90.0, latitude + dLat);
+    const double widest = std::cos(radians(std::min(90.0, std::abs(latitude) + dLat)));
+    const double dLng = widest > 1e-9 ? dLat / widest : 360;
+    std::vector<std::pair<double, double>> lngRanges;
+    if (dLng >= 180) {
+      lngRanges = {{-180, 180}};
+    } else if (longitude - dLng < -180) {
+      lngRanges = {{-180, longitude + dLng}, {longitude - dLng + 360, 180}};
+    } else if (longitude + dLng > 180) {
+      lngRanges = {{longitude - dLng, 180}, {-180, longitude + dLng - 360}};
+    } else {
+      lngRanges = {{longitude - dLng, longitude + dLng}};
+    }
+    std::optional<Nearby> best;
+    for (const auto& [low, high] : lngRanges) {
+      Statement& q = impl_->spots;
+      q.reset();
+      q.bind(1, units(latLow)), q.bind(2, units(latHigh) + 1);
+      q.bind(3, units(low)), q.bind(4, units(high) + 1);
+      while (q.step()) {
+        std::string regionCode;
+        AtlasPlace p = impl_->place(q, 0, regionCode);
+        const double d = greatCircleKm(latitude, longitude, p.latitude, p.longitude);
+        if (!best || d < best->distanceKm) best = Nearby{std::move(p), d};
+      }
+      q.reset();
+    }
+    if (best && best->distanceKm <= r) return best;
+    if (r >= withinKm) return std::nullopt;
+  }
+}
+
+std::string findAtlasFile(const std::string& programDir) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> places = {fs::path(programDir) / "orbisca-atlas.sqlite",
+                                  fs::path(programDir) / ".." / "share" / "orbisca" /
+                                      "orbisca-atlas.sqlite"};
+#ifdef ORBISCA_BUILT_ATLAS
+  places.emplace_back(ORBISCA_BUILT_ATLAS);
+#endif
+  std::error_code ec;
+  for (const fs::path& p : places)
+    if (!programDir.empty() || p.is_absolute())
+      if (fs::is_regular_file(p, ec)) return p.string();
+  return {};
+}
+
+}  // namespace services

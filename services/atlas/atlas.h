@@ -1,0 +1,60 @@
+// Atlas: the offline place list. Finds places by name (case, accents and punctuation aside,
+// alternate names included) and the place nearest to a position. Opened read-only.
+//
+// A text "Town, Region" or "Town, Country" narrows the match: each part after a comma must name
+// the place's country (its ISO code, its English name or the start of it, a common other name)
+// or its first-level region (the region's code or the start of its name). Among the matches,
+// places with exactly the typed name come first, then the larger population; every word typed
+// matches the start of a word of the name, so a text being typed already finds its place.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace services {
+
+struct AtlasPlace {
+  std::string name;
+  std::string region;       // the region's name, empty where no source gave one
+  std::string country;      // the English name of the country
+  std::string countryCode;  // ISO 3166 alpha-2
+  std::string timezone;     // IANA name
+  double latitude = 0;      // decimal degrees, north positive
+  double longitude = 0;     // decimal degrees, east positive
+  long long population = 0;
+};
+
+class Atlas {
+ public:
+  // Empty when there is no atlas at path or it is not one.
+  static std::unique_ptr<Atlas> open(const std::string& path);
+  ~Atlas();
+
+  static constexpr size_t kSuggestions = 8;
+
+  // At most limit places, the best first; none for a text without a letter or digit.
+  std::vector<AtlasPlace> search(std::string_view text, size_t limit = kSuggestions) const;
+
+  struct Nearby {
+    AtlasPlace place;
+    double distanceKm = 0;  // along the great circle
+  };
+  // The place nearest to the position within withinKm, if there is one.
+  std::optional<Nearby> nearest(double longitude, double latitude, double withinKm) const;
+
+  size_t placeCount() const;
+
+ private:
+  struct Impl;
+  explicit Atlas(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// Where the app and the tools look for the atlas: beside the program, in ../share/orbisca
+// beside it, then where this build wrote it.
+std::string findAtlasFile(const std::string& programDir);
+
+}  // namespace services

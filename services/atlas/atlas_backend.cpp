@@ -1,0 +1,57 @@
+#include "services/atlas/atlas_backend.h"
+
+#include <QMetaObject>
+
+namespace services {
+
+AtlasBackend::AtlasBackend(std::shared_ptr<const Atlas> atlas) : atlas_(std::move(atlas)) {}
+
+void AtlasBackend::search(const std::string& place, std::function<void(Position)> found,
+                          std::function<void()> settled) {
+  std::optional<Position> position;
+  if (atlas_) {
+    const auto best = atlas_->search(place, 1);
+    if (!best.empty()) {
+      take(best.front());
+      position = Position{best.front().longitude, best.front().latitude};
+    }
+  }
+  QMetaObject::invokeMethod(
+      &context_,
+      [position, found = std::move(found), settled = std::move(settled)] {
+        if (position && found) found(*position);
+        if (settled) settled();
+      },
+      Qt::QueuedConnection);
+}
+
+std::optional<AtlasBackend::ZoneChoice> AtlasBackend::zoneAt(double longitude,
+                                                             double latitude) const {
+  if (!atlas_) return std::nullopt;
+  if (taken_ && taken_->longitude == longitude && taken_->latitude == latitude)
+    return ZoneChoice{taken_->timezone, taken_->name, 0};
+  if (auto near = atlas_->nearest(longitude, latitude, kSeaKm))
+    return ZoneChoice{near->place.timezone, near->place.name, near->distanceKm};
+  return ZoneChoice{};
+}
+
+std::optional<ZoneOffsets> AtlasBackend::offsets(double longitude, double latitude, int month,
+                                                 int day, int year, int hour, int minute) const {
+  const auto choice = zoneAt(longitude, latitude);
+  if (!choice) return std::nullopt;
+  if (choice->timezone.empty()) return nauticalOffsets(longitude);
+  return offsetsAt(choice->timezone, year, month, day, hour, minute);
+}
+
+void AtlasBackend::zone(double longitude, double latitude, int month, int day, int year, int hour,
+                        int minute, std::function<void(const ZoneRecord&)> done) {
+  const auto found = offsets(longitude, latitude, month, day, year, hour, minute);
+  if (!found) return;
+  const ZoneRecord record{std::to_string(found->standardSeconds),
+                          std::to_string(found->daylightSeconds)};
+  QMetaObject::invokeMethod(
+      &context_, [record, done = std::move(done)] { if (done) done(record); },
+      Qt::QueuedConnection);
+}
+
+}  // namespace services

@@ -1,0 +1,55 @@
+#include "services/atlas/zone_offsets.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+namespace services {
+namespace {
+
+QDateTime utc(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()); }
+
+ZoneOffsets offsetsOf(const QTimeZone::OffsetData& data) {
+  // The total is what the clock showed; a daylight part below zero (a zone whose winter time is
+  // the "saving") is read as standard time of that total.
+  const int total = data.offsetFromUtc;
+  int standard = data.standardTimeOffset;
+  if (total - standard < 0) standard = total;
+  return {standard, total - standard};
+}
+
+}  // namespace
+
+std::optional<ZoneOffsets> offsetsAt(const std::string& ianaZone, int year, int month, int day,
+                                     int hour, int minute) {
+  if (ianaZone.empty()) return std::nullopt;  // an empty id would name the system's own zone
+  const QTimeZone zone(QByteArray::fromStdString(ianaZone));
+  if (!zone.isValid()) return std::nullopt;
+  const QDate first(year, std::clamp(month, 1, 12), 1);
+  if (!first.isValid()) return std::nullopt;
+  // The clock time read as if it were UTC; an instant u shows it when u + offset(u) == local.
+  const qint64 local = QDateTime(first, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch() +
+                       qint64(day - 1) * 86400 + qint64(hour) * 3600 + qint64(minute) * 60;
+  const auto offsetAt = [&](qint64 instant) { return zone.offsetFromUtc(utc(instant)); };
+  const int before = offsetAt(local - 86400);  // the offsets either side of any change that day
+  const int after = offsetAt(local + 86400);
+
+  // The first occurrence: the candidate with the larger offset is the earlier instant.
+  for (int offset : {std::max(before, after), std::min(before, after)})
+    if (offsetAt(local - offset) == offset) return offsetsOf(zone.offsetData(utc(local - offset)));
+
+  // Skipped: the offsets of the moment just before the change.
+  const QTimeZone::OffsetData change = zone.previousTransition(utc(local - before + 1));
+  if (change.atUtc.isValid()) return offsetsOf(zone.offsetData(change.atUtc.addSecs(-1)));
+  return offsetsOf(zone.offsetData(utc(local - before - 86400)));
+}
+
+ZoneOffsets nauticalOffsets(double longitude) {
+  if (!std::isfinite(longitude)) return {};
+  const double wrapped = std::remainder(longitude, 360.0);  // -180..180
+  return {int(std::lround(wrapped / 15)) * 3600, 0};
+}
+
+}  // namespace services

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "services/atlas/atlas.h"
+#include "services/atlas/name_fold.h"
+#include "tests/services/sample_atlas.h"
+
+namespace services {
+namespace {
+
+std::vector<std::string> found(std::string_view text, size_t limit = Atlas::kSuggestions) {
+  std::vector<std::string> names;
+  for (const AtlasPlace& p : support::sampleAtlas()->search(text, limit))
+    names.push_back(p.name + ", " + p.countryCode + (p.region.empty() ? "" : " (" + p.region + ")"));
+  return names;
+}
+
+TEST(NameFold, IgnoresCaseAccentsAndPunctuation) {
+  struct Case {
+    const char* typed;
+    const char* folded;
+  };
+  const Case cases[] = {
+      {"São Paulo", "sao paulo"},     {"  SAO   PAULO ", "sao paulo"},
+      {"Ploieşti", "ploiesti"},       {"Ploiești", "ploiesti"},
+      {"München", "munchen"},         {"Saint-Étienne", "saint etienne"},
+      {"Lee's Summit", "lees summit"}, {"Straße", "strasse"},
+      {"Łódź", "lodz"},               {"Ørsted", "orsted"},
+      {"Москва", "москва"},           {"\"sao\" OR *", "sao or"},
+      {",;.", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(foldName(c.typed), c.folded) << c.typed;
+}
+
+TEST(AtlasSearch, MatchesWithoutRegardToCaseAccentsAndByAlternateNames) {
+  ASSERT_TRUE(support::sampleAtlas());
+  struct Case {
+    const char* typed;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"sao paulo", "São Paulo, BR"},   {"SÃO PAULO", "São Paulo, BR"},
+      {"Ploiesti", "Ploieşti, RO"},     {"ploieşti", "Ploieşti, RO"},
+      {"München", "Munich, DE"},        {"Munich", "Munich, DE"},
+      {"Bucuresti", "Bucharest, RO (Bucureşti)"}, {"Bukarest", "Bucharest, RO (Bucureşti)"},
+      {"lees summit", "Lee's Summit, US (Missouri)"},
+      {"Sao Pau", "São Paulo, BR"},     // typing on: each word matches the start of a word
+      {"kolk", "Kolkata, IN"},
+  };
+  for (const Case& c : cases) {
+    const auto names = found(c.typed);
+    ASSERT_FALSE(names.empty()) << c.typed;
+    EXPECT_EQ(names.front(), c.first) << c.typed;
+  }
+}
+
+TEST(AtlasSearch, ExactNameFirstThenLargerPopulation) {
+  // Springfield: Missouri 166,810, Massachusetts 154,341, Illinois 116,565, South Carolina 503.
+  EXPECT_EQ(found("Springfield"),
+            (std::vector<std::string>{"Springfield, US (Missouri)", "Springfield, US (Massachusetts)",
+                                      "Springfield, US (Illinois)", "Springfield, US"}));
+  // York is the exact name; New York City, far larger, only holds the word.
+  EXPECT_EQ(found("york"), (std::vector<std::string>{"York, GB", "New York City, US"}));
+  // Sydney, then the Sydney of Nova Scotia, then Sydney Mines that only begins so.
+  EXPECT_EQ(found("Sydney"),
+            (std::vector<std::string>{"Sydney, AU", "Sydney, CA", "Sydney Mines, CA"}));
+  EXPECT_EQ(found("Springfield", 2).size(), 2u);
+}
+
+TEST(AtlasSearch, ACommaNarrowsToTheCountryOrRegion) {
+  struct Case {
+    const char* typed;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"London, Canada", {"London, CA"}},
+      {"London, CA", {"London, CA"}},
+      {"London, United Kingdom", {"London, GB"}},
+      {"London, uk", {"London, GB"}},
+      {"London, unit", {"London, GB"}},  // a country name being typed
+      {"Sydney, Australia", {"Sydney, AU"}},
+      {"Springfield, Illinois", {"Springfield, US (Illinois)"}},
+      {"Springfield, MA", {"Springfield, US (Massachusetts)"}},
+      {"Springfield, massachusetts, usa", {"Springfield, US (Massachusetts)"}},
+      {"Bucharest, Romania", {"Bucharest, RO (Bucureşti)"}},
+      {"London, ", {"London, GB", "London, CA"}},  // nothing after the comma yet
+      {"London, Romania", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(found(c.typed), c.want) << c.typed;
+}
+
+TEST(AtlasSearch, FindsNothingForNoNameAndTypedSyntaxStaysText) {
+  for (const char* typed : {"", "   ", ",", ", Romania", "Xyzzyville"})
+    EXPECT_EQ(found(typed), std::vector<std::string>{}) << '"' << typed << '"';
+  // Query syntax typed into the field is only words: no OR, no column filter, no wildcard.
+  for (const char* typed : {"paulo OR london", "name:london", "\"london\" OR \"sydney\"", "NEAR(london sydney)",
+                            "london'); DROP TABLE places; --"})
+    EXPECT_EQ(found(typed), std::vector<std::string>{}) << typed;
+  EXPECT_EQ(found("london*").front(), "London, GB");
+}
+
+TEST(AtlasSearch, GivesCountryRegionCoordinatesAndZone) {
+  const auto places = support::sampleAtlas()->search("Bucharest, Romania");
+  ASSERT_EQ(places.size(), 1u);
+  const AtlasPlace& p = places.front();
+  EXPECT_EQ(p.country, "Romania");
+  EXPECT_EQ(p.region, "Bucureşti");
+  EXPECT_NEAR(p.latitude, 44.43225, 1e-9);
+  EXPECT_NEAR(p.longitude, 26.10626, 1e-9);
+  EXPECT_EQ(p.timezone, "Europe/Bucharest");
+  EXPECT_EQ(p.population, 1877155);
+}
+
+TEST(AtlasNearest, FindsTheNearestPlaceWithinTheDistanceGiven) {
+  const auto& atlas = *support::sampleAtlas();
+  // Reading, about 60 km west of London.
+  auto near = atlas.nearest(-0.97, 51.45, 300);
+  ASSERT_TRUE(near);
+  EXPECT_EQ(near->place.name, "London");
+  EXPECT_EQ(near->place.countryCode, "GB");
+  EXPECT_NEAR(near->distanceKm, 60, 10);
+  // Between Ploieşti (60 km north of Bucharest) and Bucharest, nearer to Ploieşti.
+  near = atlas.nearest(26.05, 44.8, 300);
+  ASSERT_TRUE(near);
+  EXPECT_EQ(near->place.name, "Ploieşti");
+  // The exact position of a place is that place.
+  near = atlas.nearest(151.20732, -33.86785, 1);
+  ASSERT_TRUE(near);
+  EXPECT_EQ(near->place.name, "Sydney");
+  EXPECT_LT(near->distanceKm, 0.01);
+  // Mid-Atlantic: nothing within 300 km.
+  EXPECT_FALSE(atlas.nearest(-35, 35, 300));
+  // The search wraps across the antimeridian: from 179.9 west, Sydney lies on the other side.
+  near = atlas.nearest(-179.9, -33.9, 3000);
+  ASSERT_TRUE(near);
+  EXPECT_EQ(near->place.name, "Sydney");
+}
+
+TEST(AtlasFile, OpensOnlyAnAtlas) {
+  EXPECT_FALSE(Atlas::open(""));
+  EXPECT_FALSE(Atlas::open("/nonexistent/atlas.sqlite"));
+  EXPECT_FALSE(Atlas::open(ORBISCA_PLACE_SAMPLE));  // the table itself is no atlas
+  EXPECT_EQ(support::sampleAtlas()->placeCount(), 20u);
+}
+
+}  // namespace
+}  // namespace services

@@ -1,0 +1,46 @@
+// The atlas this build wrote from the whole GeoNames table.
+#include <gtest/gtest.h>
+
+#include "services/atlas/atlas.h"
+
+namespace services {
+namespace {
+
+TEST(WholeAtlas, FindsTheBigCitiesByTheirUsualSpellings) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;
+  EXPECT_GT(atlas->placeCount(), 190000u);
+  struct Case {
+    const char* typed;
+    const char* name;
+    const char* country;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {"Sydney", "Sydney", "AU", "Australia/Sydney"},
+      {"sao paulo", "São Paulo", "BR", "America/Sao_Paulo"},
+      {"München", "Munich", "DE", "Europe/Berlin"},
+      {"Bucuresti", "Bucharest", "RO", "Europe/Bucharest"},
+      {"Bucharest, Romania", "Bucharest", "RO", "Europe/Bucharest"},
+      {"Ploiesti", "Ploieşti", "RO", "Europe/Bucharest"},
+      {"new york", "New York City", "US", "America/New_York"},
+      {"Springfield, Illinois", "Springfield", "US", "America/Chicago"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto found = atlas->search(c.typed);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().name, c.name);
+    EXPECT_EQ(found.front().countryCode, c.country);
+    EXPECT_EQ(found.front().timezone, c.zone);
+  }
+  EXPECT_EQ(atlas->search("Springfield, Illinois").front().region, "Illinois");
+  EXPECT_EQ(atlas->search("Springfield").size(), Atlas::kSuggestions);
+  EXPECT_TRUE(atlas->search("Xqzwv").empty());
+  const auto near = atlas->nearest(-0.1278, 51.5074, 300);
+  ASSERT_TRUE(near);
+  EXPECT_EQ(near->place.timezone, "Europe/London");
+}
+
+}  // namespace
+}  // namespace services
