@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/services/sample_atlas.h"
+
 namespace {
 
 struct ToolRun {
@@ -15,11 +17,61 @@ struct ToolRun {
   std::string out, err;
 };
 
-ToolRun run(std::initializer_list<std::string_view> args) {
+ToolRun run(std::initializer_list<std::string_view> args, const std::string& atlasFile = {}) {
   std::vector<std::string_view> list(args);
   std::ostringstream out, err;
-  int code = runChartTool(list, out, err);
+  int code = runChartTool(list, out, err, atlasFile);
   return {code, out.str(), err.str()};
+}
+
+std::string sampleAtlasFile() {
+  EXPECT_TRUE(support::sampleAtlas());
+  return support::sampleAtlasPath();
+}
+
+TEST(ChartTool, PlaceTakesCoordinatesAndOffsetsFromTheAtlas) {
+  const std::string atlas = sampleAtlasFile();
+  // London, 15 June 1941: British double summer time.
+  const ToolRun r = run({"--place", "London, United Kingdom", "--date", "1941-06-15", "--time",
+                         "12:00"}, atlas);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Atlas      London, United Kingdom  51.50853, -0.12574  Europe/London  "
+                        "zone 0  daylight 2\n", 0), 0u) << r.out;
+  // The same chart as with the values given by hand.
+  const ToolRun byHand = run({"--date", "1941-06-15", "--time", "12:00", "--zone", "0",
+                              "--daylight", "2", "--lat", "51.50853", "--long", "-0.12574"});
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), byHand.out);
+
+  const ToolRun json = run({"--place", "Bucharest, Romania", "--date", "1979-05-23", "--time",
+                            "22:00", "--json"}, atlas);
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_NE(json.out.find("\"decimal\":44.43225}"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"name\":\"Bucharest\",\"region\":\"Bucureşti\",\"country\":"
+                          "\"Romania\",\"timezone\":\"Europe/Bucharest\"},\"zone\":2,\"daylight\":0}"),
+            std::string::npos) << json.out;
+}
+
+TEST(ChartTool, OffsetsAndCoordinatesGivenOverrideThePlace) {
+  const ToolRun r = run({"--place", "Kolkata", "--date", "1943-06-01", "--time", "12:00",
+                         "--daylight", "0", "--lat", "22", "--json"}, sampleAtlasFile());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"decimal\":22}"), std::string::npos) << r.out;        // --lat
+  EXPECT_NE(r.out.find("\"decimal\":88.36304}"), std::string::npos) << r.out;  // the atlas
+  EXPECT_NE(r.out.find("\"zone\":5.5,\"daylight\":0}"), std::string::npos) << r.out;
+}
+
+TEST(ChartTool, APlaceThatMatchesNothingIsOneLineAndCodeTwo) {
+  const ToolRun none = run({"--place", "Xyzzyville", "--date", "1979-05-23", "--time", "22:00"},
+                           sampleAtlasFile());
+  EXPECT_EQ(none.code, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "orbisca-chart: no place of the atlas matches 'Xyzzyville'\n");
+  const ToolRun noAtlas = run({"--place", "London", "--date", "1979-05-23", "--time", "22:00"},
+                              "/nonexistent/atlas.sqlite");
+  EXPECT_EQ(noAtlas.code, 1);
+  EXPECT_EQ(noAtlas.out, "");
+  EXPECT_EQ(std::count(noAtlas.err.begin(), noAtlas.err.end(), '\n'), 1);
+  EXPECT_EQ(run({"--date", "1979-05-23", "--time", "22:00", "--place"}).code, 2);
 }
 
 TEST(ChartTool, PrintsTheReferenceChartOfJanuary2000) {
@@ -81,14 +133,15 @@ TEST(ChartTool, ExactPlaceCountsWholeMinutesAndSaysWhichReadingItUsed) {
   const ToolRun json = run({"--date", "1979-05-23", "--time", "22:00", "--lat", "-0.5", "--long",
                             "26.1", "--exact-place", "--json"});
   EXPECT_NE(json.out.find("\"place\":{\"reading\":\"exact\",\"latitude\":{\"degrees\":0,"
-                          "\"minutes\":30,\"hemisphere\":\"S\"},\"longitude\":{\"degrees\":26,"
-                          "\"minutes\":6,\"hemisphere\":\"E\"}}}"),
+                          "\"minutes\":30,\"hemisphere\":\"S\",\"decimal\":-0.5},\"longitude\":{"
+                          "\"degrees\":26,\"minutes\":6,\"hemisphere\":\"E\",\"decimal\":26.1}},"
+                          "\"zone\":0,\"daylight\":0}"),
             std::string::npos)
       << json.out;
   const ToolRun wholeJson = run({"--date", "1979-05-23", "--time", "22:00", "--lat", "-0.5",
                                  "--json"});
   EXPECT_NE(wholeJson.out.find("\"place\":{\"reading\":\"whole-degrees\",\"latitude\":{"
-                               "\"degrees\":0,\"minutes\":0,\"hemisphere\":\"S\"}"),
+                               "\"degrees\":0,\"minutes\":0,\"hemisphere\":\"S\",\"decimal\":-0.5}"),
             std::string::npos)
       << wholeJson.out;
 }

@@ -13,18 +13,23 @@
 #include "engine/Chart_2014.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
+#include "services/atlas/atlas.h"
+#include "services/atlas/zone_offsets.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--zone HOURS] [--daylight HOURS]\n"
-    "                     [--lat DEGREES] [--long DEGREES] [--exact-place] [--json]\n"
+    "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
+    "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
+    "                     [--json]\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
     "  --date         the birth date; year 1 to 9999, day 1 to 31 (a day past the month's\n"
     "                 end counts on into the next month)\n"
     "  --time         the local clock time on the 24-hour clock, 00:00 to 23:59\n"
-    "  --zone         standard offset from UTC in hours, east positive (default 0)\n"
+    "  --place        a place of the atlas, such as \"Bucharest, Romania\": its coordinates and\n"
+    "                 the offsets in force there at the date and time; --zone, --daylight,\n"
+    "                 --lat and --long given as well override them\n"    "  --zone         standard offset from UTC in hours, east positive (default 0)\n"
     "  --daylight     daylight-saving offset in force, in hours (default 0)\n"
     "  --lat          latitude in decimal degrees, north positive (default 51.48)\n"
     "  --long         longitude in decimal degrees, east positive (default 0)\n"
@@ -36,6 +41,8 @@ constexpr std::string_view kUsage =
 struct Options {
   std::string year, month, day, hour, minute;
   std::string zone = "0", daylight = "0", lat = "51.48", lng = "0";
+  std::string placeText;
+  bool havePlace = false, haveZone = false, haveDaylight = false, haveLat = false, haveLng = false;
   bool json = false;
   bool help = false;
   PlaceReading place = PlaceReading::WholeDegrees;
@@ -94,13 +101,17 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
       continue;
     }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
-                            flag == "--daylight" || flag == "--lat" || flag == "--long";
+                            flag == "--daylight" || flag == "--lat" || flag == "--long" ||
+                            flag == "--place";
     if (!takesValue) return BadInput{"unknown option '" + std::string(flag) + "' (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
     std::string_view value = args[++i];
 
-    if (flag == "--date") {
+    if (flag == "--place") {
+      options.placeText = std::string(value);
+      options.havePlace = true;
+    } else if (flag == "--date") {
       split(value, '-', parts);
       std::optional<int> y, m, d;
       if (parts.size() == 3 && parts[0].size() == 4 && parts[1].size() == 2 &&
@@ -135,16 +146,19 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
         return BadInput{std::string(flag) + " expects hours as a decimal number from -24 to 24, "
                         "such as 2, -5 or 5.5, not '" + std::string(value) + "'"};
       (flag == "--zone" ? options.zone : options.daylight) = std::string(value);
+      (flag == "--zone" ? options.haveZone : options.haveDaylight) = true;
     } else if (flag == "--lat") {
       if (!isNumberWithin(value, -90, 90))
         return BadInput{"--lat expects decimal degrees from -90 to 90 (north positive), not '" +
                         std::string(value) + "'"};
       options.lat = std::string(value);
+      options.haveLat = true;
     } else {
       if (!isNumberWithin(value, -180, 180))
         return BadInput{"--long expects decimal degrees from -180 to 180 (east positive), not '" +
                         std::string(value) + "'"};
       options.lng = std::string(value);
+      options.haveLng = true;
     }
   }
   if (!haveDate) return BadInput{"--date is required, as YYYY-MM-DD (see --help)"};
@@ -188,6 +202,9 @@ struct PlaceUsed {
   bool south;
   int lngDeg, lngMin;
   bool west;
+  double latitude, longitude;  // as given, in decimal degrees
+  double zoneHours, daylightHours;
+  std::optional<services::AtlasPlace> atlasPlace;  // the place of --place
 };
 
 std::string_view readingName(PlaceReading reading) {
@@ -202,14 +219,29 @@ std::string coordinateText(const PlaceUsed& place, int deg, int min, char hemisp
   return text + ' ' + hemisphere;
 }
 
-std::string jsonCoordinate(int deg, int min, char hemisphere) {
+std::string jsonNumber(double value) {
+  return std::isfinite(value) ? numbers::writeNumber(value) : "null";
+}
+
+std::string jsonCoordinate(int deg, int min, char hemisphere, double decimal) {
   return "{\"degrees\":" + std::to_string(deg) + ",\"minutes\":" + std::to_string(min) +
-         ",\"hemisphere\":\"" + hemisphere + "\"}";
+         ",\"hemisphere\":\"" + hemisphere + "\",\"decimal\":" + jsonNumber(decimal) + "}";
+}
+
+// The atlas place and the offsets it gave, or the offsets as given.
+std::string atlasLine(const PlaceUsed& place) {
+  const services::AtlasPlace& p = *place.atlasPlace;
+  std::string line = "Atlas      " + p.name + (p.region.empty() ? "" : ", " + p.region) + ", " +
+                     p.country + "  " + numbers::writeNumber(p.latitude) + ", " +
+                     numbers::writeNumber(p.longitude) + "  " + p.timezone;
+  return line + "  zone " + numbers::writeNumber(place.zoneHours) + "  daylight " +
+         numbers::writeNumber(place.daylightHours);
 }
 
 void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
   const auto& pl = Chart_2014::pozPl;
   const auto& cusp = Chart_2014::pozCase;
+  if (place.atlasPlace) out << atlasLine(place) << '\n';
   out << "Place      " << coordinateText(place, place.latDeg, place.latMin, place.south ? 'S' : 'N')
       << "  " << coordinateText(place, place.lngDeg, place.lngMin, place.west ? 'W' : 'E') << "  ("
       << (place.reading == PlaceReading::Exact ? "exact birthplace, to the minute"
@@ -254,11 +286,23 @@ void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<Fou
   }
 }
 
-std::string jsonNumber(double value) {
-  return std::isfinite(value) ? numbers::writeNumber(value) : "null";
+// Names from the atlas may hold any character; the rest are the engine's own.
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
 }
-
-std::string jsonString(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void printJson(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
   const auto& pl = Chart_2014::pozPl;
@@ -283,14 +327,23 @@ void printJson(std::ostream& out, const PlaceUsed& place, const std::vector<Foun
         << ",\"type\":" << a.Type << ",\"name\":" << jsonString(aspects[a.Type].name) << "}";
   }
   out << "],\"place\":{\"reading\":" << jsonString(readingName(place.reading))
-      << ",\"latitude\":" << jsonCoordinate(place.latDeg, place.latMin, place.south ? 'S' : 'N')
-      << ",\"longitude\":" << jsonCoordinate(place.lngDeg, place.lngMin, place.west ? 'W' : 'E')
-      << "}}\n";
+      << ",\"latitude\":"
+      << jsonCoordinate(place.latDeg, place.latMin, place.south ? 'S' : 'N', place.latitude)
+      << ",\"longitude\":"
+      << jsonCoordinate(place.lngDeg, place.lngMin, place.west ? 'W' : 'E', place.longitude);
+  if (place.atlasPlace) {
+    const services::AtlasPlace& p = *place.atlasPlace;
+    out << ",\"name\":" << jsonString(p.name) << ",\"region\":" << jsonString(p.region)
+        << ",\"country\":" << jsonString(p.country) << ",\"timezone\":" << jsonString(p.timezone);
+  }
+  out << "},\"zone\":" << jsonNumber(place.zoneHours)
+      << ",\"daylight\":" << jsonNumber(place.daylightHours) << "}\n";
 }
 
 }  // namespace
 
-int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                 const std::string& atlasFile) {
   Options options;
   if (auto bad = parse(args, options)) {
     err << "orbisca-chart: " << bad->message << '\n';
@@ -300,12 +353,48 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
     out << kUsage;
     return 0;
   }
+  std::optional<services::AtlasPlace> atlasPlace;
+  if (options.havePlace) {
+    const auto atlas = services::Atlas::open(atlasFile);
+    if (!atlas) {
+      err << "orbisca-chart: --place needs the atlas, and there is none at '" << atlasFile << "'\n";
+      return 1;
+    }
+    const auto found = atlas->search(options.placeText, 1);
+    if (found.empty()) {
+      err << "orbisca-chart: no place of the atlas matches '" << options.placeText << "'\n";
+      return 2;
+    }
+    atlasPlace = found.front();
+    const auto offsets = services::offsetsAt(
+        atlasPlace->timezone, std::stoi(options.year), std::stoi(options.month),
+        std::stoi(options.day), std::stoi(options.hour), std::stoi(options.minute));
+    if (!offsets) {
+      err << "orbisca-chart: the time-zone database does not know " << atlasPlace->timezone << '\n';
+      return 1;
+    }
+    if (!options.haveZone) options.zone = numbers::writeNumber(offsets->standardSeconds / 3600.0);
+    if (!options.haveDaylight)
+      options.daylight = numbers::writeNumber(offsets->daylightSeconds / 3600.0);
+    if (!options.haveLat) options.lat = numbers::writeNumber(atlasPlace->latitude);
+    if (!options.haveLng) options.lng = numbers::writeNumber(atlasPlace->longitude);
+  }
   const FormTexts form{.year = options.year, .month = options.month, .day = options.day,
                        .hour = options.hour, .minute = options.minute, .zone = options.zone,
                        .daylight = options.daylight, .lat = options.lat, .lng = options.lng};
   const ChartArgs engineArgs = chartArgsFromForm(form, options.place);
-  const PlaceUsed place{options.place, engineArgs.latDeg, engineArgs.latMin, engineArgs.south,
-                        engineArgs.lngDeg, engineArgs.lngMin, engineArgs.west};
+  const PlaceUsed place{options.place,
+                        engineArgs.latDeg,
+                        engineArgs.latMin,
+                        engineArgs.south,
+                        engineArgs.lngDeg,
+                        engineArgs.lngMin,
+                        engineArgs.west,
+                        numbers::readServiceNumber(options.lat),
+                        numbers::readServiceNumber(options.lng),
+                        numbers::readServiceNumber(options.zone),
+                        numbers::readServiceNumber(options.daylight),
+                        atlasPlace};
   computeChart(form, options.place);
   const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
   if (options.json)

@@ -4,8 +4,11 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
 
-// Runs the tool on args (without the program name). Returns the exit code: 0 on success, 2 on
-// bad input, in which case one line goes to err and nothing to out.
-int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// Runs the tool on args (without the program name), with --place looked up in atlasFile.
+// Returns the exit code: 0 on success; 2 on bad input or a place that matches nothing, 1 when
+// --place finds no atlas; in both cases one line goes to err and nothing to out.
+int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                 const std::string& atlasFile = {});
