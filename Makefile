@@ -39,6 +39,7 @@ fuzz: deps
 bench: build
 	./$(BUILD)/bench/orbisca-bench
 	./$(BUILD)/bench/orbisca-bench-readings
+	./$(BUILD)/bench/orbisca-bench-atlas
 
 accuracy: build
 	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md

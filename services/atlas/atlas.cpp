@@ -105,8 +105,8 @@ struct Atlas::Impl {
     p.name = row.text(first + 1);
     p.countryCode = row.text(first + 2);
     regionCode = row.text(first + 3);
-    p.latitude = row.real(first + 4);
-    p.longitude = row.real(first + 5);
+    p.latitude = fmt::degreesOfUnits(row.integer(first + 4));
+    p.longitude = fmt::degreesOfUnits(row.integer(first + 5));
     p.population = row.integer(first + 6);
     p.timezone = row.text(first + 7);
     const auto country = countries.find(p.countryCode);

@@ -1,11 +1,12 @@
 // The atlas file: an SQLite database written by tools/atlas and read by services/atlas.
 //
 //   places(id, name, country, region, latitude, longitude, population, zone)
-//       id ranks the places by population, the largest first (ties by GeoNames id).
+//       id ranks the places by population, the largest first (ties by GeoNames id);
+//       coordinates in units of 1e-5 degree, as exact as the GeoNames table writes them.
 //   names   full-text index (FTS5, no stored text) of every folded name of every place; its
 //           rowid packs the place, the number of words of that name and the name's own number,
 //           so that rows come out in order of population and an exact name can be told apart.
-//   spots   R*Tree of the places' coordinates in units of 1e-5 degree.
+//   spots   R*Tree of the places' coordinates, in the same units.
 //   zones(id, name)                 IANA zone names.
 //   countries(code, name)           ISO codes and their English names.
 //   country_aliases(alias, code)    further folded names of countries ("usa", "holland").
@@ -34,5 +35,7 @@ inline constexpr int wordsOfName(std::int64_t rowid) {
 }
 
 inline constexpr double kSpotUnitsPerDegree = 1e5;
+// Division, unlike multiplication by 1e-5, gives the same double as the table's decimal text.
+inline double degreesOfUnits(std::int64_t units) { return double(units) / kSpotUnitsPerDegree; }
 
 }  // namespace services::atlas_format

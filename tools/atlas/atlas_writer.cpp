@@ -30,10 +30,10 @@ CREATE TABLE country_aliases(alias TEXT PRIMARY KEY, code TEXT NOT NULL) WITHOUT
 CREATE TABLE regions(country TEXT NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL,
                      PRIMARY KEY(country, code)) WITHOUT ROWID;
 CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,
-                    region TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL,
+                    region TEXT NOT NULL, latitude INTEGER NOT NULL, longitude INTEGER NOT NULL,
                     population INTEGER NOT NULL, zone INTEGER NOT NULL);
 CREATE VIRTUAL TABLE names USING fts5(name, content='', columnsize=0, detail=none,
-                                      prefix='2 3');
+                                      prefix='1 2 3');
 CREATE VIRTUAL TABLE spots USING rtree_i32(id, lat_min, lat_max, lng_min, lng_max);
 )";
 
@@ -41,6 +41,10 @@ std::string countryName(const std::string& code) {
   const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(code));
   if (territory == QLocale::AnyTerritory) return code;
   return QLocale::territoryToString(territory).toStdString();
+}
+
+std::int64_t spotUnits(double degrees) {
+  return std::llround(degrees * fmt::kSpotUnitsPerDegree);
 }
 
 int wordCount(const std::string& folded) {
@@ -107,7 +111,8 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       countries.emplace(row.countryCode, "");
       place.reset();
       place.bind(1, id), place.bind(2, row.name), place.bind(3, row.countryCode);
-      place.bind(4, row.admin1), place.bind(5, row.latitude), place.bind(6, row.longitude);
+      place.bind(4, row.admin1), place.bind(5, spotUnits(row.latitude));
+      place.bind(6, spotUnits(row.longitude));
       place.bind(7, std::int64_t(row.population)), place.bind(8, zone);
       if (!place.run()) return fail();
 
@@ -130,8 +135,8 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
 
       spot.reset();
       spot.bind(1, id);
-      spot.bind(2, std::int64_t(std::llround(row.latitude * fmt::kSpotUnitsPerDegree)));
-      spot.bind(3, std::int64_t(std::llround(row.longitude * fmt::kSpotUnitsPerDegree)));
+      spot.bind(2, spotUnits(row.latitude));
+      spot.bind(3, spotUnits(row.longitude));
       if (!spot.run()) return fail();
     }
 

@@ -1,0 +1,133 @@
+// The offline atlas over the whole GeoNames table: opening it, a name search as the person
+// types, and the nearest-place search. Goals: each search under 2 ms, opening under 50 ms, the
+// file under 40 MB. The summary gives the worst search of all texts and this process's memory.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "services/atlas/atlas.h"
+
+namespace {
+
+const std::string& atlasFile() {
+  static const std::string file = ORBISCA_ATLAS_FILE;
+  return file;
+}
+
+// What people type: every keystroke of one name, short and common beginnings, narrowed texts,
+// accents, alternate names, and nothing found.
+const std::vector<std::string> kTyped = {
+    "Bu", "Buc", "Bucha", "Bucharest", "Bucharest, Romania", "sa", "san", "lon", "Springfield",
+    "Springfield, Illinois", "sao paulo", "München", "new y", "Saint", "xq", "Sydney, Australia",
+};
+
+std::unique_ptr<services::Atlas>& sharedAtlas() {
+  static std::unique_ptr<services::Atlas> atlas = services::Atlas::open(atlasFile());
+  return atlas;
+}
+
+void AtlasOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    auto atlas = services::Atlas::open(atlasFile());
+    if (!atlas) state.SkipWithError("no atlas");
+    benchmark::DoNotOptimize(atlas);
+  }
+}
+BENCHMARK(AtlasOpen)->Unit(benchmark::kMillisecond);
+
+void AtlasSearch(benchmark::State& state) {
+  const auto& atlas = sharedAtlas();
+  const std::string& text = kTyped[size_t(state.range(0))];
+  state.SetLabel(text);
+  if (!atlas) state.SkipWithError("no atlas");
+  for (auto _ : state) benchmark::DoNotOptimize(atlas->search(text));
+}
+BENCHMARK(AtlasSearch)->DenseRange(0, int(kTyped.size()) - 1)->Unit(benchmark::kMicrosecond);
+
+void AtlasNearest(benchmark::State& state) {
+  const auto& atlas = sharedAtlas();
+  if (!atlas) state.SkipWithError("no atlas");
+  // Positions all over the globe, land and sea, the same every run.
+  std::mt19937 random(1979);
+  std::uniform_real_distribution<double> lng(-180, 180), z(-1, 1);
+  std::vector<std::pair<double, double>> positions;
+  for (int i = 0; i < 512; ++i) positions.emplace_back(lng(random), std::asin(z(random)) * 57.29578);
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto& [x, y] = positions[i++ % positions.size()];
+    benchmark::DoNotOptimize(atlas->nearest(x, y, 300));
+  }
+}
+BENCHMARK(AtlasNearest)->Unit(benchmark::kMicrosecond);
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const double ms = run.GetAdjustedRealTime() * toMs(run.time_unit);
+      const std::string name = run.run_name.function_name;
+      if (name == "AtlasSearch" && ms > worstSearchMs) worstSearchMs = ms, worstText = run.report_label;
+      if (name == "AtlasOpen") openMs = ms;
+      if (name == "AtlasNearest") nearestMs = ms;
+    }
+  }
+  double worstSearchMs = 0, openMs = 0, nearestMs = 0;
+  std::string worstText;
+
+ private:
+  static double toMs(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1e-6;
+      case benchmark::kMicrosecond: return 1e-3;
+      case benchmark::kMillisecond: return 1;
+      case benchmark::kSecond: return 1e3;
+    }
+    return 1;
+  }
+};
+
+double residentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kb = 0;
+  while (status >> key)
+    if (key == "VmRSS:" && status >> kb) break;
+  return kb / 1024;
+}
+
+const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::error_code ec;
+  const double fileMb = double(std::filesystem::file_size(atlasFile(), ec)) / 1e6;
+  const size_t places = sharedAtlas() ? sharedAtlas()->placeCount() : 0;
+  std::printf("\nAtlas %s: %zu places, %.1f MB (goal: under 40 MB) -- %s\n", atlasFile().c_str(),
+              places, fileMb, verdict(!ec && fileMb < 40));
+  std::printf("Opening: %.2f ms (goal: under 50 ms) -- %s\n", reporter.openMs,
+              verdict(reporter.openMs < 50));
+  std::printf("Name search, slowest of %zu texts (\"%s\"): %.3f ms (goal: under 2 ms) -- %s\n",
+              kTyped.size(), reporter.worstText.c_str(), reporter.worstSearchMs,
+              verdict(reporter.worstSearchMs < 2));
+  std::printf("Nearest place, mean over the globe: %.3f ms (goal: under 2 ms) -- %s\n",
+              reporter.nearestMs, verdict(reporter.nearestMs < 2));
+  std::printf("Resident memory of this process with the atlas open: %.1f MB\n", residentMb());
+  return 0;
+}
