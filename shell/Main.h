@@ -19,7 +19,11 @@
 #include "platform/clock.h"
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
+#include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
+#include "presentation/chart_presses.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/wheel_view.h"
 #include "shell/app_settings.h"
 #include "shell/intro.h"
 #include "shell/screens.h"
@@ -78,6 +82,12 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
 
+  // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
+  void DrawChart();
+  void DrawAspects();
+  platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
+  std::uint32_t getSignColor(int sign) const;
+
   const AppSettings& settings() const { return settings_; }
 
   // Shell state.
@@ -86,6 +96,7 @@ class Main {
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+  std::array<std::uint32_t, 10> planetCol{};  // the body colours, from the set-up on
 
   // Pick state, used only while a chain runs; strYear keeps the last year picked.
   std::string strMonth, strDay, strYear;
@@ -108,6 +119,9 @@ class Main {
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
+  // The drawing of wndChart and wndAspects, with their slot lists.
+  std::unique_ptr<WheelView> chartWheel;
+  std::unique_ptr<AspectGridView> aspectGrid;
 
  private:
   void setUp();
@@ -128,11 +142,17 @@ class Main {
   void enterChartScreen(platform::Element* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
+  // The wheel's and the grid's drawing pieces, laid out with the screens.
+  void buildChartViews();
+  // Set-up: the chart screens' slot lists emptied, the body colours set.
+  void setUpChartScreens();
 
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
   platform::FrameTicker ticker_;
+  GlyphFactory glyphs_{planetCol, aspects};
+  ChartPresses presses_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
 };

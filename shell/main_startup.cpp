@@ -58,6 +58,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
   // Releases anywhere end a button's pressed look, wherever the pointer went.
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
 
+  buildChartViews();
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -107,6 +108,7 @@ void Main::setUp() {
   wndMain->show();
   addEvents();
   notActive = 0.15;
+  setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
   takeDeviceDateAndTime();
@@ -186,8 +188,14 @@ void Main::onNew() {
 }
 
 void Main::onView() { enterChartScreen(wndView, topButtons->btnSigns); }
-void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
-void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
+void Main::onChart() {
+  enterChartScreen(wndChart, topButtons->btnChart);
+  DrawChart();
+}
+void Main::onAspects() {
+  enterChartScreen(wndAspects, topButtons->btnAspects);
+  DrawAspects();
+}
 // The tab bar, stacked above every screen, lies across the top of the reading.
 void Main::onMore() { enterChartScreen(wndAll, topButtons->btnMore); }
 
