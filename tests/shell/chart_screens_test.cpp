@@ -281,4 +281,30 @@ TEST_F(ChartScreens, ZoneThatDoesNotReadLeavesTheWheelEmptyAndTheGridBare) {
   app.screenshot("aspects_bad_zone");
 }
 
+TEST(ChartScreensOnAPhone, StretchedWheelTakesPressesWhereItsSymbolsShow) {
+  apptest::App app(QSize(1080, 2340));
+  app.finishIntro();
+  Main& main = app.main;
+  main.wndNew->txtZone->setText("2");
+  main.wndNew->txtLat->setText("44.43");
+  main.wndNew->txtLong->setText("26.1");
+  main.onNew();
+  app.pointer.tap(*main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndChart->isVisible());
+  app.screenshot("wheel_phone");
+  // The Aries glyph's centre, from design units to display pixels by the screen's stretch.
+  const platform::ImageElement& aries = *main.chartWheel->mcSigns[0];
+  const QPointF design = aries.pos() + QPointF(16, 16);
+  const QPointF display(design.x() * 1080 / 480, design.y() * 2340 / 800);
+  EXPECT_EQ(app.stage.scene()->hitTarget(display), &aries);
+  app.pointer.pressAt(display);
+  EXPECT_TRUE(main.wndInfo->isVisible());
+  EXPECT_EQ(main.wndInfo->txt->txt->text(), [] {
+    platform::TextField field;
+    field.setMarkup(readings::signText(0));
+    return field.text();
+  }());
+  app.pointer.releaseAt(display);
+}
+
 }  // namespace
