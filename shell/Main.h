@@ -2,10 +2,11 @@
 // state, and runs every event handler: the intro and the set-up, moving between screens, the
 // back key, the date and time chains, and the glue to the place and zone lookups.
 //
-// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys,
-// the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the place
-// field, the chart computed from the form), main_popups.cpp (the pop-ups and their dismissal),
-// main_signs.cpp (the signs view), main_reading.cpp (the full reading). The screens' layouts are in screens.cpp, the text
+// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
+// main_form.cpp (the form, the pick chains, the place field, the chart computed from the form),
+// main_files.cpp (the load and save dialogs and the chart files), main_popups.cpp (the pop-ups
+// and their dismissal), main_signs.cpp (the signs view), main_reading.cpp (the full reading).
+// The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
@@ -16,9 +17,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Chart_2014.h"
 #include "platform/clock.h"
+#include "platform/documents_folder.h"
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
 #include "presentation/aspects.h"
@@ -30,7 +33,9 @@
 class Main {
  public:
   // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
-  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {});
+  // Chart files live under documents (the user's documents folder unless a test gives another).
+  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {},
+       platform::DocumentsFolder documents = {});
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -49,8 +54,14 @@ class Main {
   void onChart();
   void onAspects();
   void onMore();
+
+  // Chart files.
   void on_Load();
+  void onFile(int position, const std::string& name);
   void on_Save();
+  void onSelSaveFile(int position, const std::string& name);
+  void onSaveFile();
+  void Save();
   void onCancelFile();
   void onCancelSaveFile();
 
@@ -140,6 +151,9 @@ class Main {
   void dimTab(Tab* tab);
   void showTabBar(bool shown);
   void closeFileDialogs();
+  void wireFileDialogs();
+  // The names the dialogs offer, one for each entry of the chart folder, in its own order.
+  std::vector<std::string> chartNames() const;
   // A chart screen's entry: the chart from the form, then the screen with the tab bar.
   void enterChartScreen(platform::Element* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
@@ -152,6 +166,7 @@ class Main {
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  platform::DocumentsFolder documents_;
   platform::FrameTicker ticker_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
