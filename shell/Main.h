@@ -3,8 +3,8 @@
 // back key, the date and time chains, and the glue to the place and zone lookups.
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys,
-// the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the place
-// field, the chart computed from the form). The screens' layouts are in screens.cpp, the text
+// the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the chart
+// computed from the form), main_place.cpp (the place search and the zone lookups). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
@@ -20,14 +20,19 @@
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
 #include "presentation/aspects.h"
+#include "services/Map.h"
+#include "services/place_backend.h"
 #include "shell/app_settings.h"
 #include "shell/intro.h"
+#include "shell/place_backends.h"
 #include "shell/screens.h"
 
 class Main {
  public:
-  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
-  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {});
+  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point,
+  // where placeBackends gives the place service that the settings choose.
+  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {},
+       PlaceBackendFactory placeBackends = makePlaceBackend);
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -66,7 +71,10 @@ class Main {
   // The place and zone glue.
   void onPlaceClear();
   void onPlace();
+  void gotPos(services::Position position);
+  void onDoneSearch();
   void calcZone();
+  void gotTimeZone(const services::ZoneRecord& answer);
 
   // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
   // house that has no number (a chart whose longitudes are not numbers) is an empty optional.
@@ -86,6 +94,7 @@ class Main {
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+  std::optional<services::Map> map;     // the place search, from the set-up on
 
   // Pick state, used only while a chain runs; strYear keeps the last year picked.
   std::string strMonth, strDay, strYear;
@@ -111,6 +120,11 @@ class Main {
 
  private:
   void setUp();
+  // The place service and the Map over it, with gotPos as its position callback.
+  void createMap();
+  void showSearchBusy(bool busy);
+  // Lets go of the place service before Main goes: no answer reaches it after.
+  void dropPlaceService();
   void stretch();
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
@@ -132,6 +146,9 @@ class Main {
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  PlaceBackendFactory placeBackends_;
+  std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
+  int searchesRunning_ = 0;
   platform::FrameTicker ticker_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;

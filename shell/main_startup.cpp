@@ -22,7 +22,8 @@ constexpr double kActiveTab = 1;
 
 }  // namespace
 
-Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
+Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
+           PlaceBackendFactory placeBackends)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
@@ -36,6 +37,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
       stage_(stage),
       clock_(clock),
       settings_(std::move(settings)),
+      placeBackends_(std::move(placeBackends)),
       ticker_([this] { return onFrame(); }) {
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {
@@ -65,6 +67,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
 
 Main::~Main() {
   ticker_.stop();
+  dropPlaceService();
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
@@ -106,6 +109,7 @@ void Main::setUp() {
   wndNew->selList->hide();
   wndMain->show();
   addEvents();
+  createMap();
   notActive = 0.15;
   wndInfo->setGrowing();
   wndAll->setGrowing();

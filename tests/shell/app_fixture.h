@@ -1,5 +1,7 @@
 // The app as a person meets it: a stage of a given display size, Main on a fake clock, and a
-// pointer that presses, moves and releases through the real view.
+// pointer that presses, moves and releases through the real view. Its place service is a
+// scripted one that answers when the test says, unless the test gives another: no test reaches
+// the real network.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +9,9 @@
 #include <QDateTime>
 #include <QSize>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/stage.h"
@@ -15,6 +19,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/pointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/scripted_backend.h"
 
 namespace apptest {
 
@@ -23,8 +28,12 @@ inline QDateTime launchTime() { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)
 
 class App {
  public:
-  explicit App(QSize display = QSize(480, 800))
-      : stage(display), main(stage, clock), pointer(stage) {
+  explicit App(QSize display = QSize(480, 800), AppSettings settings = {},
+               PlaceBackendFactory placeBackends = {})
+      : stage(display),
+        main(stage, clock, std::move(settings),
+             placeBackends ? std::move(placeBackends) : scripted()),
+        pointer(stage) {
     stage.setQuitHandler([] {});
   }
 
@@ -51,8 +60,19 @@ class App {
 
   support::FakeClock clock{launchTime()};
   platform::Stage stage;
+  // The scripted place service, once the set-up has made it; nullptr when the test gave another.
+  support::ScriptedBackend* places = nullptr;
   Main main;
   support::Pointer pointer;
+
+ private:
+  PlaceBackendFactory scripted() {
+    return [this](const AppSettings&) {
+      auto backend = std::make_unique<support::ScriptedBackend>();
+      places = backend.get();
+      return backend;
+    };
+  }
 };
 
 // A test that starts with the intro over and the start screen in front.
