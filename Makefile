@@ -38,6 +38,7 @@ fuzz: deps
 
 bench: build
 	./$(BUILD)/bench/orbisca-bench
+	./$(BUILD)/bench/orbisca-bench-readings
 
 accuracy: build
 	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md

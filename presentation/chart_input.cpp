@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
@@ -18,6 +19,13 @@ int saturate(std::int64_t value) {
 // A form integer: no number counts as 0.
 int integerField(std::string_view text) { return numbers::readInteger(text).value_or(0); }
 
+// A month or day number made an index from 0: no number minus one is still no number, so it
+// counts as 0 (January, the first), not as the month or day before.
+int indexField(std::string_view text) {
+  const std::optional<std::int32_t> n = numbers::readInteger(text);
+  return n ? saturate(std::int64_t{*n} - 1) : 0;
+}
+
 // Whole degrees of a decimal coordinate: the fraction cut toward zero, NaN as 0, saturated.
 int wholeDegrees(double value) {
   if (std::isnan(value)) return 0;
@@ -27,30 +35,41 @@ int wholeDegrees(double value) {
   return static_cast<int>(whole);
 }
 
+// Whole minutes of arc in the fraction of a decimal coordinate, 0..59; NaN and infinities as 0.
+// The fraction of a typed decimal is a binary approximation (12.35 holds 12.34999...), so a
+// product a hair below a whole minute counts as that minute.
+int minutesOfArc(double value) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(magnitude)) return 0;
+  const double minutes = std::trunc((magnitude - std::trunc(magnitude)) * 60 + 1e-9);
+  return minutes > 59 ? 59 : static_cast<int>(minutes);
+}
+
 }  // namespace
 
-ChartArgs chartArgsFromForm(const FormTexts& form) {
+ChartArgs chartArgsFromForm(const FormTexts& form, PlaceReading place) {
+  const bool exact = place == PlaceReading::Exact;
   double lat = numbers::readReal(form.lat);
   double lng = numbers::readReal(form.lng);
   return ChartArgs{
       .year = integerField(form.year),
-      .monthIndex = saturate(std::int64_t{integerField(form.month)} - 1),
-      .dayIndex = saturate(std::int64_t{integerField(form.day)} - 1),
+      .monthIndex = indexField(form.month),
+      .dayIndex = indexField(form.day),
       .hour = integerField(form.hour),
       .minute = integerField(form.minute),
       .zone = numbers::readReal(form.zone),
       .daylight = numbers::readReal(form.daylight),
       .latDeg = wholeDegrees(lat),
-      .latMin = 0,
+      .latMin = exact ? minutesOfArc(lat) : 0,
       .south = lat < 0,
       .lngDeg = wholeDegrees(lng),
-      .lngMin = 0,
+      .lngMin = exact ? minutesOfArc(lng) : 0,
       .west = lng < 0,
   };
 }
 
-void computeChart(const FormTexts& form) {
-  const ChartArgs a = chartArgsFromForm(form);
+void computeChart(const FormTexts& form, PlaceReading place) {
+  const ChartArgs a = chartArgsFromForm(form, place);
   Chart_2014 chart;  // reloads the orbital data before every chart
   chart.CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone, a.daylight,
                   a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);

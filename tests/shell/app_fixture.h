@@ -1,13 +1,14 @@
-// The app as a person meets it: a stage of a given display size, Main on a fake clock, and a
-// pointer that presses, moves and releases through the real view. Its place service is a
-// scripted one that answers when the test says, unless the test gives another: no test reaches
-// the real network.
+// The app as a person meets it: a stage of a given display size, Main on a fake clock with a
+// documents folder of its own (a fresh temporary folder), and a pointer that presses, moves and
+// releases through the real view. Its place service is a scripted one that answers when the
+// test says, unless the test gives another: no test reaches the real network.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QSize>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ class App {
   explicit App(QSize display = QSize(480, 800), AppSettings settings = {},
                PlaceBackendFactory placeBackends = {})
       : stage(display),
-        main(stage, clock, std::move(settings),
+        main(stage, clock, std::move(settings), platform::DocumentsFolder(documents.path()),
              placeBackends ? std::move(placeBackends) : scripted()),
         pointer(stage) {
     stage.setQuitHandler([] {});
@@ -59,6 +60,7 @@ class App {
   void screenshot(const QString& name) { support::saveScreenshot(stage, name); }
 
   support::FakeClock clock{launchTime()};
+  QTemporaryDir documents;
   platform::Stage stage;
   // The scripted place service, once the set-up has made it; nullptr when the test gave another.
   support::ScriptedBackend* places = nullptr;
