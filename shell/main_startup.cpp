@@ -24,7 +24,7 @@ constexpr double kActiveTab = 1;
 }  // namespace
 
 Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
-           platform::DocumentsFolder documents)
+           platform::DocumentsFolder documents, PlaceBackendFactory placeBackends)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
@@ -39,6 +39,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       clock_(clock),
       settings_(std::move(settings)),
       documents_(std::move(documents)),
+      placeBackends_(std::move(placeBackends)),
       ticker_([this] { return onFrame(); }) {
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {
@@ -70,6 +71,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 
 Main::~Main() {
   ticker_.stop();
+  dropPlaceService();
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
@@ -111,6 +113,7 @@ void Main::setUp() {
   wndNew->selList->hide();
   wndMain->show();
   addEvents();
+  createMap();
   notActive = 0.15;
   setUpChartScreens();
   wndInfo->setGrowing();
