@@ -171,7 +171,7 @@ void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   const QPointF scenePos = event->scenePos();
   pointerPos_ = scenePos;
   pressed_ = false;
-  if (activeDrag_) activeDrag_->stop();
+  if (activeDrag_) activeDrag_->released();
 
   dispatchChain_ = chainAt(scenePos);
   const std::vector<Element*> releaseChain = dispatchChain_;

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/momentum.h"
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
 #include "shell/pick_items.h"
@@ -61,6 +62,8 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   // Releases anywhere end a button's pressed look, wherever the pointer went.
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
 
+  // Flicked lists and texts glide on by this clock.
+  platform::Momentum::setClock(&clock_);
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -68,6 +71,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 
 Main::~Main() {
   ticker_.stop();
+  platform::Momentum::setClock(nullptr);
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
