@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/momentum.h"
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
 #include "shell/pick_items.h"
@@ -64,6 +65,8 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   wireInfoDismissal();
 
   buildChartViews();
+  // Flicked lists and texts glide on by this clock.
+  platform::Momentum::setClock(&clock_);
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -72,6 +75,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 Main::~Main() {
   ticker_.stop();
   dropPlaceService();
+  platform::Momentum::setClock(nullptr);
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
