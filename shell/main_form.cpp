@@ -126,6 +126,8 @@ void Main::calcZone() {}
 
 void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
+  const PlaceReading place =
+      settings_.exactPlace ? PlaceReading::Exact : PlaceReading::WholeDegrees;
   computeChart({.year = text(wndNew->txtYear),
                 .month = text(wndNew->txtMonth),
                 .day = text(wndNew->txtDay),
@@ -134,5 +136,6 @@ void Main::computeChartFromForm() {
                 .zone = text(wndNew->txtZone),
                 .daylight = text(wndNew->txtDayLight),
                 .lat = text(wndNew->txtLat),
-                .lng = text(wndNew->txtLong)});
+                .lng = text(wndNew->txtLong)},
+               place);
 }
