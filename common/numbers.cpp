@@ -39,6 +39,47 @@ std::size_t decimalNumberLength(std::string_view text) {
   return i;
 }
 
+// For a decimal number out of the double range: whether it lies beyond the largest double
+// rather than below the smallest. That follows from the place of its first significant digit
+// and its exponent together, whatever the spelling ("0.000...1", "1000...0e-0").
+bool beyondLargest(std::string_view number) {
+  std::size_t i = 0;
+  if (i < number.size() && number[i] == '-') ++i;
+  std::int64_t wholeDigits = 0;   // digits from the first significant one to the point
+  std::int64_t leadingZeros = 0;  // zeros after the point before the first significant digit
+  bool significant = false;
+  for (; i < number.size() && isDigit(number[i]); ++i) {
+    if (significant || number[i] != '0') {
+      significant = true;
+      ++wholeDigits;
+    }
+  }
+  if (i < number.size() && number[i] == '.') {
+    for (++i; i < number.size() && isDigit(number[i]); ++i) {
+      if (significant) continue;
+      if (number[i] == '0') {
+        ++leadingZeros;
+      } else {
+        significant = true;
+      }
+    }
+  }
+  if (!significant) return false;
+  std::int64_t exponent = 0;
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+    constexpr std::int64_t kFar = std::int64_t{1} << 40;  // beyond any digit count held in memory
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+      if (exponent < kFar) exponent = exponent * 10 + (number[i] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  const std::int64_t order = (wholeDigits > 0 ? wholeDigits : -leadingZeros) + exponent;
+  return order > 0;
+}
+
 double parseDecimal(std::string_view number) {
   // from_chars takes no leading '+'.
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
@@ -47,10 +88,8 @@ double parseDecimal(std::string_view number) {
   (void)end;
   if (ec == std::errc::result_out_of_range) {
     // Too large gives the infinity of its sign, too small a zero of its sign.
-    bool negative = number.front() == '-';
-    auto e = number.find_first_of("eE");
-    bool tiny = e != std::string_view::npos && number[e + 1] == '-';
-    if (tiny) return negative ? -0.0 : 0.0;
+    const bool negative = number.front() == '-';
+    if (!beyondLargest(number)) return negative ? -0.0 : 0.0;
     return negative ? -std::numeric_limits<double>::infinity()
                     : std::numeric_limits<double>::infinity();
   }

@@ -50,13 +50,19 @@ std::vector<QString> DocumentsFolder::list(const QString& folder) const {
   return paths;
 }
 
-std::optional<QString> DocumentsFolder::readText(const QString& folder, const QString& fileName) const {
+std::optional<QString> DocumentsFolder::readText(const QString& folder, const QString& fileName,
+                                                qint64 maxBytes) const {
   if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return std::nullopt;
   const QString path = pathOf(folder) + QLatin1Char('/') + fileName;
-  if (!QFileInfo(path).isFile()) return std::nullopt;
+  const QFileInfo info(path);
+  if (!info.isFile()) return std::nullopt;
+  if (maxBytes >= 0 && info.size() > maxBytes) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
+  // Read one byte past the cap: the file may have grown since it was measured, or be a device
+  // that reports no size.
+  QByteArray bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+  if (maxBytes >= 0 && bytes.size() > maxBytes) return std::nullopt;
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   return QString::fromUtf8(bytes);
@@ -66,9 +72,11 @@ bool DocumentsFolder::writeText(const QString& folder, const QString& fileName, 
   if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return false;
   // QSaveFile: a failed write leaves the old file as it was.
   QSaveFile file(pathOf(folder) + QLatin1Char('/') + fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered one
+  // can fail at the commit's flush without an error, and the short file would be renamed in.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size()) {
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
     file.cancelWriting();
     return false;
   }

@@ -31,9 +31,11 @@ class DocumentsFolder {
   // ones), in the order the file system lists them; empty when missing.
   std::vector<QString> list(const QString& folder) const;
 
-  // The whole file as text (a leading byte-order mark dropped), or none when
-  // it cannot be read.
-  std::optional<QString> readText(const QString& folder, const QString& fileName) const;
+  // The whole file as text (a leading byte-order mark dropped, bytes that are
+  // not UTF-8 as the replacement character), or none when it cannot be read
+  // or holds more than maxBytes (when maxBytes is not negative).
+  std::optional<QString> readText(const QString& folder, const QString& fileName,
+                                  qint64 maxBytes = -1) const;
 
   // Replaces the file with the text, atomically; false when it cannot.
   bool writeText(const QString& folder, const QString& fileName, const QString& text) const;

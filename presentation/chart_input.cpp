@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
@@ -17,6 +18,13 @@ int saturate(std::int64_t value) {
 
 // A form integer: no number counts as 0.
 int integerField(std::string_view text) { return numbers::readInteger(text).value_or(0); }
+
+// A month or day number made an index from 0: no number minus one is still no number, so it
+// counts as 0 (January, the first), not as the month or day before.
+int indexField(std::string_view text) {
+  const std::optional<std::int32_t> n = numbers::readInteger(text);
+  return n ? saturate(std::int64_t{*n} - 1) : 0;
+}
 
 // Whole degrees of a decimal coordinate: the fraction cut toward zero, NaN as 0, saturated.
 int wholeDegrees(double value) {
@@ -45,8 +53,8 @@ ChartArgs chartArgsFromForm(const FormTexts& form, PlaceReading place) {
   double lng = numbers::readReal(form.lng);
   return ChartArgs{
       .year = integerField(form.year),
-      .monthIndex = saturate(std::int64_t{integerField(form.month)} - 1),
-      .dayIndex = saturate(std::int64_t{integerField(form.day)} - 1),
+      .monthIndex = indexField(form.month),
+      .dayIndex = indexField(form.day),
       .hour = integerField(form.hour),
       .minute = integerField(form.minute),
       .zone = numbers::readReal(form.zone),

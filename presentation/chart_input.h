@@ -36,8 +36,8 @@ struct ChartArgs {
   bool west;
 };
 
-// Texts that hold no number give 0 (integers) or NaN (zone, daylight); values beyond the
-// 32-bit range saturate.
+// Texts that hold no number give 0 (integers, and the month and day indexes: January, the
+// first) or NaN (zone, daylight); values beyond the 32-bit range saturate.
 ChartArgs chartArgsFromForm(const FormTexts& form,
                             PlaceReading place = PlaceReading::WholeDegrees);
 

@@ -2,32 +2,40 @@
 // state, and runs every event handler: the intro and the set-up, moving between screens, the
 // back key, the date and time chains, and the glue to the place and zone lookups.
 //
-// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys,
-// the file dialogs' opening and closing), main_form.cpp (the form, the pick chains, the place
-// field, the chart computed from the form). The screens' layouts are in screens.cpp, the text
+// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
+// main_form.cpp (the form, the pick chains, the place field, the chart computed from the form),
+// main_files.cpp (the load and save dialogs and the chart files), main_popups.cpp (the pop-ups
+// and their dismissal), main_signs.cpp (the signs view), main_reading.cpp (the full reading).
+// The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
+#include <QPointF>
 #include <Qt>
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Chart_2014.h"
 #include "platform/clock.h"
+#include "platform/documents_folder.h"
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
 #include "presentation/aspects.h"
 #include "shell/app_settings.h"
 #include "shell/intro.h"
 #include "shell/screens.h"
+#include "shell/signs_view.h"
 
 class Main {
  public:
   // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
-  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {});
+  // Chart files live under documents (the user's documents folder unless a test gives another).
+  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {},
+       platform::DocumentsFolder documents = {});
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -46,8 +54,14 @@ class Main {
   void onChart();
   void onAspects();
   void onMore();
+
+  // Chart files.
   void on_Load();
+  void onFile(int position, const std::string& name);
   void on_Save();
+  void onSelSaveFile(int position, const std::string& name);
+  void onSaveFile();
+  void Save();
   void onCancelFile();
   void onCancelSaveFile();
 
@@ -78,6 +92,19 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
 
+  // The dismissal, told of every press and tap in the app; it acts only while armed, from the
+  // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
+  void onClearInfoDown(QPointF scenePos);
+  void onClearInfo(QPointF scenePos);
+  bool infoArmed() const { return infoArmed_; }
+  double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
+
+  // The signs view and the full reading, from the chart last computed.
+  void ShowTextPlanets();
+  void onOpenAllWindow();
+  void CreateAllText();
+  void DrawAll();
+
   const AppSettings& settings() const { return settings_; }
 
   // Shell state.
@@ -101,7 +128,7 @@ class Main {
   Intro introShow;
   StartScreen* wndMain;
   FormScreen* wndNew;
-  ChartScreen* wndView;
+  SignsView* wndView;
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
   TextPanel* wndAll;
@@ -124,15 +151,24 @@ class Main {
   void dimTab(Tab* tab);
   void showTabBar(bool shown);
   void closeFileDialogs();
+  void wireFileDialogs();
+  // The names the dialogs offer, one for each entry of the chart folder, in its own order.
+  std::vector<std::string> chartNames() const;
   // A chart screen's entry: the chart from the form, then the screen with the tab bar.
   void enterChartScreen(platform::Element* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
+  // The pop-up dismissal's listeners on the stage, and its arming.
+  void wireInfoDismissal();
+  void showInfo(const std::string& markup);
+  void armInfoDismissal() { infoArmed_ = true; }
 
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  platform::DocumentsFolder documents_;
   platform::FrameTicker ticker_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
+  bool infoArmed_ = false;
 };

@@ -45,6 +45,12 @@ ListArea::~ListArea() {
   if (SelListBox::mc == this) SelListBox::mc = nullptr;
 }
 
+void ListArea::closeList() {
+  // May run inside the list's own callback, which holds copies of all it needs.
+  list_.reset();
+  hide();
+}
+
 SelItem::SelItem(const pick::Item& item, QSizeF size, QGraphicsItem* parent)
     : platform::Element(size, parent), i(item.i), Name(item.Name) {
   setTakesHits(true);

@@ -44,6 +44,8 @@ class ListArea : public platform::Element {
   platform::Element* back;  // its size bounds the list and its clip
 
   SelListBox* list() const { return list_.get(); }
+  // Closes the list open here, if any, without calling its callback, and hides the area.
+  void closeList();
 
  private:
   friend class SelListBox;

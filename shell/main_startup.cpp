@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "texts/Personality.h"
+#include "shell/chart_file.h"
 #include "shell/pick_items.h"
 #include "shell/widgets.h"
 
@@ -22,11 +23,12 @@ constexpr double kActiveTab = 1;
 
 }  // namespace
 
-Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
+Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
+           platform::DocumentsFolder documents)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
-      wndView(new ChartScreen(QStringLiteral("Your chart in signs"), 11)),
+      wndView(new SignsView),
       wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
       wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
       wndAll(makeReadingPanel()),
@@ -36,6 +38,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
       stage_(stage),
       clock_(clock),
       settings_(std::move(settings)),
+      documents_(std::move(documents)),
       ticker_([this] { return onFrame(); }) {
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {
@@ -57,6 +60,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings)
   stage_.setKeyHandler([](Qt::Key) { return true; });
   // Releases anywhere end a button's pressed look, wherever the pointer went.
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
+  wireInfoDismissal();
 
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
@@ -97,7 +101,7 @@ void Main::setUp() {
   strMinute.clear();
   strAMPM.clear();
   for (std::size_t m = 0; m < months.size(); ++m) months[m] = std::string(pick::months[m]);
-  strFolder = "tarnwick/data";
+  strFolder = std::string(chartfile::kFolder);
   stretch();
   for (platform::Element* screen : mainScreens()) {
     if (screen != wndMain) screen->hide();
@@ -147,9 +151,7 @@ void Main::addEvents() {
   wndNew->btnSearch->onTap([this](QPointF) { onPlace(); });
   wndNew->btnLoad->onTap([this](QPointF) { on_Load(); });
   wndNew->btnSave->onTap([this](QPointF) { on_Save(); });
-  wndNew->wndFileSel->btnCancel->onTap([this](QPointF) { onCancelFile(); });
-  wndNew->wndFileSel->btnOK->onTap([this](QPointF) { onCancelFile(); });
-  wndNew->wndFileSaveSel->btnCancel->onTap([this](QPointF) { onCancelSaveFile(); });
+  wireFileDialogs();
 
   showTabBar(false);
   for (platform::TextField* field :
@@ -185,11 +187,8 @@ void Main::onNew() {
   dimTab(topButtons->btnEdit);
 }
 
-void Main::onView() { enterChartScreen(wndView, topButtons->btnSigns); }
 void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
 void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
-// The tab bar, stacked above every screen, lies across the top of the reading.
-void Main::onMore() { enterChartScreen(wndAll, topButtons->btnMore); }
 
 void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
   computeChartFromForm();
@@ -212,39 +211,4 @@ bool Main::onKey(Qt::Key key) {
     onBackToMain();
   }
   return true;
-}
-
-// ---- The form's file dialogs: opened and closed here; what they list and do is the files'.
-
-void Main::closeFileDialogs() {
-  wndNew->wndFileSel->hide();
-  wndNew->wndFileSaveSel->hide();
-}
-
-void Main::on_Load() {
-  closeFileDialogs();
-  onNew();
-  showTabBar(false);
-  wndNew->wndFileSel->txtTitle->setText(QStringLiteral("Load"));
-  wndNew->wndFileSel->show();
-}
-
-void Main::on_Save() {
-  closeFileDialogs();
-  onNew();
-  showTabBar(false);
-  wndNew->wndFileSaveSel->txtTitle->setText(QStringLiteral("Save:"));
-  wndNew->wndFileSaveSel->bringToFront();
-  wndNew->wndFileSaveSel->show();
-}
-
-void Main::onCancelFile() {
-  showTabBar(true);
-  closeFileDialogs();
-}
-
-void Main::onCancelSaveFile() {
-  SelListBox::removeLastColumn();
-  showTabBar(true);
-  closeFileDialogs();
 }

@@ -60,6 +60,35 @@ TEST(ReadReal, TakesTheLongestLeadingDecimalNumber) {
   EXPECT_TRUE(std::isinf(readReal("1e999")));
 }
 
+TEST(ReadReal, BeyondTheRangeIsInfiniteAndBelowItZeroWhateverTheSpelling) {
+  const std::string zeros324(324, '0'), zeros309(309, '0');
+  struct Case {
+    std::string text;
+    double want;
+  };
+  const Case cases[] = {
+      {"0." + zeros324 + "1", 0},
+      {"-0." + zeros324 + "1", -0.0},
+      {"1" + zeros309 + "e-0", HUGE_VAL},
+      {"1" + zeros309, HUGE_VAL},
+      {"-1" + zeros309 + ".5", -HUGE_VAL},
+      {"1e-400", 0},
+      {"-1e999", -HUGE_VAL},
+      {"0.0001e-330", 0},
+      {"0." + zeros324 + "1e700", HUGE_VAL},  // the exponent lifts it past the top
+      {"1" + zeros309 + "e-700", 0},          // and here brings it below the bottom
+      {"1e99999999999999999999999", HUGE_VAL},
+      {"1e-99999999999999999999999", 0},
+      {"0." + zeros309 + "1e309", 0.1},       // in range after all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " chars)");
+    const double got = readReal(c.text);
+    EXPECT_EQ(got, c.want);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.want));
+  }
+}
+
 TEST(ReadServiceNumber, ReadsTheWholeTextOrNothing) {
   EXPECT_EQ(readServiceNumber(" -18000\n"), -18000);
   EXPECT_EQ(readServiceNumber("\r\n 3600 \t"), 3600);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "tests/support/file_size_limit.h"
+
 namespace {
 
 using platform::DocumentsFolder;
@@ -96,6 +98,26 @@ TEST_F(DocumentsFolderTest, NamesThatWouldLeaveTheRootAreRefused) {
 TEST_F(DocumentsFolderTest, WriteIntoAMissingFolderFails) {
   EXPECT_FALSE(docs.writeText("nowhere", "a.dat", "x"));
   EXPECT_FALSE(QDir(root() + "/nowhere").exists());
+}
+
+TEST_F(DocumentsFolderTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+  ASSERT_TRUE(docs.writeText("", "chart.dat", "year=1975&city=New York"));
+  {
+    support::FileSizeLimit limit(16);
+    EXPECT_FALSE(docs.writeText("", "chart.dat", QString(100, 'n')));
+  }
+  EXPECT_EQ(rawBytes(root() + "/chart.dat"), "year=1975&city=New York");
+  EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.dat"});
+}
+
+TEST_F(DocumentsFolderTest, ReadIsCappedAndReplacesBytesThatAreNotUtf8) {
+  QFile f(root() + "/x.dat");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("ab\xC3(\xFF" "cd");
+  f.close();
+  EXPECT_EQ(docs.readText("", "x.dat", 7), QString::fromUtf8("ab\uFFFD(\uFFFDcd"));
+  EXPECT_EQ(docs.readText("", "x.dat", 6), std::nullopt);
+  EXPECT_EQ(docs.readText("", "x.dat"), QString::fromUtf8("ab\uFFFD(\uFFFDcd"));
 }
 
 }  // namespace

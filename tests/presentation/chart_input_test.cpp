@@ -111,12 +111,19 @@ TEST(ChartArgsFromForm, TextsThatDoNotReadAndHugeValues) {
   form.hour = "";
   form.minute = "x";
   form.month = "";
+  form.day = "th";
   form.zone = "abc";
   form.daylight = "";
   ChartArgs a = chartArgsFromForm(form);
   EXPECT_EQ(a.hour, 0);
   EXPECT_EQ(a.minute, 0);
-  EXPECT_EQ(a.monthIndex, -1);
+  EXPECT_EQ(a.monthIndex, 0) << "no number is January, not the month before";
+  EXPECT_EQ(a.dayIndex, 0) << "no number is the first, not the day before";
+  form.month = "0";
+  form.day = "0";
+  a = chartArgsFromForm(form);
+  EXPECT_EQ(a.monthIndex, -1);  // a real 0 is still counted back
+  EXPECT_EQ(a.dayIndex, -1);
   EXPECT_TRUE(std::isnan(a.zone));
   EXPECT_TRUE(std::isnan(a.daylight));
 

@@ -1,11 +1,13 @@
-// The app as a person meets it: a stage of a given display size, Main on a fake clock, and a
-// pointer that presses, moves and releases through the real view.
+// The app as a person meets it: a stage of a given display size, Main on a fake clock with a
+// documents folder of its own (a fresh temporary folder), and a pointer that presses, moves and
+// releases through the real view.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QSize>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -24,7 +26,9 @@ inline QDateTime launchTime() { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)
 class App {
  public:
   explicit App(QSize display = QSize(480, 800))
-      : stage(display), main(stage, clock), pointer(stage) {
+      : stage(display),
+        main(stage, clock, {}, platform::DocumentsFolder(documents.path())),
+        pointer(stage) {
     stage.setQuitHandler([] {});
   }
 
@@ -50,6 +54,7 @@ class App {
   void screenshot(const QString& name) { support::saveScreenshot(stage, name); }
 
   support::FakeClock clock{launchTime()};
+  QTemporaryDir documents;
   platform::Stage stage;
   Main main;
   support::Pointer pointer;

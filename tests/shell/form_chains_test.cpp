@@ -269,6 +269,8 @@ TEST_F(FormChains, AChainAbandonedForAnotherKeepsTheFields) {
 TEST_F(FormChains, ASaveListStaysOpenAndScrollsToItsLimit) {
   FileDialog& dialog = *main.wndNew->wndFileSaveSel;
   pointer.tap(*main.wndNew->btnSave);
+  // A scroll limit shorter than the list's background, so that the two limits differ.
+  dialog.MASK->setSize(QSizeF(dialog.MASK->size().width(), dialog.selList->back->size().height() - 120));
   std::vector<std::string> names;
   for (int k = 0; k < 20; ++k) names.push_back("chart" + std::to_string(k));
   std::vector<std::pair<int, std::string>> picked;
@@ -291,6 +293,7 @@ TEST_F(FormChains, ASaveListStaysOpenAndScrollsToItsLimit) {
   const double end = dialog.selList->mapFromItem(save.column(), 0, 0).y() +
                      save.column()->size().height();
   EXPECT_DOUBLE_EQ(end, dialog.MASK->size().height());
+  EXPECT_LT(end, dialog.selList->back->size().height());
 }
 
 TEST_F(FormChains, AChartFileListClosesOnATap) {

@@ -1,0 +1,304 @@
+// Saving the form as a chart file and loading it back, through the two dialogs of the form.
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+
+#include "tests/shell/app_fixture.h"
+#include "tests/support/file_size_limit.h"
+
+namespace {
+
+class ChartFiles : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    pointer.tap(*main.wndMain->btnNew);
+  }
+
+  FormScreen& form() { return *main.wndNew; }
+  FileDialog& loadDialog() { return *form().wndFileSel; }
+  FileDialog& saveDialog() { return *form().wndFileSaveSel; }
+  QString folder() const { return app.documents.path() + "/tarnwick/data"; }
+
+  // The form's ten texts in the file's order.
+  std::vector<QString> fields() {
+    FormScreen& f = form();
+    return {f.txtYear->text(), f.txtMonth->text(),   f.txtDay->text(), f.txtHour->text(),
+            f.txtMinute->text(), f.txtZone->text(), f.txtDayLight->text(), f.txtLat->text(),
+            f.txtLong->text(), f.txtPlace->text()};
+  }
+  void setFields(const std::vector<QString>& v) {
+    FormScreen& f = form();
+    f.txtYear->setText(v[0]);
+    f.txtMonth->setText(v[1]);
+    f.txtDay->setText(v[2]);
+    f.txtHour->setText(v[3]);
+    f.txtMinute->setText(v[4]);
+    f.txtZone->setText(v[5]);
+    f.txtDayLight->setText(v[6]);
+    f.txtLat->setText(v[7]);
+    f.txtLong->setText(v[8]);
+    f.txtPlace->setText(v[9]);
+  }
+
+  void writeFile(const QString& fileName, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    QFile file(folder() + "/" + fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray fileBytes(const QString& fileName) {
+    QFile file(folder() + "/" + fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  static std::vector<QString> labelsOf(FileDialog& dialog) {
+    std::vector<QString> out;
+    if (SelListBox* list = dialog.selList->list()) {
+      for (SelItem* item : list->items()) out.push_back(item->txt->text());
+    }
+    return out;
+  }
+  static SelItem* itemOf(FileDialog& dialog, const QString& label) {
+    if (SelListBox* list = dialog.selList->list()) {
+      for (SelItem* item : list->items()) {
+        if (item->txt->text() == label) return item;
+      }
+    }
+    return nullptr;
+  }
+
+  void saveAs(const QString& name) {
+    pointer.tap(*form().btnSave);
+    saveDialog().txtFile->setText(name);
+    pointer.tap(*saveDialog().btnOK);
+  }
+  void load(const QString& name) {
+    pointer.tap(*form().btnLoad);
+    SelItem* item = itemOf(loadDialog(), name);
+    ASSERT_NE(item, nullptr) << "not offered: " << name.toStdString();
+    pointer.tap(*item);
+  }
+  void expectNoDialogAndTabBarShown() {
+    EXPECT_FALSE(loadDialog().isVisible());
+    EXPECT_FALSE(saveDialog().isVisible());
+    EXPECT_TRUE(main.topButtons->isVisible());
+    EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndNew});
+  }
+};
+
+const std::vector<QString> kNewYork = {"1975", "3", "5", "19", "5", "-5", "1", "40.7", "-74",
+                                       "New York"};
+
+TEST_F(ChartFiles, SavedFieldsComeBackUnchanged) {
+  setFields(kNewYork);
+  saveAs("ny");
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(fileBytes("ny.dat"),
+            "year=1975&month=3&day=5&hour=19&minute=5&zone=-5&daylight=1&lat=40.7&long=-74&"
+            "city=New York");
+
+  setFields({"2001", "12", "31", "0", "0", "9", "0", "35.68", "139.69", "Tokyo"});
+  main.refreshDateAndTime();
+  load("ny");
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(fields(), kNewYork);
+  EXPECT_EQ(form().btnBirthDate->text(), "March 5, 1975");
+  EXPECT_EQ(form().btnBirthTime->text(), "7:05 PM");
+  app.screenshot("chart_loaded");
+
+  // The name field keeps its text from one use of the dialog to the next.
+  pointer.tap(*form().btnSave);
+  EXPECT_EQ(saveDialog().txtFile->text(), "ny");
+  EXPECT_EQ(labelsOf(saveDialog()), std::vector<QString>{"ny"});
+  app.screenshot("save_dialog_with_names");
+}
+
+TEST_F(ChartFiles, APlaceWithAmpersandOrEqualsComesBackCut) {
+  const std::pair<QString, QString> cases[] = {{"Dubrovnik & Cavtat", "Dubrovnik "},
+                                               {"x=y=Split", "Split"}};
+  for (const auto& [place, back] : cases) {
+    SCOPED_TRACE(place.toStdString());
+    std::vector<QString> values = kNewYork;
+    values[9] = place;
+    setFields(values);
+    saveAs("cut");
+    form().txtPlace->setText("elsewhere");
+    load("cut");
+    values[9] = back;
+    EXPECT_EQ(fields(), values);
+  }
+}
+
+TEST_F(ChartFiles, PairsInAnyOrderAndOnlyTheKeysFound) {
+  setFields({"2001", "12", "31", "14", "30", "9", "0", "35.68", "139.69", "Tokyo"});
+  writeFile("reordered.dat", "minute=5&city=Lima&hour=0&lat=-12&long=-77&zone=-5&daylight=0"
+                             "&day=9&month=7&year=1990");
+  writeFile("nocity.dat", "year=1950&month=1&day=2&hour=3&minute=4&zone=1&daylight=0&lat=48"
+                          "&long=2");
+  load("reordered");
+  EXPECT_EQ(fields(), (std::vector<QString>{"1990", "7", "9", "0", "5", "-5", "0", "-12", "-77",
+                                            "Lima"}));
+  EXPECT_EQ(form().btnBirthTime->text(), "12:05 AM");
+  EXPECT_EQ(form().btnBirthDate->text(), "July 9, 1990");
+
+  load("nocity");
+  EXPECT_EQ(fields(), (std::vector<QString>{"1950", "1", "2", "3", "4", "1", "0", "48", "2",
+                                            "Lima"}));
+}
+
+TEST_F(ChartFiles, DamagedContentLoadsWithoutError) {
+  setFields(kNewYork);
+  // Bytes that are not UTF-8 and a pair without "=".
+  writeFile("odd.dat", "year=1980&month&city=M\xFF\xFEnchen&hour=7");
+  load("odd");
+  std::vector<QString> want = kNewYork;
+  want[0] = "1980";
+  want[3] = "7";
+  want[9] = QString::fromUtf8("M\uFFFD\uFFFDnchen");
+  EXPECT_EQ(fields(), want);
+  EXPECT_EQ(form().btnBirthTime->text(), "7:05 AM");
+}
+
+TEST_F(ChartFiles, AFileTooLargeOrNotAFileLeavesTheFormAsItWas) {
+  setFields(kNewYork);
+  QByteArray big = "year=1111&city=";
+  big.append(QByteArray(1024 * 1024, 'x'));
+  writeFile("big.dat", big);
+  ASSERT_TRUE(QDir().mkpath(folder() + "/folder.dat"));
+  load("big");
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(fields(), kNewYork);
+  load("folder");
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(fields(), kNewYork);
+
+  // Just under the cap still loads.
+  writeFile("big.dat", big.left(1024 * 1024));
+  load("big");
+  EXPECT_EQ(form().txtYear->text(), "1111");
+}
+
+TEST_F(ChartFiles, SavingOverAListedNameReplacesItAndOffersItOnce) {
+  setFields(kNewYork);
+  saveAs("mum");
+  saveAs("dad");
+  std::vector<QString> changed = kNewYork;
+  changed[0] = "1976";
+  setFields(changed);
+  pointer.tap(*form().btnSave);
+  ASSERT_NE(itemOf(saveDialog(), "mum"), nullptr);
+  pointer.tap(*itemOf(saveDialog(), "mum"));
+  EXPECT_EQ(saveDialog().txtFile->text(), "mum");
+  EXPECT_TRUE(saveDialog().isVisible()) << "a tap on a name keeps the save list open";
+  pointer.tap(*saveDialog().btnOK);
+  expectNoDialogAndTabBarShown();
+  EXPECT_TRUE(fileBytes("mum.dat").startsWith("year=1976&"));
+
+  pointer.tap(*form().btnLoad);
+  std::vector<QString> offered = labelsOf(loadDialog());
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<QString>{"dad", "mum"}));
+}
+
+TEST_F(ChartFiles, ANameWithADotIsOfferedShortAndLoadsNothing) {
+  setFields(kNewYork);
+  saveAs("a.b");
+  EXPECT_TRUE(QFile::exists(folder() + "/a.b.dat"));
+  pointer.tap(*form().btnSave);
+  EXPECT_EQ(labelsOf(saveDialog()), std::vector<QString>{"a"});
+  pointer.tap(*saveDialog().btnCancel);
+
+  std::vector<QString> other = kNewYork;
+  other[9] = "Oslo";
+  setFields(other);
+  load("a");
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(fields(), other);
+}
+
+TEST_F(ChartFiles, NamesThatAreNotPlainWriteNothing) {
+  setFields(kNewYork);
+  const QString names[] = {"", ".", "..", "../escape", "a\\b", QString("nul") + QChar(0) + "x",
+                           "line\nbreak", QString("lone ") + QChar(0xD800)};
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    saveAs(name);
+    expectNoDialogAndTabBarShown();
+  }
+  EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .isEmpty());
+  EXPECT_TRUE(QDir(app.documents.path()).entryList({"*.dat"}, QDir::Files).isEmpty());
+}
+
+TEST_F(ChartFiles, AMissingFolderGivesAnEmptyLoadList) {
+  ASSERT_FALSE(QDir(folder()).exists());
+  pointer.tap(*form().btnLoad);
+  EXPECT_TRUE(loadDialog().isVisible());
+  EXPECT_TRUE(labelsOf(loadDialog()).empty());
+  EXPECT_FALSE(QDir(folder()).exists()) << "loading creates nothing";
+  pointer.tap(*loadDialog().btnOK);
+  expectNoDialogAndTabBarShown();
+  // Opening the save dialog creates the folder.
+  pointer.tap(*form().btnSave);
+  EXPECT_TRUE(QDir(folder()).exists());
+}
+
+TEST_F(ChartFiles, AFolderThatCannotBeCreatedKeepsTheSaveDialogOpen) {
+  // A file where the folder should be: neither the dialog nor the save can create it.
+  QFile blocker(app.documents.path() + "/tarnwick");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  pointer.tap(*form().btnSave);
+  EXPECT_TRUE(saveDialog().isVisible());
+  EXPECT_TRUE(labelsOf(saveDialog()).empty());
+  saveDialog().txtFile->setText("mum");
+  pointer.tap(*saveDialog().btnOK);
+  EXPECT_TRUE(saveDialog().isVisible());
+  EXPECT_FALSE(main.topButtons->isVisible());
+  pointer.tap(*saveDialog().btnCancel);
+  expectNoDialogAndTabBarShown();
+}
+
+TEST_F(ChartFiles, AFileThatCannotBeWrittenKeepsTheDialogOpenAndTheOldFile) {
+  setFields(kNewYork);
+  saveAs("mum");
+  const QByteArray old = fileBytes("mum.dat");
+  std::vector<QString> longer = kNewYork;
+  longer[9] = QString(200, 'y');
+  setFields(longer);
+  pointer.tap(*form().btnSave);
+  pointer.tap(*itemOf(saveDialog(), "mum"));
+  {
+    support::FileSizeLimit limit(32);
+    pointer.tap(*saveDialog().btnOK);
+  }
+  EXPECT_TRUE(saveDialog().isVisible());
+  EXPECT_FALSE(main.topButtons->isVisible());
+  EXPECT_EQ(fileBytes("mum.dat"), old);
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+      << "no temporary file left behind";
+  app.screenshot("save_failed_dialog_open");
+  pointer.tap(*saveDialog().btnOK);  // the limit is gone: now it saves
+  expectNoDialogAndTabBarShown();
+  EXPECT_TRUE(fileBytes("mum.dat").endsWith("&city=" + QByteArray(200, 'y')));
+}
+
+TEST_F(ChartFiles, LoadingKeepsTheStoredZoneAndDaylight) {
+  writeFile("lima.dat", "year=1990&month=7&day=9&hour=12&minute=0&zone=-5&daylight=0.5"
+                        "&lat=-12&long=-77&city=Lima");
+  // Coordinates on the form that lie far from the file's.
+  std::vector<QString> tokyo = {"2001", "12", "31", "0", "0", "9", "0", "35.68", "139.69", "Tokyo"};
+  setFields(tokyo);
+  load("lima");
+  EXPECT_EQ(form().txtZone->text(), "-5");
+  EXPECT_EQ(form().txtDayLight->text(), "0.5");
+  // A chart screen entered now computes from what was loaded, still without a lookup.
+  pointer.tap(*main.topButtons->btnChart);
+  EXPECT_EQ(form().txtZone->text(), "-5");
+  EXPECT_EQ(form().txtDayLight->text(), "0.5");
+}
+
+}  // namespace
