@@ -24,7 +24,11 @@
 #include "platform/documents_folder.h"
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
+#include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
+#include "presentation/chart_presses.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/wheel_view.h"
 #include "services/Map.h"
 #include "services/place_backend.h"
 #include "shell/app_settings.h"
@@ -113,6 +117,12 @@ class Main {
   void CreateAllText();
   void DrawAll();
 
+  // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
+  void DrawChart();
+  void DrawAspects();
+  platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
+  std::uint32_t getSignColor(int sign) const;
+
   const AppSettings& settings() const { return settings_; }
 
   // Shell state.
@@ -121,6 +131,7 @@ class Main {
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+  std::array<std::uint32_t, 10> planetCol{};  // the body colours, from the set-up on
   std::optional<services::Map> map;     // the place search, from the set-up on
 
   // Pick state, used only while a chain runs; strYear keeps the last year picked.
@@ -144,6 +155,9 @@ class Main {
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
+  // The drawing of wndChart and wndAspects, with their slot lists.
+  std::unique_ptr<WheelView> chartWheel;
+  std::unique_ptr<AspectGridView> aspectGrid;
 
  private:
   void setUp();
@@ -177,6 +191,11 @@ class Main {
   void showInfo(const std::string& markup);
   void armInfoDismissal() { infoArmed_ = true; }
 
+  // The wheel's and the grid's drawing pieces, laid out with the screens.
+  void buildChartViews();
+  // Set-up: the chart screens' slot lists emptied, the body colours set.
+  void setUpChartScreens();
+
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
@@ -185,6 +204,8 @@ class Main {
   std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
   int searchesRunning_ = 0;
   platform::FrameTicker ticker_;
+  GlyphFactory glyphs_{planetCol, aspects};
+  ChartPresses presses_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/momentum.h"
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
 #include "shell/pick_items.h"
@@ -63,6 +64,9 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
   wireInfoDismissal();
 
+  buildChartViews();
+  // Flicked lists and texts glide on by this clock.
+  platform::Momentum::setClock(&clock_);
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -71,6 +75,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 Main::~Main() {
   ticker_.stop();
   dropPlaceService();
+  platform::Momentum::setClock(nullptr);
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
@@ -114,6 +119,7 @@ void Main::setUp() {
   addEvents();
   createMap();
   notActive = 0.15;
+  setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
   takeDeviceDateAndTime();
@@ -190,8 +196,14 @@ void Main::onNew() {
   dimTab(topButtons->btnEdit);
 }
 
-void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
-void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
+void Main::onChart() {
+  enterChartScreen(wndChart, topButtons->btnChart);
+  DrawChart();
+}
+void Main::onAspects() {
+  enterChartScreen(wndAspects, topButtons->btnAspects);
+  DrawAspects();
+}
 
 void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
   computeChartFromForm();

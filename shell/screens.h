@@ -13,6 +13,7 @@
 #include "shell/SelListBox.h"
 #include "shell/busy_mark.h"
 #include "shell/text_panel.h"
+#include "shell/value_checks.h"
 #include "shell/widgets.h"
 
 namespace layout {
@@ -74,11 +75,18 @@ class FileDialog : public platform::Element {
   ui::Button* btnOK;
 };
 
-// A boxed, editable value of the form with its caption.
+// A boxed, editable value of the form with its caption, and a note beside the caption when the
+// value is not what it should be (value_checks.h).
 class ValueBox : public platform::Element {
  public:
-  ValueBox(QRectF rect, const QString& caption, const QString& value, QGraphicsItem* parent);
+  ValueBox(QRectF rect, const QString& caption, const QString& value, form::Quantity quantity,
+           QGraphicsItem* parent);
   platform::LineEdit* edit;
+  platform::TextField* note;  // hidden while the value is fine
+
+ private:
+  void check();
+  form::Quantity quantity_;
 };
 
 // wndNew: the birth-data form.
@@ -106,6 +114,10 @@ class FormScreen : public platform::Element {
   platform::TextField* txtHour;
   platform::TextField* txtMinute;
   // Shown and editable, so a place can be entered by its coordinates without a network.
+  ValueBox* zoneBox;
+  ValueBox* dayLightBox;
+  ValueBox* latBox;
+  ValueBox* longBox;
   platform::LineEdit* txtZone;
   platform::LineEdit* txtDayLight;
   platform::LineEdit* txtLat;

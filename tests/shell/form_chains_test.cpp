@@ -59,6 +59,31 @@ class FormChains : public apptest::AppTest {
     pointer.tap(*target);
   }
 
+  // A flick as a finger makes it: a move every 8 ms, then the release, in the area's units.
+  void flick(QPointF from, QPointF to, int moves = 6) {
+    pointer.pressAt(area().mapToScene(from));
+    for (int k = 1; k <= moves; ++k) {
+      app.clock.advance(8);
+      pointer.moveAt(area().mapToScene(from + (to - from) * k / moves));
+    }
+    pointer.releaseAt(area().mapToScene(to));
+  }
+  void expectWithinLimits() {
+    EXPECT_LE(columnTop(), titleBottom() + 1e-9);
+    EXPECT_GE(columnBottom(), std::min(visibleBottom(), titleBottom() + list()->column()->size().height()) - 1e-9);
+  }
+  // The displayed frames of a glide, 16 ms apart, with the limits checked on each.
+  int glide() {
+    int frames = 0;
+    while (list() && list()->momentum().gliding() && frames < 1000) {
+      app.clock.advance(16);
+      list()->momentum().frame();
+      expectWithinLimits();
+      ++frames;
+    }
+    return frames;
+  }
+
   QString dateLabel() { return main.wndNew->btnBirthDate->text(); }
   QString timeLabel() { return main.wndNew->btnBirthTime->text(); }
   std::vector<QString> dateFields() {
@@ -245,6 +270,58 @@ TEST_F(FormChains, PointerAboveTheListEndsItsDrag) {
   EXPECT_DOUBLE_EQ(columnTop(), stopped);
   pointer.releaseAt(area().mapToScene(240, 400));
   EXPECT_EQ(area().title->txt->text(), "select minute");
+}
+
+TEST_F(FormChains, AFastDragThatLeavesTheListKeepsTheColumnInView) {
+  pointer.tap(*main.wndNew->btnBirthDate);  // twelve months: a little taller than the area
+  ASSERT_GT(list()->column()->size().height(), visibleBottom() - titleBottom());
+  FormScreen& form = *main.wndNew;
+  pointer.pressAt(area().mapToScene(240, 440));
+  // Up past the area's top edge between two moves, further up, then back down into the list.
+  for (QPointF formPos : {QPointF(240, 100), QPointF(240, 10), QPointF(240, 500),
+                          QPointF(240, 790), QPointF(240, 60)}) {
+    SCOPED_TRACE(formPos.y());
+    pointer.moveAt(form.mapToScene(formPos));
+    expectWithinLimits();
+  }
+  pointer.releaseAt(form.mapToScene(240, 60));
+  glide();
+  expectWithinLimits();
+  EXPECT_DOUBLE_EQ(columnBottom(), visibleBottom());
+}
+
+TEST_F(FormChains, AFlickCarriesTheListOnAndATapStaysATap) {
+  pointer.tap(*main.wndNew->btnBirthTime);
+  pick("7");
+  const double before = columnTop();
+  flick({240, 460}, {240, 160});
+  ASSERT_TRUE(list()->momentum().gliding());
+  const double released = columnTop();
+  EXPECT_DOUBLE_EQ(released, before - 300);
+  EXPECT_GT(glide(), 10);
+  EXPECT_LT(columnTop(), released - 1000) << "the glide carried the list well past the drag";
+  // Two flicks bring the hour's last minute into view, the end held at the limit.
+  flick({240, 460}, {240, 160});
+  glide();
+  EXPECT_DOUBLE_EQ(columnBottom(), visibleBottom());
+  SelItem* last = item("7:59");
+  ASSERT_NE(last, nullptr);
+
+  // A press that catches a glide only stops it; the next tap picks.
+  flick({240, 160}, {240, 460});
+  ASSERT_TRUE(list()->momentum().gliding());
+  app.clock.advance(16);
+  list()->momentum().frame();
+  const QPointF at = area().mapToScene(240, 300);
+  pointer.pressAt(at);
+  EXPECT_FALSE(list()->momentum().gliding());
+  app.clock.advance(40);
+  pointer.releaseAt(at);
+  EXPECT_EQ(area().title->txt->text(), "select minute");
+  pointer.pressAt(at);
+  app.clock.advance(40);
+  pointer.releaseAt(at);
+  EXPECT_EQ(area().title->txt->text(), "select AM or PM");
 }
 
 TEST_F(FormChains, AChainAbandonedForAnotherKeepsTheFields) {
