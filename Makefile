@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build asan bench accuracy clean
+.PHONY: run test deps build asan fuzz bench accuracy clean
 
 deps:
 	@bash tools/deps/install.sh
@@ -28,11 +28,20 @@ asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# Every fuzz target in turn, built with clang's libFuzzer and AddressSanitizer in build-fuzz/.
+# FUZZ_FLAGS sets how long each runs: CI gives a number of runs instead of a time.
+FUZZ_FLAGS ?= -max_total_time=60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	bash tools/fuzz/run.sh build-fuzz $(FUZZ_FLAGS)
+
 bench: build
 	./$(BUILD)/bench/orbisca-bench
+	./$(BUILD)/bench/orbisca-bench-readings
 
 accuracy: build
 	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -77,8 +77,23 @@ struct Sample {
   double meanSigned() const { return abs.empty() ? std::nan("") : signedSum / abs.size(); }
 };
 
+using Houses = std::array<std::optional<int>, 10>;
+
+// One way of computing a chart against another: how far the ascendant lands, how often the
+// rising sign differs, and in how many charts at least one body stands in another house.
+struct Comparison {
+  const char* label;
+  Sample ascendant;
+  int otherHouse = 0;
+
+  void add(const Positions& a, const Houses& aHouses, const Positions& b, const Houses& bHouses) {
+    ascendant.add(a.cusps[0], b.cusps[0]);
+    otherHouse += aHouses != bHouses;
+  }
+};
+
 // Houses of the bodies under the rule the app uses, for the given positions.
-std::array<std::optional<int>, 10> housesOf(const Positions& p) {
+Houses housesOf(const Positions& p) {
   Chart_2014::pozPl = p.bodies;
   Chart_2014::pozCase = p.cusps;
   Chart_2014::housesOfBodies();
@@ -119,6 +134,17 @@ int main(int argc, char** argv) {
   int chartsWithOtherSign = 0;
   int chartsWithOtherHouse = 0;
 
+  // The place: the sky and the app at each birth's exact place, beside the engine's own error.
+  enum { kOwnError, kPlaceAlone, kAppWhole, kAppExact };
+  std::array<Comparison, 4> place = {{
+      {"The engine's own error: the app and the sky at the same whole-degree place", {}},
+      {"The whole-degree place alone: the sky at whole degrees against the sky at the birthplace",
+       {}},
+      {"The app as it comes, in whole degrees, against the sky at the birthplace", {}},
+      {"The app with \"Use the exact birthplace\", against the sky at the birthplace", {}},
+  }};
+  std::array<std::array<Sample, 4>, kLatBands.size()> placeByLat;
+
   Chart_2014 engine;
   for (const Instant& at : instants) {
     // Both sides must see the same moment: the engine's day number and time against the
@@ -137,6 +163,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     const auto skyHouses = housesOf(sky);
+
+    const Positions appWhole = orbisca::bench::appChart(at, PlaceReading::WholeDegrees);
+    const Houses appWholeHouses = Chart_2014::plInCasa;
+    const Positions appExact = orbisca::bench::appChart(at, PlaceReading::Exact);
+    const Houses appExactHouses = Chart_2014::plInCasa;
+    Positions skyAtBirthplace{};
+    if (!orbisca::bench::referenceChart(at, skyAtBirthplace, true)) {
+      std::fprintf(stderr, "Swiss Ephemeris failed at %d-%02d-%02d\n", at.year, at.month, at.day);
+      return 1;
+    }
+    const Houses birthplaceHouses = housesOf(skyAtBirthplace);
 
     std::size_t yearBand = 0;
     while (at.year > kYearBands[yearBand].last) ++yearBand;
@@ -162,6 +199,15 @@ int main(int argc, char** argv) {
       points[p].add(mine.cusps[i], sky.cusps[i]);
       pointsByLat[latBand][p].add(mine.cusps[i], sky.cusps[i]);
     }
+
+    place[kOwnError].add(mine, myHouses, sky, skyHouses);
+    place[kPlaceAlone].add(sky, skyHouses, skyAtBirthplace, birthplaceHouses);
+    place[kAppWhole].add(appWhole, appWholeHouses, skyAtBirthplace, birthplaceHouses);
+    place[kAppExact].add(appExact, appExactHouses, skyAtBirthplace, birthplaceHouses);
+    placeByLat[latBand][kOwnError].add(mine.cusps[0], sky.cusps[0]);
+    placeByLat[latBand][kPlaceAlone].add(sky.cusps[0], skyAtBirthplace.cusps[0]);
+    placeByLat[latBand][kAppWhole].add(appWhole.cusps[0], skyAtBirthplace.cusps[0]);
+    placeByLat[latBand][kAppExact].add(appExact.cusps[0], skyAtBirthplace.cusps[0]);
   }
   swe_close();
 
@@ -189,8 +235,9 @@ int main(int argc, char** argv) {
                "without data files. It uses a compact method: each planet moves on an ellipse "
                "whose shape and orientation drift slowly from their values of 1900, without the "
                "pull of the planets on one another; the Moon comes from a classical series of 71 "
-               "terms; the Placidus house cusps are found in ten fixed steps. Birth places are "
-               "taken in whole degrees of latitude and longitude, as the app always has.\n\n"
+               "terms; the Placidus house cusps are found in ten fixed steps. By default the birth "
+               "place is taken in whole degrees of latitude and longitude, as the app always "
+               "has; its setting \"Use the exact birthplace\" counts the minutes of arc too.\n\n"
                "This page shows how far that method lands from the sky. It was written by a "
                "measuring program that ships with the source, so the figures below are "
                "measured, not estimated.\n\n");
@@ -208,6 +255,9 @@ int main(int argc, char** argv) {
                "date (light time, aberration and nutation included), and its Placidus cusps.\n"
                "- The error is the shorter way round between the two longitudes, in degrees. "
                "One degree is 60 arcminutes; the Moon's disc is about half a degree wide.\n"
+               "- Each moment also has an exact birthplace: a random place inside its whole degree "
+               "of latitude and of longitude. The section on the birthplace compares the charts "
+               "at that place with the charts at the whole-degree place.\n"
                "- The 95th percentile is the error that 95 moments in 100 stay within.\n\n",
                n, kFirstYear, kLastYear, kMaxLatDeg, kMaxLatDeg, version);
 
@@ -232,8 +282,23 @@ int main(int argc, char** argv) {
                pct(percent(chartsWithOtherHouse, n)).c_str());
   std::fprintf(out,
                "- The rising sign differs from the sky's in %s of the charts; the ascendant is "
-               "within %s degrees in 95 charts of 100.\n\n",
+               "within %s degrees in 95 charts of 100.\n",
                pct(percent(points[0].otherSign, n)).c_str(), deg(points[0].quantile(0.95)).c_str());
+  {
+    const Comparison& whole = place[kAppWhole];
+    const Comparison& exact = place[kAppExact];
+    std::fprintf(out,
+                 "- The birthplace matters more than the engine: taken in whole degrees, as by "
+                 "default, it moves the ascendant by %s degrees at the median and up to %s, "
+                 "changes the rising sign in %s of the charts and puts a body in another house in "
+                 "%s. With \"Use the exact birthplace\" the ascendant is within %s degrees in 95 "
+                 "charts of 100 and a body lands in another house in %s.\n\n",
+                 deg(whole.ascendant.quantile(0.5)).c_str(), deg(whole.ascendant.largest()).c_str(),
+                 pct(percent(whole.ascendant.otherSign, n)).c_str(),
+                 pct(percent(whole.otherHouse, n)).c_str(),
+                 deg(exact.ascendant.quantile(0.95)).c_str(),
+                 pct(percent(exact.otherHouse, n)).c_str());
+  }
 
   std::fprintf(out, "## Bodies\n\n");
   std::fprintf(out,
@@ -266,6 +331,40 @@ int main(int argc, char** argv) {
     std::fprintf(out, "| %s | %s | %s | %s | %s |\n", kPoints[p].name,
                  deg(s.quantile(0.5)).c_str(), deg(s.quantile(0.95)).c_str(),
                  deg(s.largest()).c_str(), pct(percent(s.otherSign, n)).c_str());
+  }
+
+  std::fprintf(out, "\n## The birthplace in whole degrees\n\n");
+  std::fprintf(out,
+               "The engine takes the place in degrees and minutes of arc. By default the app "
+               "passes only the whole degrees (44.9 counts as 44), so the chart is computed for a "
+               "place up to a degree away from the birthplace: up to about 110 km north or south "
+               "and up to four minutes of sidereal time east or west. The signs of the bodies do "
+               "not depend on the place, but the ascendant, the midheaven and the house cusps do, "
+               "and the houses of the bodies near a cusp with them. The setting \"Use the exact "
+               "birthplace\" passes the whole minutes of arc too (44.43 counts as 44 degrees 25 "
+               "minutes), which leaves at most a minute of arc of the place out.\n\n"
+               "The same %zu moments, each at its exact birthplace. \"Ascendant\" is the distance "
+               "between the two ascendants in degrees; \"rising sign\" and \"a body in another "
+               "house\" count the charts in which the two sides differ.\n\n",
+               n);
+  std::fprintf(out,
+               "| Compared | Ascendant, median | 95th percentile | Largest | Other rising sign | "
+               "A body in another house |\n|---|---:|---:|---:|---:|---:|\n");
+  for (const Comparison& c : place) {
+    std::fprintf(out, "| %s | %s | %s | %s | %s | %s |\n", c.label,
+                 deg(c.ascendant.quantile(0.5)).c_str(), deg(c.ascendant.quantile(0.95)).c_str(),
+                 deg(c.ascendant.largest()).c_str(), pct(percent(c.ascendant.otherSign, n)).c_str(),
+                 pct(percent(c.otherHouse, n)).c_str());
+  }
+  std::fprintf(out,
+               "\nFarther from the equator the ascendant moves more with the place. 95th "
+               "percentile of the ascendant's distance in degrees, by latitude north or south:\n\n"
+               "| Latitude | Charts | Engine's own error | Whole-degree place alone | App, whole "
+               "degrees | App, exact birthplace |\n|---|---:|---:|---:|---:|---:|\n");
+  for (std::size_t b = 0; b < kLatBands.size(); ++b) {
+    std::fprintf(out, "| %s | %zu |", kLatBands[b].label, placeByLat[b][0].abs.size());
+    for (const Sample& s : placeByLat[b]) std::fprintf(out, " %s |", deg(s.quantile(0.95)).c_str());
+    std::fprintf(out, "\n");
   }
 
   std::fprintf(out, "\n## Over the years\n\n");
@@ -324,11 +423,10 @@ int main(int argc, char** argv) {
                "to the edge of a sign or a house, read its placement in the app as on the edge. "
                "Charts far above 60 degrees of latitude are not covered here; from 67 degrees on, "
                "the app leaves out the house cusps that the Placidus method cannot place.\n\n"
-               "Both sides used the same whole-degree place, so the figures above leave out what "
-               "dropping the minutes of a birthplace does: up to a degree of longitude is up to "
-               "four minutes of sidereal time, which moves the ascendant, the midheaven and the "
-               "cusps by about a degree, and the houses of the bodies near them with them. The "
-               "signs of the bodies do not depend on the place.\n");
+               "Apart from the section on the birthplace, both sides used the same whole-degree "
+               "place, so those figures are the engine's own error. For the ascendant and the "
+               "houses the birthplace weighs far more: if you know where you were born to the "
+               "minute of arc, turn on \"Use the exact birthplace\" in the settings.\n");
   std::fclose(out);
   std::printf("wrote %s (%zu instants)\n", argv[1], n);
   return 0;

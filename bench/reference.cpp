@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <string>
+
 #include <swephexp.h>
 
+#include "common/numbers.h"
 #include "engine/Chart_2014.h"
 
 namespace orbisca::bench {
@@ -61,6 +64,17 @@ Positions engineChart(const Instant& at) {
   Chart_2014::CalcChart(at.year, at.month - 1, at.day - 1, at.hour, at.minute, 0, 0,
                         std::abs(at.latDeg), 0, at.latDeg < 0, std::abs(at.lonDeg), 0,
                         at.lonDeg < 0);
+  return {Chart_2014::pozPl, Chart_2014::pozCase};
+}
+
+Positions appChart(const Instant& at, PlaceReading reading) {
+  const std::string year = std::to_string(at.year), month = std::to_string(at.month),
+                    day = std::to_string(at.day), hour = std::to_string(at.hour),
+                    minute = std::to_string(at.minute), lat = numbers::writeNumber(at.exactLatDeg),
+                    lng = numbers::writeNumber(at.exactLonDeg);
+  computeChart({.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
+                .zone = "0", .daylight = "0", .lat = lat, .lng = lng},
+               reading);
   return {Chart_2014::pozPl, Chart_2014::pozCase};
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "presentation/chart_input.h"
+
 namespace orbisca::bench {
 
 struct Instant {
@@ -35,6 +37,10 @@ std::vector<Instant> spreadInstants(int count, std::uint64_t seed, int firstYear
 
 // The engine's chart for the instant (zone 0, no daylight saving).
 Positions engineChart(const Instant& at);
+
+// The app's chart for the instant at its exact place: the place goes into the form as decimal
+// texts and through the app's own conversion, in the given reading (zone 0, no daylight saving).
+Positions appChart(const Instant& at, PlaceReading reading);
 
 // Swiss Ephemeris with its built-in Moshier ephemeris: apparent geocentric longitudes of the
 // true equinox of the date, and Placidus cusps at the whole-degree place (or the exact one).

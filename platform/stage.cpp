@@ -93,8 +93,13 @@ StageScene::ListenerId StageScene::addMoveListener(PointerListener listener) {
   return nextId_++;
 }
 
+StageScene::ListenerId StageScene::addTapListener(PointerListener listener) {
+  tapListeners_.push_back({nextId_, std::move(listener)});
+  return nextId_++;
+}
+
 void StageScene::removeListener(ListenerId id) {
-  for (auto* list : {&pressListeners_, &releaseListeners_, &moveListeners_}) {
+  for (auto* list : {&pressListeners_, &releaseListeners_, &moveListeners_, &tapListeners_}) {
     std::erase_if(*list, [id](const Listener& l) { return l.id == id; });
   }
 }
@@ -210,10 +215,12 @@ void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     }
   }
   pressChain_.clear();
+  const bool tap = std::any_of(tapped.begin(), tapped.end(), [](Element* e) { return e; });
   dispatchChain_ = std::move(tapped);
   dispatch(dispatchChain_, scenePos, [](const Element& e) { return e.tapHandler_; });
   dispatchChain_.clear();
   tell(releaseListeners_, scenePos);
+  if (tap) tell(tapListeners_, scenePos);
 }
 
 // ---- Stage

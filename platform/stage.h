@@ -12,7 +12,9 @@
 // press whether or not an element handled it. Releases and moves travel the
 // same way; moves are only reported while a press is held. A tap goes to each
 // Element that lay on both the press chain and the release chain, i.e. the
-// press and the release both fell inside it.
+// press and the release both fell inside it; the app-level tap listeners
+// hear a release that completed a tap on some element, after the release
+// listeners.
 //
 // Keys: the key handler sees every key-down (auto-repeats are dropped).
 // Qt::Key_Back and, for desktops, Qt::Key_Escape are both delivered as
@@ -49,6 +51,7 @@ class StageScene : public QGraphicsScene {
   ListenerId addPressListener(PointerListener listener);
   ListenerId addReleaseListener(PointerListener listener);
   ListenerId addMoveListener(PointerListener listener);
+  ListenerId addTapListener(PointerListener listener);  // told with the release position
   void removeListener(ListenerId id);
 
   // Last pointer position in scene (display) pixels.
@@ -87,6 +90,7 @@ class StageScene : public QGraphicsScene {
   std::vector<Listener> pressListeners_;
   std::vector<Listener> releaseListeners_;
   std::vector<Listener> moveListeners_;
+  std::vector<Listener> tapListeners_;
   ListenerId nextId_ = 1;
 
   QPointF pointerPos_;
@@ -123,6 +127,7 @@ class Stage {
   void addPressListener(StageScene::PointerListener l) { scene_->addPressListener(std::move(l)); }
   void addReleaseListener(StageScene::PointerListener l) { scene_->addReleaseListener(std::move(l)); }
   void addMoveListener(StageScene::PointerListener l) { scene_->addMoveListener(std::move(l)); }
+  void addTapListener(StageScene::PointerListener l) { scene_->addTapListener(std::move(l)); }
 
   // Return true from the handler to suppress the key's default action.
   void setKeyHandler(KeyHandler handler);

@@ -35,9 +35,20 @@ int wholeDegrees(double value) {
   return static_cast<int>(whole);
 }
 
+// Whole minutes of arc in the fraction of a decimal coordinate, 0..59; NaN and infinities as 0.
+// The fraction of a typed decimal is a binary approximation (12.35 holds 12.34999...), so a
+// product a hair below a whole minute counts as that minute.
+int minutesOfArc(double value) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(magnitude)) return 0;
+  const double minutes = std::trunc((magnitude - std::trunc(magnitude)) * 60 + 1e-9);
+  return minutes > 59 ? 59 : static_cast<int>(minutes);
+}
+
 }  // namespace
 
-ChartArgs chartArgsFromForm(const FormTexts& form) {
+ChartArgs chartArgsFromForm(const FormTexts& form, PlaceReading place) {
+  const bool exact = place == PlaceReading::Exact;
   double lat = numbers::readReal(form.lat);
   double lng = numbers::readReal(form.lng);
   return ChartArgs{
@@ -49,16 +60,16 @@ ChartArgs chartArgsFromForm(const FormTexts& form) {
       .zone = numbers::readReal(form.zone),
       .daylight = numbers::readReal(form.daylight),
       .latDeg = wholeDegrees(lat),
-      .latMin = 0,
+      .latMin = exact ? minutesOfArc(lat) : 0,
       .south = lat < 0,
       .lngDeg = wholeDegrees(lng),
-      .lngMin = 0,
+      .lngMin = exact ? minutesOfArc(lng) : 0,
       .west = lng < 0,
   };
 }
 
-void computeChart(const FormTexts& form) {
-  const ChartArgs a = chartArgsFromForm(form);
+void computeChart(const FormTexts& form, PlaceReading place) {
+  const ChartArgs a = chartArgsFromForm(form, place);
   Chart_2014 chart;  // reloads the orbital data before every chart
   chart.CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone, a.daylight,
                   a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);

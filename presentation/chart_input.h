@@ -3,6 +3,7 @@
 // Every chart screen, and the command-line tool, goes through chartArgsFromForm so that they all
 // compute the same chart for the same form: integers cut toward zero, whole degrees of latitude
 // and longitude with south and west flags, zone and daylight taken as real numbers (NaN kept).
+// With the exact birthplace, the place also passes its whole minutes of arc.
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,11 @@ struct FormTexts {
   std::string_view zone, daylight;    // hours east of UTC
   std::string_view lat, lng;          // decimal degrees, north and east positive
 };
+
+// How the form's decimal coordinates reach the engine. WholeDegrees is the app's default:
+// 44.9 counts as 44 degrees. Exact adds the minutes of arc, the fraction times 60 cut to whole
+// minutes, so 44.43 counts as 44 degrees 25 minutes.
+enum class PlaceReading { WholeDegrees, Exact };
 
 struct ChartArgs {
   int year;
@@ -32,7 +38,8 @@ struct ChartArgs {
 
 // Texts that hold no number give 0 (integers, and the month and day indexes: January, the
 // first) or NaN (zone, daylight); values beyond the 32-bit range saturate.
-ChartArgs chartArgsFromForm(const FormTexts& form);
+ChartArgs chartArgsFromForm(const FormTexts& form,
+                            PlaceReading place = PlaceReading::WholeDegrees);
 
 // A fresh engine, then CalcChart with the form's arguments; the result is in Chart_2014's tables.
-void computeChart(const FormTexts& form);
+void computeChart(const FormTexts& form, PlaceReading place = PlaceReading::WholeDegrees);

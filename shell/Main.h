@@ -3,11 +3,14 @@
 // back key, the date and time chains, and the glue to the place and zone lookups.
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
-// main_form.cpp (the form, the pick chains, the place field, the chart computed from the form),
-// main_files.cpp (the load and save dialogs and the chart files). The screens' layouts are in screens.cpp, the text
+// main_form.cpp (the form, the pick chains, the chart computed from the form), main_place.cpp
+// (the place search and the zone lookups), main_files.cpp (the load and save dialogs and the
+// chart files), main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs
+// view), main_reading.cpp (the full reading). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
+#include <QPointF>
 #include <Qt>
 
 #include <array>
@@ -21,17 +24,27 @@
 #include "platform/documents_folder.h"
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
+#include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
+#include "presentation/chart_presses.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/wheel_view.h"
+#include "services/Map.h"
+#include "services/place_backend.h"
 #include "shell/app_settings.h"
 #include "shell/intro.h"
+#include "shell/place_backends.h"
 #include "shell/screens.h"
+#include "shell/signs_view.h"
 
 class Main {
  public:
-  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
-  // Chart files live under documents (the user's documents folder unless a test gives another).
+  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point,
+  // where placeBackends gives the place service that the settings choose. Chart files live under
+  // documents (the user's documents folder unless a test gives another).
   Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {},
-       platform::DocumentsFolder documents = {});
+       platform::DocumentsFolder documents = {},
+       PlaceBackendFactory placeBackends = makePlaceBackend);
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -76,7 +89,10 @@ class Main {
   // The place and zone glue.
   void onPlaceClear();
   void onPlace();
+  void gotPos(services::Position position);
+  void onDoneSearch();
   void calcZone();
+  void gotTimeZone(const services::ZoneRecord& answer);
 
   // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
   // house that has no number (a chart whose longitudes are not numbers) is an empty optional.
@@ -88,6 +104,25 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
 
+  // The dismissal, told of every press and tap in the app; it acts only while armed, from the
+  // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
+  void onClearInfoDown(QPointF scenePos);
+  void onClearInfo(QPointF scenePos);
+  bool infoArmed() const { return infoArmed_; }
+  double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
+
+  // The signs view and the full reading, from the chart last computed.
+  void ShowTextPlanets();
+  void onOpenAllWindow();
+  void CreateAllText();
+  void DrawAll();
+
+  // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
+  void DrawChart();
+  void DrawAspects();
+  platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
+  std::uint32_t getSignColor(int sign) const;
+
   const AppSettings& settings() const { return settings_; }
 
   // Shell state.
@@ -96,6 +131,8 @@ class Main {
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+  std::array<std::uint32_t, 10> planetCol{};  // the body colours, from the set-up on
+  std::optional<services::Map> map;     // the place search, from the set-up on
 
   // Pick state, used only while a chain runs; strYear keeps the last year picked.
   std::string strMonth, strDay, strYear;
@@ -111,16 +148,24 @@ class Main {
   Intro introShow;
   StartScreen* wndMain;
   FormScreen* wndNew;
-  ChartScreen* wndView;
+  SignsView* wndView;
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
   TextPanel* wndAll;
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
+  // The drawing of wndChart and wndAspects, with their slot lists.
+  std::unique_ptr<WheelView> chartWheel;
+  std::unique_ptr<AspectGridView> aspectGrid;
 
  private:
   void setUp();
+  // The place service and the Map over it, with gotPos as its position callback.
+  void createMap();
+  void showSearchBusy(bool busy);
+  // Lets go of the place service before Main goes: no answer reaches it after.
+  void dropPlaceService();
   void stretch();
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
@@ -141,12 +186,27 @@ class Main {
   void enterChartScreen(platform::Element* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
+  // The pop-up dismissal's listeners on the stage, and its arming.
+  void wireInfoDismissal();
+  void showInfo(const std::string& markup);
+  void armInfoDismissal() { infoArmed_ = true; }
+
+  // The wheel's and the grid's drawing pieces, laid out with the screens.
+  void buildChartViews();
+  // Set-up: the chart screens' slot lists emptied, the body colours set.
+  void setUpChartScreens();
 
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
   platform::DocumentsFolder documents_;
+  PlaceBackendFactory placeBackends_;
+  std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
+  int searchesRunning_ = 0;
   platform::FrameTicker ticker_;
+  GlyphFactory glyphs_{planetCol, aspects};
+  ChartPresses presses_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
+  bool infoArmed_ = false;
 };

@@ -1,11 +1,60 @@
 // Main: the interpretation pop-ups and their dismissal.
 #include "shell/Main.h"
 
-// The pop-ups are filled in with the signs view; until then a press on a symbol opens nothing.
-void Main::onSignClick(int) {}
-void Main::onHouseClick(int) {}
-void Main::onSignPlanetClick(int, std::optional<int>, std::optional<int>) {}
-void Main::onPlanetClick(int) {}
-void Main::onRisingClick(std::optional<int>) {}
-void Main::onRisingDefClick() {}
-void Main::onAspectClick(int, int, int) {}
+#include <cmath>
+
+#include "presentation/reading_texts.h"
+
+namespace {
+
+// A press and a release this close (in design units, each way) make a tap that closes the
+// pop-up; anything longer is a drag of its text.
+constexpr double kDismissSlop = 2;
+
+}  // namespace
+
+void Main::wireInfoDismissal() {
+  stage_.addPressListener([this](QPointF scenePos) { onClearInfoDown(scenePos); });
+  stage_.addTapListener([this](QPointF scenePos) { onClearInfo(scenePos); });
+}
+
+void Main::showInfo(const std::string& markup) {
+  wndInfo->show();
+  wndInfo->txt->txt->setMarkup(markup);
+  armInfoDismissal();
+}
+
+void Main::onSignClick(int num) { showInfo(readings::signText(num)); }
+
+void Main::onHouseClick(int num) { showInfo(readings::houseText(num)); }
+
+void Main::onSignPlanetClick(int pNum, std::optional<int> sNum, std::optional<int> hNum) {
+  showInfo(readings::signPlanetText(pNum, sNum, hNum));
+}
+
+void Main::onPlanetClick(int pNum) { showInfo(readings::planetText(pNum)); }
+
+void Main::onRisingClick(std::optional<int> sNum) { showInfo(readings::risingText(sNum)); }
+
+void Main::onRisingDefClick() { showInfo(readings::risingDefText()); }
+
+void Main::onAspectClick(int pNum1, int aspect, int pNum2) {
+  showInfo(readings::aspectText(pNum1, aspect, pNum2));
+}
+
+void Main::onClearInfoDown(QPointF scenePos) {
+  if (!infoArmed_) return;
+  mouse_X = scenePos.x();
+  mouse_Y = scenePos.y();
+}
+
+void Main::onClearInfo(QPointF scenePos) {
+  if (!infoArmed_) return;
+  // Display pixels back to design units: the pop-up is stretched over the whole display.
+  const QTransform stretch = wndInfo->transform();
+  const double dx = std::abs(scenePos.x() - mouse_X) / stretch.m11();
+  const double dy = std::abs(scenePos.y() - mouse_Y) / stretch.m22();
+  if (dx > kDismissSlop || dy > kDismissSlop) return;
+  wndInfo->hide();
+  infoArmed_ = false;
+}

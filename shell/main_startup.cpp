@@ -25,11 +25,11 @@ constexpr double kActiveTab = 1;
 }  // namespace
 
 Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
-           platform::DocumentsFolder documents)
+           platform::DocumentsFolder documents, PlaceBackendFactory placeBackends)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
-      wndView(new ChartScreen(QStringLiteral("Your chart in signs"), 11)),
+      wndView(new SignsView),
       wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
       wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
       wndAll(makeReadingPanel()),
@@ -40,6 +40,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       clock_(clock),
       settings_(std::move(settings)),
       documents_(std::move(documents)),
+      placeBackends_(std::move(placeBackends)),
       ticker_([this] { return onFrame(); }) {
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {
@@ -61,9 +62,11 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   stage_.setKeyHandler([](Qt::Key) { return true; });
   // Releases anywhere end a button's pressed look, wherever the pointer went.
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
+  wireInfoDismissal();
 
   // Flicked lists and texts glide on by this clock.
   platform::Momentum::setClock(&clock_);
+  buildChartViews();
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -72,6 +75,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 Main::~Main() {
   ticker_.stop();
   platform::Momentum::setClock(nullptr);
+  dropPlaceService();
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
@@ -113,7 +117,9 @@ void Main::setUp() {
   wndNew->selList->hide();
   wndMain->show();
   addEvents();
+  createMap();
   notActive = 0.15;
+  setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
   takeDeviceDateAndTime();
@@ -190,11 +196,14 @@ void Main::onNew() {
   dimTab(topButtons->btnEdit);
 }
 
-void Main::onView() { enterChartScreen(wndView, topButtons->btnSigns); }
-void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
-void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
-// The tab bar, stacked above every screen, lies across the top of the reading.
-void Main::onMore() { enterChartScreen(wndAll, topButtons->btnMore); }
+void Main::onChart() {
+  enterChartScreen(wndChart, topButtons->btnChart);
+  DrawChart();
+}
+void Main::onAspects() {
+  enterChartScreen(wndAspects, topButtons->btnAspects);
+  DrawAspects();
+}
 
 void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
   computeChartFromForm();

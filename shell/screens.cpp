@@ -212,9 +212,10 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
                       QStringLiteral("City, Country"));
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
-  auto* lens = new platform::LineLayer(btnSearch);
-  lens->addCircle({22, 21}, 8, 2.2, look::gold);
-  lens->addLine({28, 27}, {35, 34}, 2.6, look::gold);
+  searchLens = new platform::LineLayer(btnSearch);
+  searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
+  searchLens->addLine({28, 27}, {35, 34}, 2.6, look::gold);
+  searchBusy = new BusyMark({25, 24}, 9, look::gold, btnSearch);
 
   caption(this, QStringLiteral("TIME ZONE AND POSITION"), 404);
   const double half = (kContentWidth - 12) / 2;
@@ -279,6 +280,15 @@ Notice::Notice(QGraphicsItem* parent) : platform::Element(QSizeF(400, 200), pare
   setFill(look::surface, 18, look::gold, 1.5);
   txt = ui::textAcross(this, {}, 24, 24, size().width() - 48, look::kBody, look::text, false,
                        Qt::AlignLeft);
+  hint = ui::textAcross(this, QStringLiteral("Tap to close"), 24, 0, size().width() - 48,
+                        look::kCaption, look::muted, false, Qt::AlignRight);
+  fitToText();
+}
+
+void Notice::fitToText() {
+  const double hintTop = txt->y() + txt->height() + 8;
+  hint->setY(hintTop);
+  setSize({size().width(), hintTop + hint->height() + 16});
 }
 
 // ---- wndAll, wndInfo

@@ -8,8 +8,10 @@
 
 #include "platform/element.h"
 #include "platform/line_edit.h"
+#include "platform/line_layer.h"
 #include "platform/text_field.h"
 #include "shell/SelListBox.h"
+#include "shell/busy_mark.h"
 #include "shell/text_panel.h"
 #include "shell/value_checks.h"
 #include "shell/widgets.h"
@@ -97,6 +99,8 @@ class FormScreen : public platform::Element {
   platform::Element* btnPlace;
   platform::LineEdit* txtPlace;  // the place text, inside btnPlace
   ui::Button* btnSearch;         // inside btnPlace
+  platform::LineLayer* searchLens;  // btnSearch's symbol, and in its place while a search runs:
+  BusyMark* searchBusy;
   ui::Button* btnLoad;
   ui::Button* btnSave;
   ListArea* selList;
@@ -131,7 +135,10 @@ class ChartScreen : public platform::Element {
 class Notice : public platform::Element {
  public:
   explicit Notice(QGraphicsItem* parent = nullptr);
+  // The box grows or shrinks to its text, with the closing hint under it.
+  void fitToText();
   platform::TextField* txt;
+  platform::TextField* hint;  // how it closes
 };
 
 // The two text panels with their look.

@@ -70,6 +70,21 @@ TEST_F(PointerTest, AppListenersHearEveryPressAfterTheElements) {
                       "app release"}));
 }
 
+TEST_F(PointerTest, AppTapListenersHearOnlyReleasesThatCompleteATap) {
+  Element* a = button("a", {10, 10, 100, 50});
+  Element* b = button("b", {10, 100, 100, 50});
+  stage.addReleaseListener([this](QPointF) { log.push_back("app release"); });
+  stage.addTapListener([this](QPointF p) { log.push_back("app tap " + std::to_string(int(p.y()))); });
+
+  pointer.press(*a, {5, 5});
+  pointer.release(*a, {5, 7});
+  pointer.press(*a);
+  pointer.release(*b);       // no element holds both
+  pointer.tapAt({300, 300});  // nothing there
+  EXPECT_EQ(log, (Log{"a press", "a release", "a tap", "app release", "app tap 17", "a press",
+                      "b release", "app release", "app release"}));
+}
+
 TEST_F(PointerTest, WhatLiesOnTopDecidesWhoIsHit) {
   Element* target = button("target", {100, 100, 100, 100});
 

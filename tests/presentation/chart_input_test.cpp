@@ -64,6 +64,48 @@ TEST(ChartArgsFromForm, CoordinatesAreCutTowardZeroWithFlags) {
   }
 }
 
+TEST(ChartArgsFromForm, ExactPlacePassesWholeMinutesOfArc) {
+  struct Case {
+    const char* lat;
+    const char* lng;
+    int latDeg, latMin;
+    bool south;
+    int lngDeg, lngMin;
+    bool west;
+  };
+  const Case cases[] = {
+      {"44.43", "26.1", 44, 25, false, 26, 6, false},
+      {"-33.87", "-70.65", 33, 52, true, 70, 39, true},  // south and west keep their flags
+      {"-0.5", "-0.01", 0, 30, true, 0, 0, true},        // under a minute is 0 minutes, still west
+      {"12.35", "151.2093", 12, 21, false, 151, 12, false},  // 12.35 is held as 12.3499..
+      {"51.999999", "179.9999", 51, 59, false, 179, 59, false},
+      {"", "nan", 0, 0, false, 0, 0, false},
+      {"1e300", "-1e300", std::numeric_limits<int>::max(), 0, false, std::numeric_limits<int>::max(),
+       0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lat) + " / " + c.lng);
+    FormTexts form = greenwich();
+    form.lat = c.lat;
+    form.lng = c.lng;
+    const ChartArgs a = chartArgsFromForm(form, PlaceReading::Exact);
+    EXPECT_EQ(a.latDeg, c.latDeg);
+    EXPECT_EQ(a.latMin, c.latMin);
+    EXPECT_EQ(a.south, c.south);
+    EXPECT_EQ(a.lngDeg, c.lngDeg);
+    EXPECT_EQ(a.lngMin, c.lngMin);
+    EXPECT_EQ(a.west, c.west);
+
+    const ChartArgs whole = chartArgsFromForm(form, PlaceReading::WholeDegrees);
+    EXPECT_EQ(whole.latMin, 0);
+    EXPECT_EQ(whole.lngMin, 0);
+    EXPECT_EQ(whole.latDeg, a.latDeg);
+    EXPECT_EQ(whole.lngDeg, a.lngDeg);
+    EXPECT_EQ(whole.south, a.south);
+    EXPECT_EQ(whole.west, a.west);
+  }
+}
+
 TEST(ChartArgsFromForm, TextsThatDoNotReadAndHugeValues) {
   FormTexts form = greenwich();
   form.hour = "";
@@ -107,6 +149,23 @@ TEST(ComputeChart, UsesWholeDegreesOfThePlace) {
   form.lng = "26";
   computeChart(form);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Chart_2014::pozCase[i], fromDecimals[i]) << i;
+}
+
+TEST(ComputeChart, ExactPlaceComputesForDegreesAndMinutes) {
+  FormTexts form = greenwich();
+  form.lat = "-44.43";
+  form.lng = "-26.1";
+  computeChart(form, PlaceReading::Exact);
+  const auto cusps = Chart_2014::pozCase;
+  const auto houses = Chart_2014::plInCasa;
+
+  Chart_2014 engine;
+  engine.CalcChart(1979, 4, 22, 22, 0, 0, 0, 44, 25, true, 26, 6, true);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(cusps[i], Chart_2014::pozCase[i]) << i;
+  EXPECT_EQ(houses, Chart_2014::plInCasa);
+
+  computeChart(form);  // whole degrees: the ascendant moves by about half a degree here
+  EXPECT_GT(std::fabs(Chart_2014::pozCase[0] - cusps[0]), 0.1);
 }
 
 TEST(ComputeChart, ZoneThatDoesNotReadLeavesNoStaleChart) {

@@ -388,3 +388,27 @@ TEST_F(FormChains, AChartFileListClosesOnATap) {
 }
 
 }  // namespace
+
+// A chart file brings coordinates that no search found: the year pick asks at the form's own.
+TEST_F(FormChains, YearPickAsksForTheOffsetsAtTheFormsCoordinatesDateAndTime) {
+  main.map->lat = 48.85;
+  main.map->lng = 2.35;
+  main.wndNew->txtLat->setText("-22.9068");
+  main.wndNew->txtLong->setText("-43.1729");
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("March");
+  pick("March 5");
+  pick("March 5, 1970's");
+  ASSERT_NE(app.places, nullptr);
+  EXPECT_TRUE(app.places->zones.empty());
+  pick("March 5, 1975");
+  ASSERT_EQ(app.places->zones.size(), 1u);
+  const auto& z = app.places->zones[0];
+  EXPECT_EQ(z.longitude, -43.1729);
+  EXPECT_EQ(z.latitude, -22.9068);
+  EXPECT_EQ(std::vector<int>({z.month, z.day, z.year, z.hour, z.minute}),
+            std::vector<int>({3, 5, 1975, 12, 0}));
+  app.places->answerZone(0, {.zone = "-10800", .daylight = "0"});
+  EXPECT_EQ(main.wndNew->txtZone->text(), "-3");
+  EXPECT_EQ(main.wndNew->txtDayLight->text(), "0");
+}

@@ -60,6 +60,39 @@ TEST(ChartTool, MatchesTheAppsWholeDegreeConversionAndDayOverflow) {
   EXPECT_EQ(run({"--date", "9999-12-31", "--time", "23:59"}).code, 0);
 }
 
+TEST(ChartTool, ExactPlaceCountsWholeMinutesAndSaysWhichReadingItUsed) {
+  const ToolRun whole = run({"--date", "1979-05-23", "--time", "22:00", "--lat", "44.43",
+                             "--long", "-26.1"});
+  const ToolRun exact = run({"--date", "1979-05-23", "--time", "22:00", "--lat", "44.43",
+                             "--long", "-26.1", "--exact-place"});
+  ASSERT_EQ(exact.code, 0) << exact.err;
+  EXPECT_EQ(whole.out.rfind("Place      44° N  26° W  (whole degrees", 0), 0u) << whole.out;
+  EXPECT_EQ(exact.out.rfind("Place      44°25' N  26°06' W  (exact birthplace", 0), 0u)
+      << exact.out;
+  const auto ascendant = [](const std::string& out) {
+    const std::size_t at = out.find("Ascendant");
+    return out.substr(at, out.find('\n', at) - at);
+  };
+  EXPECT_NE(ascendant(exact.out), ascendant(whole.out));
+  // 44.42 and 44.43 both hold 25 whole minutes, 26.1 and 26.11 both 6.
+  EXPECT_EQ(exact.out, run({"--date", "1979-05-23", "--time", "22:00", "--lat", "44.42",
+                            "--long", "-26.11", "--exact-place"}).out);
+
+  const ToolRun json = run({"--date", "1979-05-23", "--time", "22:00", "--lat", "-0.5", "--long",
+                            "26.1", "--exact-place", "--json"});
+  EXPECT_NE(json.out.find("\"place\":{\"reading\":\"exact\",\"latitude\":{\"degrees\":0,"
+                          "\"minutes\":30,\"hemisphere\":\"S\"},\"longitude\":{\"degrees\":26,"
+                          "\"minutes\":6,\"hemisphere\":\"E\"}}}"),
+            std::string::npos)
+      << json.out;
+  const ToolRun wholeJson = run({"--date", "1979-05-23", "--time", "22:00", "--lat", "-0.5",
+                                 "--json"});
+  EXPECT_NE(wholeJson.out.find("\"place\":{\"reading\":\"whole-degrees\",\"latitude\":{"
+                               "\"degrees\":0,\"minutes\":0,\"hemisphere\":\"S\"}"),
+            std::string::npos)
+      << wholeJson.out;
+}
+
 TEST(ChartTool, BadInputGivesOneLineNamingTheFlagAndExitCodeTwo) {
   struct Case {
     std::initializer_list<std::string_view> args;

@@ -18,24 +18,27 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--zone HOURS] [--daylight HOURS]\n"
-    "                     [--lat DEGREES] [--long DEGREES] [--json]\n"
+    "                     [--lat DEGREES] [--long DEGREES] [--exact-place] [--json]\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
-    "  --date      the birth date; year 1 to 9999, day 1 to 31 (a day past the month's end\n"
-    "              counts on into the next month)\n"
-    "  --time      the local clock time on the 24-hour clock, 00:00 to 23:59\n"
-    "  --zone      standard offset from UTC in hours, east positive (default 0)\n"
-    "  --daylight  daylight-saving offset in force, in hours (default 0)\n"
-    "  --lat       latitude in decimal degrees, north positive (default 51.48)\n"
-    "  --long      longitude in decimal degrees, east positive (default 0)\n"
-    "  --json      print one JSON object instead of a table\n"
-    "As in the app, the place counts in whole degrees of latitude and longitude.\n";
+    "  --date         the birth date; year 1 to 9999, day 1 to 31 (a day past the month's\n"
+    "                 end counts on into the next month)\n"
+    "  --time         the local clock time on the 24-hour clock, 00:00 to 23:59\n"
+    "  --zone         standard offset from UTC in hours, east positive (default 0)\n"
+    "  --daylight     daylight-saving offset in force, in hours (default 0)\n"
+    "  --lat          latitude in decimal degrees, north positive (default 51.48)\n"
+    "  --long         longitude in decimal degrees, east positive (default 0)\n"
+    "  --exact-place  use the exact birthplace: degrees and whole minutes of arc\n"
+    "  --json         print one JSON object instead of a table\n"
+    "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
+    "(44.43 is 44 degrees); --exact-place counts its minutes too (44 degrees 25 minutes).\n";
 
 struct Options {
   std::string year, month, day, hour, minute;
   std::string zone = "0", daylight = "0", lat = "51.48", lng = "0";
   bool json = false;
   bool help = false;
+  PlaceReading place = PlaceReading::WholeDegrees;
 };
 
 struct BadInput {
@@ -119,6 +122,10 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     }
     if (flag == "--json") {
       options.json = true;
+      continue;
+    }
+    if (flag == "--exact-place") {
+      options.place = PlaceReading::Exact;
       continue;
     }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
@@ -210,9 +217,40 @@ void padTo(std::string& line, std::size_t column) {
   if (visible < column) line.append(column - visible, ' ');
 }
 
-void printTable(std::ostream& out, const std::vector<FoundAspect>& found) {
+// The place as the engine took it.
+struct PlaceUsed {
+  PlaceReading reading;
+  int latDeg, latMin;
+  bool south;
+  int lngDeg, lngMin;
+  bool west;
+};
+
+std::string_view readingName(PlaceReading reading) {
+  return reading == PlaceReading::Exact ? "exact" : "whole-degrees";
+}
+
+// 44°25' N, or 44° N in whole degrees.
+std::string coordinateText(const PlaceUsed& place, int deg, int min, char hemisphere) {
+  std::string text = std::to_string(deg) + "°";
+  if (place.reading == PlaceReading::Exact)
+    text += (min < 10 ? "0" : "") + std::to_string(min) + "'";
+  return text + ' ' + hemisphere;
+}
+
+std::string jsonCoordinate(int deg, int min, char hemisphere) {
+  return "{\"degrees\":" + std::to_string(deg) + ",\"minutes\":" + std::to_string(min) +
+         ",\"hemisphere\":\"" + hemisphere + "\"}";
+}
+
+void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
   const auto& pl = Chart_2014::pozPl;
   const auto& cusp = Chart_2014::pozCase;
+  out << "Place      " << coordinateText(place, place.latDeg, place.latMin, place.south ? 'S' : 'N')
+      << "  " << coordinateText(place, place.lngDeg, place.lngMin, place.west ? 'W' : 'E') << "  ("
+      << (place.reading == PlaceReading::Exact ? "exact birthplace, to the minute"
+                                               : "whole degrees; --exact-place for the minutes")
+      << ")\n";
   out << "Ascendant  " << fixed4(cusp[0]) << "  " << signName(cusp[0]) << ' '
       << degreeText(cusp[0]) << '\n';
   out << "Midheaven  " << fixed4(cusp[9]) << "  " << signName(cusp[9]) << ' '
@@ -258,7 +296,7 @@ std::string jsonNumber(double value) {
 
 std::string jsonString(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-void printJson(std::ostream& out, const std::vector<FoundAspect>& found) {
+void printJson(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
   const auto& pl = Chart_2014::pozPl;
   out << "{\"bodies\":[";
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
@@ -280,7 +318,10 @@ void printJson(std::ostream& out, const std::vector<FoundAspect>& found) {
     out << (n ? "," : "") << "{\"planet_1\":" << a.planet_1 << ",\"planet_2\":" << a.planet_2
         << ",\"type\":" << a.Type << ",\"name\":" << jsonString(aspects[a.Type].name) << "}";
   }
-  out << "]}\n";
+  out << "],\"place\":{\"reading\":" << jsonString(readingName(place.reading))
+      << ",\"latitude\":" << jsonCoordinate(place.latDeg, place.latMin, place.south ? 'S' : 'N')
+      << ",\"longitude\":" << jsonCoordinate(place.lngDeg, place.lngMin, place.west ? 'W' : 'E')
+      << "}}\n";
 }
 
 }  // namespace
@@ -295,13 +336,17 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
     out << kUsage;
     return 0;
   }
-  computeChart(FormTexts{.year = options.year, .month = options.month, .day = options.day,
-                         .hour = options.hour, .minute = options.minute, .zone = options.zone,
-                         .daylight = options.daylight, .lat = options.lat, .lng = options.lng});
+  const FormTexts form{.year = options.year, .month = options.month, .day = options.day,
+                       .hour = options.hour, .minute = options.minute, .zone = options.zone,
+                       .daylight = options.daylight, .lat = options.lat, .lng = options.lng};
+  const ChartArgs engineArgs = chartArgsFromForm(form, options.place);
+  const PlaceUsed place{options.place, engineArgs.latDeg, engineArgs.latMin, engineArgs.south,
+                        engineArgs.lngDeg, engineArgs.lngMin, engineArgs.west};
+  computeChart(form, options.place);
   const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
   if (options.json)
-    printJson(out, found);
+    printJson(out, place, found);
   else
-    printTable(out, found);
+    printTable(out, place, found);
   return 0;
 }

@@ -1,0 +1,182 @@
+// Time of entering the chart screens, offscreen: the chart computed from the form, the view
+// filled, the reading built or the wheel or the grid drawn, then one paint of the display into
+// an image.
+// Each is printed against the engine's CalcChart alone in the same run; the goal for each is
+// one 60 Hz frame (16 ms), for the wheel half of one.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "engine/Chart_2014.h"
+#include "platform/clock.h"
+#include "platform/stage.h"
+#include "presentation/chart_input.h"
+#include "shell/Main.h"
+
+namespace {
+
+class StillClock final : public platform::Clock {
+ public:
+  QDateTime localNow() const override { return QDateTime(QDate(1987, 7, 14), QTime(6, 20)); }
+  qint64 milliseconds() const override { return ms; }
+  qint64 ms = 0;
+};
+
+// The app past its intro, with a birth on the form; the hour changes between entries so that
+// no two charts in a row are the same.
+struct App {
+  App() : stage(QSize(480, 800)), main(stage, clock) {
+    stage.setQuitHandler([] {});
+    clock.ms = Intro::kBackdropMs + 1;
+    main.onFrame();
+    main.wndNew->txtZone->setText(QStringLiteral("2"));
+    main.wndNew->txtDayLight->setText(QStringLiteral("1"));
+    main.wndNew->txtLat->setText(QStringLiteral("48.2"));
+    main.wndNew->txtLong->setText(QStringLiteral("16.37"));
+  }
+  void nextHour(int n) { main.wndNew->txtHour->setText(QString::number(n % 24)); }
+  void paint() {
+    QPainter painter(&image);
+    stage.scene()->render(&painter);
+  }
+
+  StillClock clock;
+  platform::Stage stage;
+  Main main;
+  QImage image{480, 800, QImage::Format_ARGB32_Premultiplied};
+};
+
+App& app() {
+  static App* one = new App;  // lives to the end; the QApplication outlives every use
+  return *one;
+}
+
+void CalcChart(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) {
+    const std::string hour = std::to_string(n++ % 24);
+    const ChartArgs a = chartArgsFromForm({.year = "1987", .month = "7", .day = "14",
+                                           .hour = hour, .minute = "20", .zone = "2",
+                                           .daylight = "1", .lat = "48.2", .lng = "16.37"});
+    Chart_2014::CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone, a.daylight,
+                          a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);
+    benchmark::DoNotOptimize(Chart_2014::pozPl.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(CalcChart);
+
+void SignsViewEntry(benchmark::State& state) {
+  App& a = app();
+  int n = 0;
+  for (auto _ : state) {
+    a.nextHour(n++);
+    a.main.onView();
+    a.paint();
+    benchmark::DoNotOptimize(a.image.constBits());
+  }
+}
+BENCHMARK(SignsViewEntry)->Unit(benchmark::kMillisecond);
+
+void FullReadingEntry(benchmark::State& state) {
+  App& a = app();
+  int n = 0;
+  for (auto _ : state) {
+    a.nextHour(n++);
+    a.main.onMore();
+    a.paint();
+    benchmark::DoNotOptimize(a.image.constBits());
+  }
+}
+BENCHMARK(FullReadingEntry)->Unit(benchmark::kMillisecond);
+
+void WheelEntry(benchmark::State& state) {
+  App& a = app();
+  int n = 0;
+  for (auto _ : state) {
+    a.nextHour(n++);
+    a.main.onChart();
+    a.paint();
+    benchmark::DoNotOptimize(a.image.constBits());
+  }
+}
+BENCHMARK(WheelEntry)->Unit(benchmark::kMillisecond);
+
+void AspectGridEntry(benchmark::State& state) {
+  App& a = app();
+  int n = 0;
+  for (auto _ : state) {
+    a.nextHour(n++);
+    a.main.onAspects();
+    a.paint();
+    benchmark::DoNotOptimize(a.image.constBits());
+  }
+}
+BENCHMARK(AspectGridEntry)->Unit(benchmark::kMillisecond);
+
+// Console output as usual, keeping the fastest time per iteration of each benchmark.
+class BestReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const double ns = run.GetAdjustedRealTime() * unitToNs(run.time_unit);
+      auto [it, fresh] = bestNs_.try_emplace(run.run_name.function_name, ns);
+      if (!fresh && ns < it->second) it->second = ns;
+    }
+  }
+  const std::map<std::string, double>& bestNs() const { return bestNs_; }
+
+ private:
+  static double unitToNs(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1;
+      case benchmark::kMicrosecond: return 1e3;
+      case benchmark::kMillisecond: return 1e6;
+      case benchmark::kSecond: return 1e9;
+    }
+    return 1;
+  }
+  std::map<std::string, double> bestNs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  BestReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto& best = reporter.bestNs();
+  const auto engine = best.find("CalcChart");
+  if (engine == best.end()) return 0;
+  std::printf("\nCalcChart alone: %.0f ns\n", engine->second);
+  struct Goal {
+    const char* screen;
+    double ms;
+  };
+  // The wheel has half a frame: it is the screen a person flicks to most.
+  const Goal goals[] = {{"SignsViewEntry", 16}, {"FullReadingEntry", 16}, {"WheelEntry", 8},
+                        {"AspectGridEntry", 16}};
+  for (const Goal& goal : goals) {
+    const auto it = best.find(goal.screen);
+    if (it == best.end()) continue;
+    const double ms = it->second / 1e6;
+    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", goal.screen, ms,
+                it->second / engine->second, goal.ms, ms < goal.ms ? "met" : "NOT MET");
+  }
+  return 0;
+}

@@ -1,0 +1,41 @@
+// The geocoding answer's scan and the query encoding, on any bytes a peer may send.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/geocode.h"
+
+namespace {
+
+bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+void require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  const auto position = services::scanPosition(text);
+  if (position) {
+    require(std::isfinite(position->latitude) && std::isfinite(position->longitude));
+    require(text.find("\"lat\"") != std::string_view::npos);
+  }
+
+  for (char c : services::collectNumber(text, size / 2)) require(isNumberChar(c));
+
+  // The encoded text can never end the value or add a key: only unreserved characters, "+" and
+  // whole percent escapes.
+  const std::string encoded = services::encodeQueryValue(text);
+  for (std::size_t i = 0; i < encoded.size(); ++i) {
+    const char c = encoded[i];
+    require(c != '&' && c != '=' && c != '#' && c != ' ');
+    if (c == '%') require(i + 2 < encoded.size() && isHex(encoded[i + 1]) && isHex(encoded[i + 2]));
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+// The time-zone answer's cut, on any bytes a peer may send.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/time_zone.h"
+
+namespace {
+
+void require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+// A value is "0" or a text of the answer that holds no comma.
+void requireCutFrom(std::string_view answer, const std::string& value) {
+  if (value == "0") return;
+  require(value.find(',') == std::string::npos);
+  require(answer.find(value) != std::string_view::npos);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view answer(reinterpret_cast<const char*>(data), size);
+  const auto record = services::cutZoneAnswer(answer);
+  const bool namesAnOffset = answer.find("dstOffset") != std::string_view::npos ||
+                             answer.find("rawOffset") != std::string_view::npos;
+  require(record.has_value() == namesAnOffset);
+  if (record) {
+    requireCutFrom(answer, record->zone);
+    requireCutFrom(answer, record->daylight);
+  }
+  return 0;
+}

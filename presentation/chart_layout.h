@@ -1,0 +1,78 @@
+// What a chart screen puts on its screen, as plain data: lines, glyphs and labels with their
+// places and tap data. The pure planners (wheel, grid) fill it; the display side only places it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Chart_2014.h"
+
+struct Point {
+  double x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// The part of the chart result the screens draw from.
+struct ChartTables {
+  std::array<double, Chart_2014::kBodies> pozPl;
+  std::array<double, Chart_2014::kHouses> pozCase;
+  std::array<std::optional<int>, Chart_2014::kBodies> plInCasa;
+
+  // The engine's last chart.
+  static ChartTables current() {
+    return {Chart_2014::pozPl, Chart_2014::pozCase, Chart_2014::plInCasa};
+  }
+};
+
+// The values a press on a symbol hands to its pop-up.
+struct TapData {
+  int num = -1;               // band sign 0..11, or house index 0..11
+  std::optional<int> sNum;    // sign of a body; empty when its longitude is not a number
+  int pNum = -1;              // body 0..9
+  std::optional<int> hNum;    // house 1..12 of a body; empty when it has none
+  int pNum1 = -1, pNum2 = -1, aspect = -1;  // an aspect's bodies and type
+  bool operator==(const TapData&) const = default;
+};
+
+// What a press on a symbol opens.
+enum class Press { Sign, House, SignPlanet, Aspect };
+
+struct LinePlace {
+  Point a, b;
+  double width;
+  std::uint32_t colour;  // 0xAARRGGBB, drawn opaque
+};
+
+struct CirclePlace {
+  Point centre;
+  double radius;
+  double width;
+  std::uint32_t colour;
+};
+
+// A glyph of the factory: the arguments of createSignOrPlanet, a square and its tap data.
+struct GlyphPlace {
+  int sign = -1, body = -1, aspect = -1;
+  Point topLeft;
+  double side = 0;
+  Press press = Press::SignPlanet;
+  TapData tap;
+};
+
+// A PlanetAngle label.
+struct LabelPlace {
+  std::string text;
+  std::uint32_t colour;
+  Point topLeft;
+  double side = 0;
+  Press press = Press::SignPlanet;
+  TapData tap;
+};
+
+// The whole sign of a longitude and its whole degrees within the sign; empty for a value that
+// is not a number.
+std::optional<int> signOf(double longitude);
+std::optional<int> degreeInSign(double longitude);

@@ -1,0 +1,51 @@
+#include "presentation/glyph_factory.h"
+
+#include "presentation/colours.h"
+
+// Static libraries do not register their resources by themselves.
+static void registerGlyphResources() { Q_INIT_RESOURCE(glyphs); }
+
+const QImage& BmpSigns() {
+  static const QImage atlas = [] {
+    registerGlyphResources();
+    return QImage(QStringLiteral(":/glyphs.png")).convertToFormat(QImage::Format_ARGB32);
+  }();
+  return atlas;
+}
+
+QImage tintedCell(int cell, std::uint32_t tint) {
+  QImage glyph(kGlyphCell, kGlyphCell, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  const QImage& atlas = BmpSigns();
+  const int left = kGlyphCell * (cell % 4);
+  const int top = kGlyphCell * (cell / 4);
+  if (atlas.width() < left + kGlyphCell || atlas.height() < top + kGlyphCell) return glyph;
+  const QColor c = opaque(tint);
+  for (int y = 0; y < kGlyphCell; ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(atlas.constScanLine(top + y)) + left;
+    auto* to = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+    for (int x = 0; x < kGlyphCell; ++x) {
+      to[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), qAlpha(from[x])));
+    }
+  }
+  return glyph;
+}
+
+platform::ImageElement* GlyphFactory::createSignOrPlanet(int sign, int body, int aspect) const {
+  int cell;
+  std::uint32_t tint;
+  if (sign >= 12 || body >= 10 || aspect >= 5) return nullptr;
+  if (sign >= 0) {
+    cell = sign;
+    tint = getSignColor(sign);
+  } else if (body >= 0) {
+    cell = kFirstBodyCell + body;
+    tint = planetCol_[std::size_t(body)];
+  } else if (aspect >= 0) {
+    cell = kFirstAspectCell + aspect;
+    tint = aspects_[std::size_t(aspect)].col;
+  } else {
+    return nullptr;
+  }
+  return new platform::ImageElement(tintedCell(cell, tint), QSizeF(kGlyphCell, kGlyphCell));
+}

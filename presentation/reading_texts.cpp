@@ -1,0 +1,147 @@
+#include "presentation/reading_texts.h"
+
+#include <cassert>
+#include <cmath>
+#include <string_view>
+
+#include "common/numbers.h"
+#include "engine/Chart_2014.h"
+#include "presentation/aspects.h"
+#include "texts/Personality.h"
+
+namespace readings {
+
+namespace {
+
+constexpr std::string_view kHeading = "<font size='36' align='center'><strong>";
+constexpr std::string_view kHeadingEnd = "</font><br/><br/>";
+constexpr std::string_view kReading = "<font size='18'>";
+constexpr std::string_view kReadingEnd = "</font>";
+constexpr std::string_view kBreaks = "<br/><br/>";
+
+std::string_view signName(int sign) {
+  assert(0 <= sign && sign < Chart_2014::kSigns);
+  return Chart_2014::numeZodii[static_cast<std::size_t>(sign)];
+}
+
+std::string_view bodyName(int body) {
+  assert(0 <= body && body < Chart_2014::kBodies);
+  return Chart_2014::numePlanete[static_cast<std::size_t>(body)];
+}
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// Concatenation of the pieces, in order, with nothing added between them.
+template <typename... Pieces>
+std::string join(const Pieces&... pieces) {
+  std::string out;
+  (out.append(pieces), ...);
+  return out;
+}
+
+std::string number(int n) { return std::to_string(n); }
+
+// The body in its sign: heading and reading, each closed by two breaks. Without a sign, the
+// body's name alone as the heading.
+std::string bodyInSign(int body, std::optional<int> sign) {
+  if (!sign) return join(kHeading, bodyName(body), kHeadingEnd);
+  return join(kHeading, bodyName(body), " in ", signName(*sign), kHeadingEnd, kReading,
+              Personality::dataPS[at(body)][at(*sign)], kReadingEnd, kBreaks);
+}
+
+// The house part's heading closes its strong tag; the others leave it to the font.
+std::string bodyInHouseHeading(int body, int house) {
+  return join(kHeading, bodyName(body), " in House ", number(house), "</strong>", kHeadingEnd);
+}
+
+}  // namespace
+
+std::optional<int> signOf(double longitudeDeg) {
+  const double sign = Chart_2014::imp(longitudeDeg);
+  if (std::isnan(sign)) return std::nullopt;
+  return static_cast<int>(sign);
+}
+
+std::string signNameOrNumber(double longitudeDeg) {
+  const double sign = Chart_2014::imp(longitudeDeg);
+  if (sign >= 0 && sign < Chart_2014::kSigns) return std::string(signName(int(sign)));
+  if (std::isnan(sign)) return "NaN";
+  return numbers::writeNumber(sign);
+}
+
+std::string signText(int sign) {
+  return join(kHeading, signName(sign), kHeadingEnd, kReading, Personality::dataPS[0][at(sign)],
+              kReadingEnd);
+}
+
+std::string houseText(int house) {
+  assert(0 <= house && house < Chart_2014::kHouses);
+  return join(kHeading, "House ", number(house + 1), kHeadingEnd, kReading,
+              Personality::dataHouse[at(house)], kReadingEnd);
+}
+
+std::string signPlanetText(int body, std::optional<int> sign, std::optional<int> house) {
+  std::string text = bodyInSign(body, sign);
+  if (house) {
+    assert(1 <= *house && *house <= Chart_2014::kHouses);
+    text += join(bodyInHouseHeading(body, *house), kReading,
+                 Personality::dataPH[at(body)][at(*house - 1)], kReadingEnd);
+  }
+  return text;
+}
+
+std::string planetText(int body) {
+  return join(kHeading, bodyName(body), kHeadingEnd, kReading, Personality::dataPlanet[at(body)],
+              kReadingEnd, kBreaks);
+}
+
+std::string risingText(std::optional<int> sign) {
+  if (!sign) return join(kHeading, "Rising", kHeadingEnd);
+  return join(kHeading, signName(*sign), " Rising", kHeadingEnd, kReading,
+              Personality::dataR[at(*sign)], kReadingEnd);
+}
+
+std::string risingDefText() {
+  return join(kHeading, "Rising Signs", kHeadingEnd, kReading, Personality::dataRising,
+              kReadingEnd);
+}
+
+std::string aspectText(int body1, int aspect, int body2) {
+  assert(0 <= aspect && aspect < static_cast<int>(aspects.size()));
+  std::string text =
+      join(kHeading, bodyName(body1), " ", aspects[at(aspect)].name, " ", bodyName(body2),
+           kHeadingEnd);
+  const std::optional<std::string>& cell = Personality::dataAsp[at(body1)][at(aspect)][at(body2)];
+  if (cell) text += join(kReading, *cell, kReadingEnd);
+  return text;
+}
+
+std::string creatingAllText() {
+  return join(kHeading, "Creating all the info:", kHeadingEnd, kReading,
+              "This may take a few seconds, please wait", kReadingEnd);
+}
+
+std::string allText(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                    const std::array<std::optional<int>, 10>& houses) {
+  std::string text;
+  if (const std::optional<int> rising = signOf(ascendantDeg)) {
+    text += join(kBreaks, kHeading, signName(*rising), " ",
+                 Chart_2014::inGrMin(ascendantDeg, "° "), " Rising", kHeadingEnd, kReading,
+                 Personality::dataR[at(*rising)], kReadingEnd, kBreaks);
+  }
+  for (int body = 0; body < Chart_2014::kBodies; ++body) {
+    const std::optional<int> sign = signOf(longitudesDeg[at(body)]);
+    const std::optional<int>& house = houses[at(body)];
+    // A body whose sign has no number has no longitude and so no house: nothing to read.
+    if (!sign && !house) continue;
+    if (sign) text += bodyInSign(body, sign);
+    if (house) {
+      text += join(bodyInHouseHeading(body, *house), kReading,
+                   Personality::dataPH[at(body)][at(*house - 1)], kReadingEnd, "<br/>");
+    }
+    text += "<br/>";
+  }
+  return text;
+}
+
+}  // namespace readings

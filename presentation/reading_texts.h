@@ -1,0 +1,50 @@
+// The texts of the interpretation pop-ups and of the full reading, in the display markup.
+//
+// Headings are set at size 36 and reading texts at size 18; some headings leave their strong tag
+// open, as the app's texts always have, and the markup closes it with the font. Names come from
+// Chart_2014, aspect names from the aspect table, readings from Personality (Init must have run).
+//
+// A sign that has no number (the longitude was not a number: a chart whose zone or daylight
+// offset did not read) is an empty optional. Such a sign names nothing and indexes no table:
+// the texts leave out every part that would need it (see each function).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace readings {
+
+// The sign index of a longitude (Chart_2014::imp), empty when the longitude is not a number.
+std::optional<int> signOf(double longitudeDeg);
+
+// The sign box's text: the sign's name, or else its index as a number ("NaN" for no number).
+std::string signNameOrNumber(double longitudeDeg);
+
+// REQUIRES: 0 <= sign && sign < 12. The sign, read as the Sun in it.
+std::string signText(int sign);
+// REQUIRES: 0 <= house && house < 12 (house number minus 1).
+std::string houseText(int house);
+// The body in its sign and then in its house. Without a house the text ends after the sign's
+// reading; without a sign the first heading is the body's name alone, with no reading under it.
+// REQUIRES: 0 <= body && body < 10; a sign 0..11 and a house 1..12 when present.
+std::string signPlanetText(int body, std::optional<int> sign, std::optional<int> house);
+// REQUIRES: 0 <= body && body < 10.
+std::string planetText(int body);
+// The rising sign; without a sign the heading reads "Rising" alone, with no reading under it.
+std::string risingText(std::optional<int> sign);
+// What a rising sign is.
+std::string risingDefText();
+// REQUIRES: bodies 0..9 and aspect 0..4. A pair whose reading cell is absent (Personality::dataAsp)
+// gets its heading alone.
+std::string aspectText(int body1, int aspect, int body2);
+
+// The notice shown while the full reading is built.
+std::string creatingAllText();
+
+// The full reading of a chart: the rising part, then each body in its sign and in its house.
+// A part whose sign has no number is left out, as is the house part of a body without a house.
+std::string allText(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                    const std::array<std::optional<int>, 10>& houses);
+
+}  // namespace readings

@@ -1,0 +1,36 @@
+// The geocoding request and the reading of its answer, as plain text in and out.
+//
+// The answer is not parsed as JSON: it is scanned for the first "lat" key and the first "lng"
+// key behind it, each followed by its number. Nothing else in the answer is read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/place_backend.h"
+
+namespace services {
+
+// A text as one query value: spaces become "+", the RFC 3986 unreserved characters (ASCII
+// letters and digits, "-", "_", ".", "~") stay, every other byte is "%" and two upper-case hex
+// digits. So a comma, an ampersand or a letter outside ASCII can neither end the value nor add
+// a key.
+std::string encodeQueryValue(std::string_view text);
+
+// The base address without the one trailing "/" it may have, so that a path can follow it.
+std::string_view trimBase(std::string_view base);
+
+// The address of the geocoding request: base, path, then the keys address and key, in order.
+std::string geocodeAddress(std::string_view base, std::string_view place, std::string_view key);
+
+// From the start position on: the characters "0"-"9", "." and "-", collected up to the first
+// other character behind them; other characters before the first one are passed over.
+std::string collectNumber(std::string_view text, std::size_t start);
+
+// The position in an answer; empty when it holds none: no "lat" key, no "lng" key behind it,
+// or a value that does not read as a number. A city's answer lists the corners of its bounding
+// box before its position, so when the answer names a "location" the scan starts there.
+std::optional<Position> scanPosition(std::string_view answer);
+
+}  // namespace services

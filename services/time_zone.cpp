@@ -1,0 +1,88 @@
+#include "services/time_zone.h"
+
+#include "common/numbers.h"
+#include "services/geocode.h"
+
+namespace services {
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+// Days from 1970-01-01 to the given day of the proleptic Gregorian calendar; a month outside
+// 1..12 counts on into the years around, a day past the month's end into the months after.
+std::int64_t daysSinceEpoch(std::int64_t year, std::int64_t month, std::int64_t day) {
+  year += floorDiv(month - 1, 12);
+  month -= 12 * floorDiv(month - 1, 12);
+  // Years counted from March, so that February's length comes last.
+  const std::int64_t y = month <= 2 ? year - 1 : year;
+  const std::int64_t era = floorDiv(y, 400);
+  const std::int64_t yearOfEra = y - era * 400;
+  const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468 + (day - 1);
+}
+
+constexpr std::string_view kDst = "dstOffset";
+constexpr std::string_view kRaw = "rawOffset";
+constexpr std::string_view kSeparator = " : ";
+
+// The text between the first " : " of a piece and the next one, or the piece's end; empty when
+// the piece holds no " : ".
+std::optional<std::string_view> valueOf(std::string_view piece) {
+  const std::size_t first = piece.find(kSeparator);
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view rest = piece.substr(first + kSeparator.size());
+  return rest.substr(0, rest.find(kSeparator));
+}
+
+}  // namespace
+
+std::int64_t timestamp(int year, int month, int day, int hour, int minute) {
+  return daysSinceEpoch(year, month, day) * kSecondsPerDay + std::int64_t{hour} * 3600 +
+         std::int64_t{minute} * 60;
+}
+
+std::string timeZoneAddress(std::string_view base, double longitude, double latitude,
+                            std::int64_t seconds, std::string_view key) {
+  std::string address(trimBase(base));
+  address += "/maps/api/timezone/json?location=";
+  address += numbers::writeNumber(latitude);
+  address += ',';
+  address += numbers::writeNumber(longitude);
+  address += "&timestamp=";
+  address += std::to_string(seconds);
+  address += "&sensor=true";
+  if (!key.empty()) {
+    address += "&key=";
+    address += encodeQueryValue(key);
+  }
+  return address;
+}
+
+std::optional<ZoneRecord> cutZoneAnswer(std::string_view answer) {
+  if (answer.find(kDst) == std::string_view::npos && answer.find(kRaw) == std::string_view::npos) {
+    return std::nullopt;
+  }
+  ZoneRecord record;
+  std::size_t start = 0;
+  while (start <= answer.size()) {
+    const std::size_t comma = answer.find(',', start);
+    const std::size_t end = comma == std::string_view::npos ? answer.size() : comma;
+    const std::string_view piece = answer.substr(start, end - start);
+    const auto value = valueOf(piece);
+    if (value && piece.find(kDst) != std::string_view::npos) {
+      record.daylight = std::string(*value);
+    } else if (value && piece.find(kRaw) != std::string_view::npos) {
+      record.zone = std::string(*value);
+    }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return record;
+}
+
+}  // namespace services

@@ -1,0 +1,30 @@
+// Main: the full reading.
+#include "shell/Main.h"
+
+#include "presentation/reading_texts.h"
+
+void Main::onMore() {
+  showScreen(wndAll);
+  // The tab bar is stacked above every screen, so it lies across the top of the reading.
+  showTabBar(true);
+  dimTab(topButtons->btnMore);
+  onOpenAllWindow();
+  CreateAllText();
+}
+
+void Main::onOpenAllWindow() {
+  // The pop-up is stacked above the tab bar.
+  showInfo(readings::creatingAllText());
+}
+
+void Main::CreateAllText() {
+  computeChartFromForm();
+  DrawAll();
+  // The notice goes as soon as the reading is ready; the dismissal stays armed.
+  wndInfo->hide();
+}
+
+void Main::DrawAll() {
+  wndAll->txt->txt->setMarkup(
+      readings::allText(Chart_2014::pozCase[0], Chart_2014::pozPl, Chart_2014::plInCasa));
+}

@@ -1,0 +1,61 @@
+// Main: the signs view.
+#include "shell/Main.h"
+
+#include <QString>
+
+#include "presentation/reading_texts.h"
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr std::string_view kDegreeMark = "° ";
+
+}  // namespace
+
+void Main::onView() {
+  enterChartScreen(wndView, topButtons->btnSigns);
+  ShowTextPlanets();
+}
+
+void Main::ShowTextPlanets() {
+  const double asc = Chart_2014::pozCase[0];
+
+  wndView->rising->txt->setText(QStringLiteral("Rising Sign:"));
+  wndView->rising->onPress([this](QPointF) { onRisingDefClick(); });
+
+  SignBox* risingSign = wndView->risingSign;
+  const std::optional<int> risingSignNum = readings::signOf(asc);
+  risingSign->txtSign->setText(qs(readings::signNameOrNumber(asc)));
+  risingSign->txtAngle->setText(qs(Chart_2014::inGrMin(asc, kDegreeMark)));
+  risingSign->sNum = risingSignNum.value_or(-1);
+  risingSign->onPress([this, risingSign](QPointF) {
+    onRisingClick(risingSign->sNum >= 0 ? std::optional<int>(risingSign->sNum) : std::nullopt);
+  });
+
+  for (int i = 0; i < Chart_2014::kBodies; ++i) {
+    BodyRow* row = wndView->p_[std::size_t(i)];
+    const double lon = Chart_2014::pozPl[std::size_t(i)];
+    const std::optional<int> house = Chart_2014::plInCasa[std::size_t(i)];
+
+    row->planet->txt->setText(qs(Chart_2014::numePlanete[std::size_t(i)]));
+    row->planet->pNum = i;
+    NameBox* planet = row->planet;
+    planet->onPress([this, planet](QPointF) { onPlanetClick(planet->pNum); });
+
+    row->sign->txtSign->setText(qs(readings::signNameOrNumber(lon)));
+    row->sign->txtAngle->setText(qs(Chart_2014::inGrMin(lon, kDegreeMark)));
+    row->house->txtSign->setText(QStringLiteral("House:"));
+    row->house->txtAngle->setText(house ? QString::number(*house) : QString());
+
+    for (SignBox* box : {row->sign, row->house}) {
+      box->sNum = readings::signOf(lon).value_or(-1);
+      box->pNum = i;
+      box->hNum = house;
+      box->onPress([this, box](QPointF) {
+        onSignPlanetClick(box->pNum, box->sNum >= 0 ? std::optional<int>(box->sNum) : std::nullopt,
+                          box->hNum);
+      });
+    }
+  }
+}

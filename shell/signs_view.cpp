@@ -1,0 +1,107 @@
+#include "shell/signs_view.h"
+
+#include <QColor>
+#include <QString>
+
+#include "shell/look.h"
+#include "shell/widgets.h"
+
+namespace {
+
+// The card's palette: dark ink on ivory, so that the list reads at a glance on the night sky.
+const QColor kCard{0xFB, 0xF7, 0xEE};
+const QColor kCardEdge{0xE8, 0xC8, 0x72};
+const QColor kRule{0xE6, 0xDF, 0xCF};
+const QColor kInk{0x1F, 0x1A, 0x33};
+const QColor kInkMuted{0x6E, 0x68, 0x88};
+const QColor kAccent{0x8A, 0x6A, 0x1E};
+
+constexpr double kLeft = look::kMargin;
+constexpr double kWidth = 480 - 2 * look::kMargin;
+constexpr double kRisingTop = 126;
+constexpr double kRisingHeight = 64;
+constexpr double kRowsTop = 204;
+constexpr double kNameWidth = 130;
+constexpr double kSignWidth = 186;
+constexpr double kText = 19;  // one line of the rows, vertically centred below
+
+double centred(double boxHeight, double pixelSize) { return (boxHeight - pixelSize * 1.2) / 2; }
+
+platform::Element* card(QGraphicsItem* parent, QRectF rect) {
+  auto* box = new platform::Element(rect.size(), parent);
+  box->setPos(rect.topLeft());
+  box->setFill(kCard, 16, kCardEdge, 1);
+  box->setTakesHits(false);
+  return box;
+}
+
+}  // namespace
+
+NameBox::NameBox(QRectF rect, QGraphicsItem* parent) : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  setTakesHits(true);
+  txt = ui::text(this, {}, {16, centred(rect.height(), kText)}, int(kText), kInk, true);
+}
+
+SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
+    : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  setTakesHits(true);
+  const double h = rect.height();
+  switch (kind) {
+    case Kind::Sign:
+      txtSign = ui::text(this, {}, {10, centred(h, kText)}, int(kText), kInk);
+      txtAngle = ui::textAcross(this, {}, rect.width() - 62, centred(h, kText), 52, int(kText),
+                                kInkMuted, false, Qt::AlignRight);
+      break;
+    case Kind::House:
+      txtSign = ui::text(this, {}, {10, centred(h, 14) + 1}, 14, kInkMuted);
+      txtAngle = ui::textAcross(this, {}, rect.width() - 50, centred(h, 21), 36, 21, kAccent,
+                                true, Qt::AlignRight);
+      break;
+    case Kind::Rising:
+      txtSign = ui::text(this, {}, {10, centred(h, 24)}, 24, kInk, true);
+      txtAngle = ui::textAcross(this, {}, rect.width() - 82, centred(h, 22), 66, 22, kAccent,
+                                true, Qt::AlignRight);
+      break;
+  }
+}
+
+BodyRow::BodyRow(QRectF rect, QGraphicsItem* parent) : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  const double h = rect.height();
+  planet = new NameBox({0, 0, kNameWidth, h}, this);
+  sign = new SignBox({kNameWidth, 0, kSignWidth, h}, SignBox::Kind::Sign, this);
+  house = new SignBox({kNameWidth + kSignWidth, 0, rect.width() - kNameWidth - kSignWidth, h},
+                      SignBox::Kind::House, this);
+  // Hairlines between the three boxes.
+  for (double x : {kNameWidth, kNameWidth + kSignWidth}) {
+    auto* rule = new platform::Element(QSizeF(1, h - 24), this);
+    rule->setPos(x, 12);
+    rule->setFill(kRule);
+    rule->setTakesHits(false);
+  }
+}
+
+SignsView::SignsView(QGraphicsItem* parent)
+    : ChartScreen(QStringLiteral("Your chart in signs"), 11, parent) {
+  platform::Element* risingCard = card(this, {kLeft, kRisingTop, kWidth, kRisingHeight});
+  rising = new NameBox({0, 0, 186, kRisingHeight}, risingCard);
+  // A small mark says that the label itself opens a reading.
+  ui::text(rising, QStringLiteral("\u24D8"), {150, centred(kRisingHeight, 17) - 3}, 17, kAccent);
+  risingSign = new SignBox({186, 0, kWidth - 186, kRisingHeight}, SignBox::Kind::Rising,
+                           risingCard);
+
+  const double rowsHeight = 10 * signs_view::kRowHeight;
+  platform::Element* rows = card(this, {kLeft, kRowsTop, kWidth, rowsHeight});
+  for (int i = 0; i < 10; ++i) {
+    p_[std::size_t(i)] =
+        new BodyRow({0, i * signs_view::kRowHeight, kWidth, signs_view::kRowHeight}, rows);
+    if (i > 0) {
+      auto* rule = new platform::Element(QSizeF(kWidth - 24, 1), rows);
+      rule->setPos(12, i * signs_view::kRowHeight);
+      rule->setFill(kRule);
+      rule->setTakesHits(false);
+    }
+  }
+}

@@ -1,0 +1,295 @@
+// The signs view, the interpretation pop-ups with their dismissal, and the full reading, driven
+// through the real view.
+#include <QRegularExpression>
+#include <QString>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/Chart_2014.h"
+#include "presentation/chart_input.h"
+#include "tests/shell/app_fixture.h"
+#include "texts/Personality.h"
+
+namespace {
+
+struct Birth {
+  const char* what;  // names the screenshots
+  QString year, month, day, hour, minute, zone, daylight, lat, lng;
+};
+
+// 1 January 2000, 12:00 at Greenwich: the Sun in Capricorn.
+const Birth kOrdinary{"ordinary", "2000", "1", "1", "12", "0", "0", "0", "51.48", "0"};
+// 75 degrees north: some cusps cannot be computed, and some bodies lie in no house.
+const Birth kPolar{"polar", "1985", "6", "21", "9", "30", "1", "1", "75", "15"};
+// A zone that does not read as a number: every longitude is not a number.
+const Birth kBadZone{"bad_zone", "1990", "3", "10", "18", "45", "east", "0", "40.7", "-74"};
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+class Readings : public apptest::AppTest {
+ protected:
+  void enter(const Birth& b) {
+    FormScreen& f = *main.wndNew;
+    f.txtYear->setText(b.year);
+    f.txtMonth->setText(b.month);
+    f.txtDay->setText(b.day);
+    f.txtHour->setText(b.hour);
+    f.txtMinute->setText(b.minute);
+    f.txtZone->setText(b.zone);
+    f.txtDayLight->setText(b.daylight);
+    f.txtLat->setText(b.lat);
+    f.txtLong->setText(b.lng);
+  }
+
+  // The same chart the screens compute, for checking what they show.
+  static void compute(const Birth& b) {
+    const std::string t[] = {b.year.toStdString(),   b.month.toStdString(),
+                             b.day.toStdString(),    b.hour.toStdString(),
+                             b.minute.toStdString(), b.zone.toStdString(),
+                             b.daylight.toStdString(), b.lat.toStdString(),
+                             b.lng.toStdString()};
+    computeChart({t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]});
+  }
+
+  void openSignsView() {
+    if (main.topButtons->isVisible()) {
+      pointer.tap(*main.topButtons->btnSigns);
+    } else {
+      pointer.tap(*main.wndMain->btnView);
+    }
+  }
+
+  BodyRow& row(int body) { return *main.wndView->p_[std::size_t(body)]; }
+  QString info() const { return main.wndInfo->txt->txt->text(); }
+  bool infoShown() const { return main.wndInfo->isVisible(); }
+  // A press and a release at a point of the pop-up, the release `by` design units away.
+  void pressAndRelease(QPointF at, QPointF by) {
+    pointer.press(*main.wndInfo, at);
+    pointer.release(*main.wndInfo, at + by);
+  }
+
+  // The signs view shows the chart last computed: names, signs, degrees and houses in order.
+  void expectViewShowsChart() {
+    const double asc = Chart_2014::pozCase[0];
+    EXPECT_EQ(main.wndView->rising->txt->text(), "Rising Sign:");
+    EXPECT_EQ(main.wndView->risingSign->txtSign->text(), signName(asc));
+    EXPECT_EQ(main.wndView->risingSign->txtAngle->text(), degrees(asc));
+    for (int i = 0; i < 10; ++i) {
+      SCOPED_TRACE(i);
+      const double lon = Chart_2014::pozPl[std::size_t(i)];
+      const std::optional<int> house = Chart_2014::plInCasa[std::size_t(i)];
+      EXPECT_EQ(row(i).planet->txt->text(), qs(Chart_2014::numePlanete[std::size_t(i)]));
+      EXPECT_EQ(row(i).sign->txtSign->text(), signName(lon));
+      EXPECT_EQ(row(i).sign->txtAngle->text(), degrees(lon));
+      EXPECT_EQ(row(i).house->txtSign->text(), "House:");
+      EXPECT_EQ(row(i).house->txtAngle->text(), house ? QString::number(*house) : QString());
+      EXPECT_EQ(row(i).house->hNum, house);
+    }
+  }
+
+  static QString signName(double lon) {
+    if (std::isnan(lon)) return "NaN";
+    return qs(Chart_2014::numeZodii[std::size_t(std::floor(lon / 30))]);
+  }
+  static QString degrees(double lon) {
+    const int d = std::isnan(lon) ? 0 : int(std::floor(std::fmod(lon, 30)));
+    return QString::number(d) + QStringLiteral("° ");
+  }
+};
+
+TEST_F(Readings, SignsViewListsTheFormsChart) {
+  enter(kOrdinary);
+  openSignsView();
+  EXPECT_TRUE(main.wndView->isVisible());
+  compute(kOrdinary);
+  EXPECT_EQ(row(0).sign->txtSign->text(), "Capricorn");
+  EXPECT_EQ(row(0).sign->txtAngle->text(), "10° ");
+  expectViewShowsChart();
+  app.screenshot("signs_view_ordinary");
+}
+
+TEST_F(Readings, PressesOnTheSignsViewOpenTheirPopups) {
+  enter(kOrdinary);
+  openSignsView();
+  compute(kOrdinary);
+  const int moonSign = int(std::floor(Chart_2014::pozPl[1] / 30));
+  const int moonHouse = *Chart_2014::plInCasa[1];
+  const int risingSign = int(std::floor(Chart_2014::pozCase[0] / 30));
+  const QString moonInSign = QStringLiteral("Moon in ") + qs(Chart_2014::numeZodii[moonSign]);
+  const QString moonInHouse = QStringLiteral("Moon in House ") + QString::number(moonHouse);
+
+  struct Case {
+    const char* what;
+    platform::Element* box;
+    QString startsWith;
+    QString holds;
+  };
+  const Case cases[] = {
+      {"rising label", main.wndView->rising, "Rising Signs", qs(Personality::dataRising)},
+      {"rising sign", main.wndView->risingSign,
+       qs(Chart_2014::numeZodii[risingSign]) + " Rising", qs(Personality::dataR[risingSign])},
+      {"Venus's name", row(3).planet, "Venus", qs(Personality::dataPlanet[3])},
+      {"Moon's sign", row(1).sign, moonInSign, qs(Personality::dataPH[1][moonHouse - 1])},
+      {"Moon's house", row(1).house, moonInSign, moonInHouse},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(infoShown());
+    // The release lands on the pop-up that the press opened: no tap, so it stays open.
+    pointer.press(*c.box);
+    pointer.release(*c.box);
+    ASSERT_TRUE(infoShown());
+    EXPECT_TRUE(info().startsWith(c.startsWith)) << info().left(80).toStdString();
+    EXPECT_TRUE(info().contains(c.holds));
+    if (std::string(c.what) == "Moon's sign") app.screenshot("popup_ordinary");
+    pointer.tap(*main.wndInfo, {240, 400});
+    EXPECT_FALSE(infoShown());
+    EXPECT_FALSE(main.infoArmed());
+  }
+}
+
+TEST_F(Readings, dragOfThreeUnitsKeepsPopupOpen) {
+  enter(kOrdinary);
+  openSignsView();
+  pointer.tap(*row(2).sign);
+  ASSERT_TRUE(infoShown());
+
+  pressAndRelease({240, 400}, {3, 0});
+  EXPECT_TRUE(infoShown());
+  pressAndRelease({240, 400}, {0, -3});
+  EXPECT_TRUE(infoShown());
+  pointer.drag(*main.wndInfo, {240, 500}, {240, 300});
+  EXPECT_TRUE(infoShown());
+  // Two units apart each way is still a tap.
+  pressAndRelease({240, 400}, {2, 2});
+  EXPECT_FALSE(infoShown());
+}
+
+TEST_F(Readings, TheTwoUnitRuleHoldsInDesignUnitsOnALargerDisplay) {
+  apptest::App big(QSize(960, 1600));
+  big.finishIntro();
+  big.pointer.tap(*big.main.wndMain->btnView);
+  big.pointer.tap(*big.main.wndView->p_[0]->planet);
+  ASSERT_TRUE(big.main.wndInfo->isVisible());
+  // 3 display pixels are 1.5 design units: a tap.
+  big.pointer.pressAt({400, 800});
+  big.pointer.releaseAt({403, 803});
+  EXPECT_FALSE(big.main.wndInfo->isVisible());
+}
+
+TEST_F(Readings, BackKeyLeavesThePopupOpenUntilTheNextTap) {
+  openSignsView();
+  pointer.tap(*row(0).planet);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+  EXPECT_TRUE(infoShown());
+  pointer.tap(*main.wndInfo);
+  EXPECT_FALSE(infoShown());
+}
+
+TEST_F(Readings, SecondChartReplacesTheFirst) {
+  enter(kOrdinary);
+  openSignsView();
+  enter(kPolar);
+  openSignsView();
+  compute(kPolar);
+  int withoutHouse = -1;
+  for (int i = 0; i < 10; ++i) {
+    if (!Chart_2014::plInCasa[std::size_t(i)]) withoutHouse = i;
+  }
+  ASSERT_GE(withoutHouse, 0) << "the polar chart should leave a body without a house";
+  expectViewShowsChart();
+  EXPECT_EQ(row(withoutHouse).house->txtAngle->text(), "");
+  app.screenshot("signs_view_polar");
+
+  // Its pop-up has the sign part only.
+  pointer.tap(*row(withoutHouse).house);
+  ASSERT_TRUE(infoShown());
+  EXPECT_FALSE(info().contains("House"));
+  EXPECT_TRUE(info().contains(qs(Personality::dataPS[withoutHouse][std::size_t(
+      std::floor(Chart_2014::pozPl[std::size_t(withoutHouse)] / 30))])));
+  app.screenshot("popup_polar");
+}
+
+TEST_F(Readings, AZoneThatDoesNotReadShowsNoSignsAndOpensHeadingsOnly) {
+  enter(kBadZone);
+  openSignsView();
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(row(i).sign->txtSign->text(), "NaN");
+    EXPECT_EQ(row(i).sign->txtAngle->text(), "0° ");
+    EXPECT_EQ(row(i).house->txtAngle->text(), "");
+  }
+  EXPECT_EQ(main.wndView->risingSign->txtSign->text(), "NaN");
+  app.screenshot("signs_view_bad_zone");
+
+  pointer.tap(*row(2).sign);
+  ASSERT_TRUE(infoShown());
+  EXPECT_EQ(info().trimmed(), "Mercury");
+  app.screenshot("popup_bad_zone");
+  pointer.tap(*main.wndInfo);
+  pointer.tap(*main.wndView->risingSign);
+  EXPECT_EQ(info().trimmed(), "Rising");
+  pointer.tap(*main.wndInfo);
+
+  pointer.tap(*main.topButtons->btnMore);
+  EXPECT_TRUE(main.wndAll->isVisible());
+  EXPECT_EQ(main.wndAll->txt->txt->text().trimmed(), "");
+  app.screenshot("reading_bad_zone");
+}
+
+// The headings of the reading as shown: its lines set in the heading size.
+int headingCount(const TextPanel& panel) {
+  return int(panel.txt->txt->toHtml().count(QRegularExpression("font-size:36px[^>]*>[^<]*<")));
+}
+
+TEST_F(Readings, ReadingFromTheGridHidesTheGridAndLeavesTheDismissalArmed) {
+  enter(kOrdinary);
+  pointer.tap(*main.wndMain->btnView);
+  pointer.tap(*main.topButtons->btnAspects);
+  ASSERT_TRUE(main.wndAspects->isVisible());
+  pointer.tap(*main.topButtons->btnMore);
+
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndAll});
+  EXPECT_FALSE(infoShown());
+  EXPECT_TRUE(main.infoArmed());
+  EXPECT_TRUE(main.topButtons->isVisible());
+  EXPECT_GT(main.topButtons->zValue(), main.wndAll->zValue());
+  EXPECT_DOUBLE_EQ(main.topButtons->btnMore->opacity(), main.notActive);
+  EXPECT_DOUBLE_EQ(main.topButtons->btnAspects->opacity(), 1);
+
+  const QString text = main.wndAll->txt->txt->text();
+  EXPECT_TRUE(text.contains("Sun in Capricorn"));
+  EXPECT_LT(text.indexOf("Rising"), text.indexOf("Sun in"));
+  EXPECT_LT(text.indexOf("Sun in"), text.indexOf("Pluto in"));
+  compute(kOrdinary);
+  bool everyBodyHasAHouse = true;
+  for (const auto& h : Chart_2014::plInCasa) everyBodyHasAHouse = everyBodyHasAHouse && h;
+  ASSERT_TRUE(everyBodyHasAHouse);
+  EXPECT_EQ(headingCount(*main.wndAll), 21);
+  app.screenshot("reading_ordinary");
+
+  // The next tap disarms it, hiding the pop-up that is already hidden.
+  pointer.tap(*main.wndAll, {240, 400});
+  EXPECT_FALSE(main.infoArmed());
+}
+
+TEST_F(Readings, ReadingIsRebuiltForTheFormOfTheMoment) {
+  enter(kOrdinary);
+  pointer.tap(*main.wndMain->btnView);
+  pointer.tap(*main.topButtons->btnMore);
+  const QString first = main.wndAll->txt->txt->text();
+  enter(kPolar);
+  pointer.tap(*main.topButtons->btnMore);
+  const QString second = main.wndAll->txt->txt->text();
+  EXPECT_NE(first, second);
+  compute(kPolar);
+  int houses = 0;
+  for (const auto& h : Chart_2014::plInCasa) houses += h ? 1 : 0;
+  EXPECT_EQ(headingCount(*main.wndAll), 1 + 10 + houses);
+  app.screenshot("reading_polar");
+}
+
+}  // namespace
