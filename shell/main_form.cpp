@@ -112,6 +112,8 @@ void Main::onAMPM(int value, const std::string& name) {
 
 void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
+  const PlaceReading place =
+      settings_.exactPlace ? PlaceReading::Exact : PlaceReading::WholeDegrees;
   computeChart({.year = text(wndNew->txtYear),
                 .month = text(wndNew->txtMonth),
                 .day = text(wndNew->txtDay),
@@ -120,5 +122,6 @@ void Main::computeChartFromForm() {
                 .zone = text(wndNew->txtZone),
                 .daylight = text(wndNew->txtDayLight),
                 .lat = text(wndNew->txtLat),
-                .lng = text(wndNew->txtLong)});
+                .lng = text(wndNew->txtLong)},
+               place);
 }

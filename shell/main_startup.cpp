@@ -64,9 +64,9 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
   wireInfoDismissal();
 
+  buildChartViews();
   // Flicked lists and texts glide on by this clock.
   platform::Momentum::setClock(&clock_);
-  buildChartViews();
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -74,8 +74,8 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 
 Main::~Main() {
   ticker_.stop();
-  platform::Momentum::setClock(nullptr);
   dropPlaceService();
+  platform::Momentum::setClock(nullptr);
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
