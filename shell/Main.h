@@ -5,11 +5,13 @@
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
 // main_form.cpp (the form, the pick chains, the place field, the chart computed from the form),
 // main_files.cpp (the load and save dialogs and the chart files), main_popups.cpp (the pop-ups
-// and their dismissal), main_signs.cpp (the signs view), main_reading.cpp (the full reading).
+// and their dismissal), main_signs.cpp (the signs view), main_reading.cpp (the full reading),
+// main_settings.cpp (the settings panel).
 // The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
+#include <QObject>
 #include <QPointF>
 #include <Qt>
 
@@ -28,7 +30,10 @@
 #include "shell/app_settings.h"
 #include "shell/intro.h"
 #include "shell/screens.h"
+#include "shell/settings_panel.h"
 #include "shell/signs_view.h"
+
+class QSettings;
 
 class Main {
  public:
@@ -107,6 +112,16 @@ class Main {
 
   const AppSettings& settings() const { return settings_; }
 
+  // The settings panel. Every change takes effect at once and is written through to the store
+  // given here (the app's QSettings; none: the change lasts until the app ends).
+  void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
+  void onSettings();
+  void onCloseSettings();
+  void onExactPlace();
+  void onPlaceService(AppSettings::PlaceService service);
+  void onApiKey();
+  void onClearApiKey();
+
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
   std::optional<Chart_2014> chart;
@@ -135,6 +150,7 @@ class Main {
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
+  SettingsPanel* wndSettings = nullptr;  // from the set-up on
 
  private:
   void setUp();
@@ -162,10 +178,15 @@ class Main {
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
   void armInfoDismissal() { infoArmed_ = true; }
+  // The settings panel's making and wiring, at the set-up.
+  void setUpSettings();
+  void storeSettings();
 
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  QSettings* settingsStore_ = nullptr;
+  std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   platform::DocumentsFolder documents_;
   platform::FrameTicker ticker_;
   qint64 introShownAt_ = 0;

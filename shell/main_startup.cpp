@@ -110,6 +110,7 @@ void Main::setUp() {
   wndNew->selList->hide();
   wndMain->show();
   addEvents();
+  setUpSettings();
   notActive = 0.15;
   wndInfo->setGrowing();
   wndAll->setGrowing();
@@ -205,7 +206,9 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (wndMain->isVisible()) {
+  if (wndSettings->isVisible()) {
+    onCloseSettings();
+  } else if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();
