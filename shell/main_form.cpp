@@ -1,4 +1,4 @@
-// Main: the birth-data form, its date and time chains, the place field and the chart it gives.
+// Main: the birth-data form, its date and time chains and the chart it gives.
 #include "shell/Main.h"
 
 #include <QDateTime>
@@ -15,8 +15,6 @@ template <typename Field>
 std::string text(const Field* field) {
   return field->text().toStdString();
 }
-
-const QString kPlacePlaceholder = QStringLiteral("City, Country");
 
 }  // namespace
 
@@ -109,18 +107,6 @@ void Main::onAMPM(int value, const std::string& name) {
   wndNew->txtMinute->setText(QString::number(iMinute));
   showTabBar(true);
 }
-
-// ---- The place field
-
-void Main::onPlaceClear() {
-  if (wndNew->txtPlace->text() == kPlacePlaceholder) wndNew->txtPlace->setText({});
-}
-
-// The place search and the time-zone lookup are not connected yet: until they are, a search
-// and a zone request start nothing, and the form keeps the offsets it holds.
-void Main::onPlace() {}
-
-void Main::calcZone() {}
 
 // ---- The chart computation on entry of every chart screen
 

@@ -1,6 +1,6 @@
 // Main: the settings panel, opened by the start screen's gear and closed by its back arrow or the
-// back key. Each change goes into settings_ at once, so that the next chart follows it, and is
-// written through to the store.
+// back key. Each change goes into settings_ at once, so that the next chart follows it and a
+// change of place service or key gives a new place service, and is written through to the store.
 #include "shell/Main.h"
 
 #include <QLineEdit>
@@ -56,8 +56,10 @@ void Main::onExactPlace() {
 }
 
 void Main::onPlaceService(AppSettings::PlaceService service) {
+  if (service == settings_.placeService) return;
   settings_.placeService = service;
   storeSettings();
+  renewPlaceService();
 }
 
 void Main::onApiKey() {
@@ -70,12 +72,23 @@ void Main::onApiKey() {
   }
   settings_.apiKey = key;
   storeSettings();
+  renewPlaceService();
 }
 
 void Main::onClearApiKey() {
   wndSettings->clearTypedKey();
   settings_.apiKey.clear();
   storeSettings();
+  renewPlaceService();
+}
+
+void Main::renewPlaceService() {
+  // The old service goes with the requests it still runs, which then never answer: nothing is
+  // searching any more.
+  dropPlaceService();
+  createMap();
+  searchesRunning_ = 0;
+  showSearchBusy(false);
 }
 
 void Main::storeSettings() {

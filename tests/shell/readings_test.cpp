@@ -179,6 +179,16 @@ TEST_F(Readings, TheTwoUnitRuleHoldsInDesignUnitsOnALargerDisplay) {
   EXPECT_FALSE(big.main.wndInfo->isVisible());
 }
 
+TEST_F(Readings, BackKeyLeavesThePopupOpenUntilTheNextTap) {
+  openSignsView();
+  pointer.tap(*row(0).planet);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+  EXPECT_TRUE(infoShown());
+  pointer.tap(*main.wndInfo);
+  EXPECT_FALSE(infoShown());
+}
+
 TEST_F(Readings, SecondChartReplacesTheFirst) {
   enter(kOrdinary);
   openSignsView();

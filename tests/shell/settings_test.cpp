@@ -14,28 +14,20 @@
 #include "platform/stage.h"
 #include "shell/Main.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/support/fake_clock.h"
 #include "tests/support/pointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/scripted_backend.h"
 
 namespace {
 
 // The app launched with the settings of a store, its intro over; changes go back to the store.
-struct SetApp {
-  SetApp(AppSettings settings, QSettings* store = nullptr)
-      : main(stage, clock, std::move(settings), platform::DocumentsFolder(documents.path())),
-        pointer(stage) {
-    stage.setQuitHandler([] {});
+struct SetApp : apptest::App {
+  explicit SetApp(AppSettings settings, QSettings* store = nullptr,
+                  PlaceBackendFactory placeBackends = {})
+      : App(QSize(480, 800), std::move(settings), std::move(placeBackends)) {
     main.keepSettingsIn(store);
-    clock.advance(Intro::kBackdropMs + 1);
-    main.onFrame();
+    finishIntro();
   }
-
-  support::FakeClock clock{apptest::launchTime()};
-  QTemporaryDir documents;
-  platform::Stage stage{QSize(480, 800)};
-  Main main;
-  support::Pointer pointer;
 };
 
 // A settings file of its own for each test.
@@ -137,6 +129,54 @@ TEST(SettingsPanel, ChangesTakeEffectAtOnceAndPersistAcrossLaunches) {
   const AppSettings last = AppSettings::load(*file.open());
   EXPECT_FALSE(last.exactPlace);
   EXPECT_EQ(last.placeService, AppSettings::PlaceService::Atlas);
+}
+
+TEST(SettingsPanel, AChangeOfServiceOrKeyPutsANewPlaceServiceInAtOnce) {
+  // Every service made, with the settings it was made for; the last one is the one in use.
+  std::vector<AppSettings> madeFor;
+  support::ScriptedBackend* current = nullptr;
+  SetApp app({}, nullptr, [&](const AppSettings& settings) {
+    madeFor.push_back(settings);
+    auto backend = std::make_unique<support::ScriptedBackend>();
+    current = backend.get();
+    return backend;
+  });
+  Main& main = app.main;
+  ASSERT_EQ(madeFor.size(), 1u);
+  EXPECT_EQ(madeFor[0].placeService, AppSettings::PlaceService::Atlas);
+
+  // A search left running on the form.
+  app.pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtPlace->setText("Bucharest");
+  app.pointer.tap(*main.wndNew->btnSearch);
+  ASSERT_EQ(current->searches.size(), 1u);
+  EXPECT_TRUE(main.wndNew->searchBusy->busy());
+  support::pressKey(app.stage, Qt::Key_Back);
+
+  app.pointer.tap(*main.wndMain->btnSettings);
+  app.pointer.tap(*main.wndSettings->rowAtlas);
+  EXPECT_EQ(madeFor.size(), 1u) << "the service chosen already: nothing to renew";
+  app.pointer.tap(*main.wndSettings->rowWeb);
+  ASSERT_EQ(madeFor.size(), 2u);
+  EXPECT_EQ(madeFor[1].placeService, AppSettings::PlaceService::Web);
+  EXPECT_FALSE(main.wndNew->searchBusy->busy()) << "the old search went with its service";
+
+  app.pointer.tap(*main.wndSettings->txtApiKey);
+  QTest::keyClicks(main.wndSettings->txtApiKey->lineEdit(), QStringLiteral("key-for-the-web-1"));
+  QTest::keyClick(main.wndSettings->txtApiKey->lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(madeFor.size(), 3u);
+  EXPECT_EQ(madeFor[2].apiKey, "key-for-the-web-1");
+  EXPECT_EQ(madeFor[2].placeService, AppSettings::PlaceService::Web);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(madeFor.size(), 3u) << "closing with nothing typed changes nothing";
+
+  // The form's next search goes to the new service.
+  app.pointer.tap(*main.wndMain->btnNew);
+  app.pointer.tap(*main.wndNew->btnSearch);
+  ASSERT_EQ(current->searches.size(), 1u);
+  EXPECT_EQ(current->searches[0].place, "Bucharest");
+  current->answerSearch(0, services::Position{26.1025, 44.4268});
+  EXPECT_EQ(main.wndNew->txtLat->text(), "44.4268");
 }
 
 // Every text the panel shows, joined.
