@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include "presentation/colours.h"
-#include "presentation/glyph_factory.h"
 #include "presentation/reading_texts.h"
 
 namespace {
@@ -12,17 +10,6 @@ namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr std::string_view kDegreeMark = "° ";
-
-// Sign glyphs are tinted by their element alone, so the body colours here are never read.
-const GlyphFactory& signGlyphs() {
-  static const GlyphFactory factory(kPlanetColours, aspects);
-  return factory;
-}
-
-// The glyph of a sign, or none for a sign with no number.
-platform::ImageElement* signGlyph(std::optional<int> sign) {
-  return sign ? signGlyphs().createSignOrPlanet(*sign) : nullptr;
-}
 
 }  // namespace
 
@@ -41,7 +28,7 @@ void Main::ShowTextPlanets() {
   const std::optional<int> risingSignNum = readings::signOf(asc);
   risingSign->txtSign->setText(qs(readings::signNameOrNumber(asc)));
   risingSign->txtAngle->setText(qs(Chart_2014::inGrMin(asc, kDegreeMark)));
-  risingSign->setGlyph(signGlyph(risingSignNum));
+  risingSign->setGlyph(risingSignNum ? createSignOrPlanet(*risingSignNum) : nullptr);
   risingSign->sNum = risingSignNum.value_or(-1);
   risingSign->onPress([this, risingSign](QPointF) {
     onRisingClick(risingSign->sNum >= 0 ? std::optional<int>(risingSign->sNum) : std::nullopt);
@@ -57,7 +44,8 @@ void Main::ShowTextPlanets() {
     NameBox* planet = row->planet;
     planet->onPress([this, planet](QPointF) { onPlanetClick(planet->pNum); });
 
-    row->sign->setGlyph(signGlyph(readings::signOf(lon)));
+    const std::optional<int> sign = readings::signOf(lon);
+    row->sign->setGlyph(sign ? createSignOrPlanet(*sign) : nullptr);
     row->sign->txtSign->setText(qs(readings::signNameOrNumber(lon)));
     row->sign->txtAngle->setText(qs(Chart_2014::inGrMin(lon, kDegreeMark)));
     row->house->txtSign->setText(QStringLiteral("House:"));
