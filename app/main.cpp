@@ -4,8 +4,6 @@
 #include <QScreen>
 #include <QSettings>
 
-#include <algorithm>
-
 #include "platform/clock.h"
 #include "platform/stage.h"
 #include "shell/app_settings.h"
@@ -14,15 +12,13 @@
 namespace {
 
 // A desktop window of the design's proportions, as tall as the design when the screen allows
-// and smaller on short screens; the screens stretch to whatever size it gets.
+// and smaller on short screens. The design surface is scaled to whatever size the window takes.
 QSize desktopWindowSize() {
   const QSize design(int(platform::kDesignWidth), int(platform::kDesignHeight));
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return design;
-  const int room = screen->availableGeometry().height() - 48;  // leave the window's title bar
-  if (room >= design.height()) return design;
-  const int height = std::max(room, design.height() / 2);
-  return QSize(height * design.width() / design.height(), height);
+  const QSize room = screen->availableGeometry().size() - QSize(0, 48);  // the title bar
+  return design.scaled(room.boundedTo(design), Qt::KeepAspectRatio);
 }
 
 }  // namespace
@@ -36,14 +32,16 @@ int main(int argc, char** argv) {
   platform::Stage stage(QGuiApplication::primaryScreen()->size());
   stage.showFullScreen();
 #else
-  platform::Stage stage(desktopWindowSize());
+  // The display is the design surface itself; the window shows it whole at any size.
+  platform::Stage stage;
   stage.view()->setWindowTitle(QStringLiteral("Orbisca"));
-  stage.view()->setFixedSize(stage.displaySize());
-  stage.show();
+  stage.view()->setMinimumSize(120, 200);
+  stage.showScaledInWindow(desktopWindowSize());
 #endif
 
   platform::SystemClock clock;
   QSettings settings;  // organisation and application "Orbisca"
   Main main(stage, clock, AppSettings::load(settings));
+  main.keepSettingsIn(&settings);  // the settings panel writes its changes through
   return QApplication::exec();
 }

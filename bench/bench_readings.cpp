@@ -1,7 +1,8 @@
-// Time of entering the signs view and the full reading, offscreen: the chart computed from the
-// form, the view filled or the reading built, then one paint of the display into an image.
+// Time of entering the chart screens, offscreen: the chart computed from the form, the view
+// filled, the reading built or the wheel or the grid drawn, then one paint of the display into
+// an image.
 // Each is printed against the engine's CalcChart alone in the same run; the goal for each is
-// one 60 Hz frame (16 ms).
+// one 60 Hz frame (16 ms), for the wheel half of one.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -97,6 +98,30 @@ void FullReadingEntry(benchmark::State& state) {
 }
 BENCHMARK(FullReadingEntry)->Unit(benchmark::kMillisecond);
 
+void WheelEntry(benchmark::State& state) {
+  App& a = app();
+  int n = 0;
+  for (auto _ : state) {
+    a.nextHour(n++);
+    a.main.onChart();
+    a.paint();
+    benchmark::DoNotOptimize(a.image.constBits());
+  }
+}
+BENCHMARK(WheelEntry)->Unit(benchmark::kMillisecond);
+
+void AspectGridEntry(benchmark::State& state) {
+  App& a = app();
+  int n = 0;
+  for (auto _ : state) {
+    a.nextHour(n++);
+    a.main.onAspects();
+    a.paint();
+    benchmark::DoNotOptimize(a.image.constBits());
+  }
+}
+BENCHMARK(AspectGridEntry)->Unit(benchmark::kMillisecond);
+
 // Console output as usual, keeping the fastest time per iteration of each benchmark.
 class BestReporter : public benchmark::ConsoleReporter {
  public:
@@ -139,12 +164,19 @@ int main(int argc, char** argv) {
   const auto engine = best.find("CalcChart");
   if (engine == best.end()) return 0;
   std::printf("\nCalcChart alone: %.0f ns\n", engine->second);
-  for (const char* screen : {"SignsViewEntry", "FullReadingEntry"}) {
-    const auto it = best.find(screen);
+  struct Goal {
+    const char* screen;
+    double ms;
+  };
+  // The wheel has half a frame: it is the screen a person flicks to most.
+  const Goal goals[] = {{"SignsViewEntry", 16}, {"FullReadingEntry", 16}, {"WheelEntry", 8},
+                        {"AspectGridEntry", 16}};
+  for (const Goal& goal : goals) {
+    const auto it = best.find(goal.screen);
     if (it == best.end()) continue;
     const double ms = it->second / 1e6;
-    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under 16 ms) -- %s\n", screen, ms,
-                it->second / engine->second, ms < 16 ? "met" : "NOT MET");
+    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", goal.screen, ms,
+                it->second / engine->second, goal.ms, ms < goal.ms ? "met" : "NOT MET");
   }
   return 0;
 }

@@ -43,6 +43,14 @@ void Drag::stop() {
   if (stage->activeDrag_ == this) stage->activeDrag_ = nullptr;
 }
 
+void Drag::released() {
+  stop();
+  if (afterRelease_) {
+    auto hook = afterRelease_;  // a copy: the hook may destroy this drag
+    hook();
+  }
+}
+
 QPointF Drag::toParent(QPointF scenePos) const {
   // Parent coordinates, so a stretched screen drags its children by design units.
   return item_->parentItem() ? item_->parentItem()->mapFromScene(scenePos) : scenePos;

@@ -1,8 +1,10 @@
 // Drag: moves an item with the pointer, keeping the offset between the two
 // that it had when the drag started. The item's position (in its parent's
 // coordinates) is clamped to a range, per axis; an axis not dragged keeps
-// whatever position the item has. After each move the hook runs, so a screen
-// can apply its own limits in its own order, or stop the drag.
+// whatever position the item has. After each move the hook runs, wherever the
+// pointer is, so a screen can apply its own limits in its own order, or stop
+// the drag. When a release (not stop()) ends the drag, the release hook runs,
+// so a flicked item can glide on.
 //
 // One pointer, one drag: starting a drag stops any other in the scene. A drag
 // ends on release, on stop(), when its item is deleted (if it is an Element)
@@ -40,6 +42,7 @@ class Drag {
   void setAxis(Axis axis) { axis_ = axis; }
   void setRange(DragRange range) { range_ = range; }
   void setAfterMove(std::function<void()> hook) { afterMove_ = std::move(hook); }
+  void setAfterRelease(std::function<void()> hook) { afterRelease_ = std::move(hook); }
 
   // Starts from the stage's last pointer position; does nothing when the item
   // is not on a StageScene.
@@ -56,12 +59,14 @@ class Drag {
   friend class StageScene;
 
   void follow(QPointF scenePos);
+  void released();  // stops, then runs the release hook
   QPointF toParent(QPointF scenePos) const;
 
   QGraphicsItem* item_;
   Axis axis_;
   DragRange range_;
   std::function<void()> afterMove_;
+  std::function<void()> afterRelease_;
   StageScene* scene_ = nullptr;  // set while active
   QPointF grabOffset_;           // item pos minus pointer, in parent coordinates
 };

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -34,6 +38,23 @@ class StageView final : public QGraphicsView {
       return;
     }
     QGraphicsView::keyPressEvent(event);
+  }
+
+  // The window may be larger than the display on one axis; what screens draw beyond the
+  // display's edges stays hidden under the letterbox.
+  void drawForeground(QPainter* painter, const QRectF& exposed) override {
+    const QRectF display = sceneRect();
+    if (display.contains(exposed)) return;
+    QPainterPath outside;
+    outside.addRect(exposed);
+    QPainterPath inside;
+    inside.addRect(display);
+    painter->fillPath(outside.subtracted(inside), backgroundBrush());
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    stage_->fitToWindow();
   }
 
  private:
@@ -176,7 +197,7 @@ void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   const QPointF scenePos = event->scenePos();
   pointerPos_ = scenePos;
   pressed_ = false;
-  if (activeDrag_) activeDrag_->stop();
+  if (activeDrag_) activeDrag_->released();
 
   dispatchChain_ = chainAt(scenePos);
   const std::vector<Element*> releaseChain = dispatchChain_;
@@ -229,6 +250,26 @@ void Stage::show() {
 }
 
 void Stage::showFullScreen() { view_->showFullScreen(); }
+
+void Stage::showScaledInWindow(QSize windowSize) {
+  scaledToWindow_ = true;
+  view_->setAlignment(Qt::AlignCenter);
+  view_->resize(windowSize);
+  view_->show();
+  fitToWindow();
+}
+
+void Stage::fitToWindow() {
+  if (!scaledToWindow_ || displaySize_.isEmpty()) return;
+  const QSize room = view_->viewport()->size();
+  const double scale = std::min(double(room.width()) / displaySize_.width(),
+                                double(room.height()) / displaySize_.height());
+  if (scale <= 0) return;
+  view_->setTransform(QTransform::fromScale(scale, scale));
+  view_->centerOn(scene_->sceneRect().center());
+}
+
+double Stage::viewScale() const { return view_->transform().m11(); }
 
 void Stage::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 

@@ -117,6 +117,12 @@ class Stage {
 
   void show();            // a window of the display size
   void showFullScreen();  // phones
+  // Desktops: a resizable window of windowSize that always shows the whole display, scaled to
+  // fit the window with its proportions kept and centred in it, after every resize too. Pointer
+  // positions still arrive in display pixels.
+  void showScaledInWindow(QSize windowSize);
+  // The view's scale from display pixels to window pixels: 1 unless scaled to a window.
+  double viewScale() const;
 
   void addPressListener(StageScene::PointerListener l) { scene_->addPressListener(std::move(l)); }
   void addReleaseListener(StageScene::PointerListener l) { scene_->addReleaseListener(std::move(l)); }
@@ -127,6 +133,9 @@ class Stage {
   void setKeyHandler(KeyHandler handler);
   // Called by the view for every key-down; returns whether it was consumed.
   bool handleKey(Qt::Key key);
+
+  // Fits the display into the window when it is scaled to one; called on every resize.
+  void fitToWindow();
 
   // Ends the app. Runs the quit handler, by default QCoreApplication::quit;
   // tests replace it so that no event loop is told to quit.
@@ -141,6 +150,7 @@ class Stage {
   KeyHandler keyHandler_;
   std::function<void()> quitHandler_;
   bool quitRequested_ = false;
+  bool scaledToWindow_ = false;
 };
 
 }  // namespace platform

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-PlanetAngle::PlanetAngle(const QString& text, QColor color, double side, QGraphicsItem* parent)
+PlanetAngle::PlanetAngle(const QString& text, QColor color, double side, Qt::Alignment alignment,
+                         int fontPixels, QGraphicsItem* parent)
     : platform::Element(QSizeF(side, side), parent), txt(new platform::TextField(this)) {
   txt->setFontFamily(QStringLiteral("DejaVu Sans"));
-  // Bold at two thirds of the square reads at phone size and still fits two digits.
-  txt->setFontPixelSize(std::max(8, int(std::lround(side * 0.62))));
+  // Bold at about two thirds of the square reads at phone size and still fits two digits.
+  txt->setFontPixelSize(fontPixels > 0 ? fontPixels : std::max(8, int(std::lround(side * 0.62))));
   txt->setBold(true);
   txt->setColor(color);
   txt->setText(text);
   txt->setGrowing(side);
-  txt->setAlignment(Qt::AlignHCenter);
-  txt->setPos(0, (side - txt->height()) / 2);
+  txt->setAlignment(alignment & Qt::AlignHorizontal_Mask);
+  txt->setPos(0, (alignment & Qt::AlignTop) ? 0 : (side - txt->height()) / 2);
 }

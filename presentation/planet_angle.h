@@ -1,5 +1,5 @@
-// PlanetAngle: a small label holding one text field, a house number or a body's degree. Its
-// text stands centred in its square; a press anywhere on the square counts.
+// PlanetAngle: a small label holding one text field, a house number or a body's degree, in a
+// square; a press anywhere on the square counts.
 #pragma once
 
 #include <QColor>
@@ -12,8 +12,11 @@ class PlanetAngle : public platform::Element {
  public:
   enum { Type = platform::kFirstAppItemType + 20 };
 
-  // side: the square's size in the screen's units; the text is set to suit it.
-  PlanetAngle(const QString& text, QColor color, double side, QGraphicsItem* parent = nullptr);
+  // side: the square in the screen's units. The text stands centred in it, or at its top left;
+  // fontPixels 0 sets it to suit the square.
+  PlanetAngle(const QString& text, QColor color, double side,
+              Qt::Alignment alignment = Qt::AlignCenter, int fontPixels = 0,
+              QGraphicsItem* parent = nullptr);
 
   int type() const override { return Type; }
   bool takesHits() const override { return true; }

@@ -3,13 +3,15 @@
 // back key, the date and time chains, and the glue to the place and zone lookups.
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
-// main_form.cpp (the form, the pick chains, the place field, the chart computed from the form),
-// main_files.cpp (the load and save dialogs and the chart files), main_popups.cpp (the pop-ups
-// and their dismissal), main_signs.cpp (the signs view), main_reading.cpp (the full reading).
-// The screens' layouts are in screens.cpp, the text
+// main_form.cpp (the form, the pick chains, the chart computed from the form), main_place.cpp
+// (the place search and the zone lookups), main_files.cpp (the load and save dialogs and the
+// chart files), main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs
+// view), main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_settings.cpp (the settings panel). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
+#include <QObject>
 #include <QPointF>
 #include <Qt>
 
@@ -24,18 +26,30 @@
 #include "platform/documents_folder.h"
 #include "platform/frame_ticker.h"
 #include "platform/stage.h"
+#include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
+#include "presentation/chart_presses.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/wheel_view.h"
+#include "services/Map.h"
+#include "services/place_backend.h"
 #include "shell/app_settings.h"
 #include "shell/intro.h"
+#include "shell/place_backends.h"
 #include "shell/screens.h"
+#include "shell/settings_panel.h"
 #include "shell/signs_view.h"
+
+class QSettings;
 
 class Main {
  public:
-  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point.
-  // Chart files live under documents (the user's documents folder unless a test gives another).
+  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point,
+  // where placeBackends gives the place service that the settings choose. Chart files live under
+  // documents (the user's documents folder unless a test gives another).
   Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {},
-       platform::DocumentsFolder documents = {});
+       platform::DocumentsFolder documents = {},
+       PlaceBackendFactory placeBackends = makePlaceBackend);
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -80,7 +94,10 @@ class Main {
   // The place and zone glue.
   void onPlaceClear();
   void onPlace();
+  void gotPos(services::Position position);
+  void onDoneSearch();
   void calcZone();
+  void gotTimeZone(const services::ZoneRecord& answer);
 
   // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
   // house that has no number (a chart whose longitudes are not numbers) is an empty optional.
@@ -105,7 +122,23 @@ class Main {
   void CreateAllText();
   void DrawAll();
 
+  // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
+  void DrawChart();
+  void DrawAspects();
+  platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
+  std::uint32_t getSignColor(int sign) const;
+
   const AppSettings& settings() const { return settings_; }
+
+  // The settings panel. Every change takes effect at once and is written through to the store
+  // given here (the app's QSettings; none: the change lasts until the app ends).
+  void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
+  void onSettings();
+  void onCloseSettings();
+  void onExactPlace();
+  void onPlaceService(AppSettings::PlaceService service);
+  void onApiKey();
+  void onClearApiKey();
 
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
@@ -113,6 +146,8 @@ class Main {
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+  std::array<std::uint32_t, 10> planetCol{};  // the body colours, from the set-up on
+  std::optional<services::Map> map;     // the place search, from the set-up on
 
   // Pick state, used only while a chain runs; strYear keeps the last year picked.
   std::string strMonth, strDay, strYear;
@@ -135,9 +170,18 @@ class Main {
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
+  SettingsPanel* wndSettings = nullptr;  // from the set-up on
+  // The drawing of wndChart and wndAspects, with their slot lists.
+  std::unique_ptr<WheelView> chartWheel;
+  std::unique_ptr<AspectGridView> aspectGrid;
 
  private:
   void setUp();
+  // The place service and the Map over it, with gotPos as its position callback.
+  void createMap();
+  void showSearchBusy(bool busy);
+  // Lets go of the place service before Main goes: no answer reaches it after.
+  void dropPlaceService();
   void stretch();
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
@@ -162,12 +206,29 @@ class Main {
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
   void armInfoDismissal() { infoArmed_ = true; }
+  // The settings panel's making and wiring, at the set-up.
+  void setUpSettings();
+  void storeSettings();
+  // The place service that the settings now choose, in place of the one running.
+  void renewPlaceService();
+
+  // The wheel's and the grid's drawing pieces, laid out with the screens.
+  void buildChartViews();
+  // Set-up: the chart screens' slot lists emptied, the body colours set.
+  void setUpChartScreens();
 
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  QSettings* settingsStore_ = nullptr;
+  std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   platform::DocumentsFolder documents_;
+  PlaceBackendFactory placeBackends_;
+  std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
+  int searchesRunning_ = 0;
   platform::FrameTicker ticker_;
+  GlyphFactory glyphs_{planetCol, aspects};
+  ChartPresses presses_;
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;

@@ -117,6 +117,17 @@ SelListBox::SelListBox(ListArea& area, std::string kind, Callback callback, int 
   range.minY = kHighestTop - area.clip_->y();
   range.maxY = area.size().height() - area.clip_->y();
   drag_.setRange(range);
+  // The limits hold on every move of the drag, also while the pointer is outside the area.
+  drag_.setAfterMove([this] {
+    keepInLimits();
+    momentum_.track(columnTop());
+  });
+  drag_.setAfterRelease([this] { momentum_.release(); });
+  momentum_.setMover([this](double delta) {
+    const double before = columnTop();
+    setColumnTop(limitedTop(before + delta));
+    return columnTop() - before;
+  });
 
   mc = &area;
   sub = column_;
@@ -140,6 +151,7 @@ std::vector<SelItem*> SelListBox::items() const {
 void SelListBox::removeColumn() {
   if (!column_) return;
   drag_.setItem(nullptr);
+  momentum_.stop();
   if (sub == column_) sub = nullptr;
   pressedItem_ = nullptr;
   pressed_ = false;
@@ -156,24 +168,36 @@ void SelListBox::pressItem(SelItem* item, QPointF areaPos) {
   pressPos_ = areaPos;
   pressI_ = item->i;
   pressName_ = item->Name;
-  pressedItem_ = item;
-  item->setFill(look::surfaceHigh);
+  caughtGlide_ = momentum_.gliding();
+  pressedItem_ = caughtGlide_ ? nullptr : item;
+  if (pressedItem_) item->setFill(look::surfaceHigh);
+  momentum_.grab(columnTop());
   drag_.start();
+}
+
+double SelListBox::limitedTop(double top) const {
+  const double visible =
+      scrollLimit_ ? scrollLimit_->size().height() : area_.back->size().height();
+  const double titleBottom = area_.title->y() + area_.title->size().height();
+  return scroll::listTop(top, column_->size().height(), visible, titleBottom);
+}
+
+void SelListBox::keepInLimits() {
+  if (column_) setColumnTop(limitedTop(columnTop()));
 }
 
 void SelListBox::moveOverArea(QPointF areaPos) {
   if (!column_) return;
-  if (areaPos.y() < area_.title->size().height()) drag_.stop();
+  if (areaPos.y() < area_.title->size().height()) {
+    drag_.stop();
+    momentum_.stop();
+  }
   if (pressedItem_ && !scroll::isTap(pressPos_.x(), pressPos_.y(), areaPos.x(), areaPos.y())) {
     // A drag, not a pick: the row no longer looks pressed.
     pressedItem_->clearFill();
     pressedItem_ = nullptr;
   }
-  const double visible =
-      scrollLimit_ ? scrollLimit_->size().height() : area_.back->size().height();
-  const double titleBottom = area_.title->y() + area_.title->size().height();
-  setColumnTop(
-      scroll::listTop(columnTop(), column_->size().height(), visible, titleBottom));
+  keepInLimits();
 }
 
 void SelListBox::releaseItem(QPointF areaPos) {
@@ -182,6 +206,7 @@ void SelListBox::releaseItem(QPointF areaPos) {
   pressedItem_ = nullptr;
   if (!pressed_) return;
   pressed_ = false;
+  if (caughtGlide_) return;
   if (!scroll::isTap(pressPos_.x(), pressPos_.y(), areaPos.x(), areaPos.y())) return;
   // Copies: the callback may open another list here, which destroys this one.
   const Callback callback = callback_;

@@ -1,8 +1,9 @@
 // SelListBox: the pick list through which the date, the time and chart files are chosen.
 //
 // A list opens in a ListArea placed in a layout (a title strip over a background). Its items
-// stand in a column that the user drags up and down; a press and a release less than 3 units
-// apart pick an item. Picking closes the list before its callback runs, so a callback may open
+// stand in a column that the user drags up and down, within its limits on every move wherever
+// the pointer goes, and that glides on when flicked; a press and a release less than 3 units
+// apart pick an item (a press that catches a gliding column only stops it). Picking closes the list before its callback runs, so a callback may open
 // the next list of a chain in the same area; a save list stays open instead. Opening a list in
 // an area abandons the one open there: its callback is never called.
 //
@@ -19,6 +20,7 @@
 
 #include "platform/drag.h"
 #include "platform/element.h"
+#include "platform/momentum.h"
 #include "platform/text_field.h"
 #include "shell/pick_items.h"
 
@@ -89,6 +91,7 @@ class SelListBox {
 
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }
+  platform::Momentum& momentum() { return momentum_; }
   std::vector<SelItem*> items() const;
 
  private:
@@ -102,6 +105,9 @@ class SelListBox {
   void pressItem(SelItem* item, QPointF areaPos);
   void releaseItem(QPointF areaPos);
   void moveOverArea(QPointF areaPos);
+  // The column's top within the lower, then the upper limit.
+  double limitedTop(double top) const;
+  void keepInLimits();
 
   ListArea& area_;
   std::string kind_;
@@ -113,6 +119,7 @@ class SelListBox {
   platform::Element* scrollLimit_;
   platform::Element* column_ = nullptr;
   platform::Drag drag_;
+  platform::Momentum momentum_;
 
   // The press record.
   bool pressed_ = false;
@@ -120,4 +127,5 @@ class SelListBox {
   int pressI_ = 0;
   std::string pressName_;
   SelItem* pressedItem_ = nullptr;
+  bool caughtGlide_ = false;  // the press stopped a glide: its release picks nothing
 };

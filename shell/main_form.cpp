@@ -1,4 +1,4 @@
-// Main: the birth-data form, its date and time chains, the place field and the chart it gives.
+// Main: the birth-data form, its date and time chains and the chart it gives.
 #include "shell/Main.h"
 
 #include <QDateTime>
@@ -15,8 +15,6 @@ template <typename Field>
 std::string text(const Field* field) {
   return field->text().toStdString();
 }
-
-const QString kPlacePlaceholder = QStringLiteral("City, Country");
 
 }  // namespace
 
@@ -110,22 +108,12 @@ void Main::onAMPM(int value, const std::string& name) {
   showTabBar(true);
 }
 
-// ---- The place field
-
-void Main::onPlaceClear() {
-  if (wndNew->txtPlace->text() == kPlacePlaceholder) wndNew->txtPlace->setText({});
-}
-
-// The place search and the time-zone lookup are not connected yet: until they are, a search
-// and a zone request start nothing, and the form keeps the offsets it holds.
-void Main::onPlace() {}
-
-void Main::calcZone() {}
-
 // ---- The chart computation on entry of every chart screen
 
 void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
+  const PlaceReading place =
+      settings_.exactPlace ? PlaceReading::Exact : PlaceReading::WholeDegrees;
   computeChart({.year = text(wndNew->txtYear),
                 .month = text(wndNew->txtMonth),
                 .day = text(wndNew->txtDay),
@@ -134,5 +122,6 @@ void Main::computeChartFromForm() {
                 .zone = text(wndNew->txtZone),
                 .daylight = text(wndNew->txtDayLight),
                 .lat = text(wndNew->txtLat),
-                .lng = text(wndNew->txtLong)});
+                .lng = text(wndNew->txtLong)},
+               place);
 }

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/momentum.h"
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
 #include "shell/pick_items.h"
@@ -24,7 +25,7 @@ constexpr double kActiveTab = 1;
 }  // namespace
 
 Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
-           platform::DocumentsFolder documents)
+           platform::DocumentsFolder documents, PlaceBackendFactory placeBackends)
     : introShow(QSizeF(stage.displaySize())),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
@@ -39,6 +40,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       clock_(clock),
       settings_(std::move(settings)),
       documents_(std::move(documents)),
+      placeBackends_(std::move(placeBackends)),
       ticker_([this] { return onFrame(); }) {
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {
@@ -62,6 +64,9 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   stage_.addReleaseListener([](QPointF) { ui::Button::clearPressed(); });
   wireInfoDismissal();
 
+  buildChartViews();
+  // Flicked lists and texts glide on by this clock.
+  platform::Momentum::setClock(&clock_);
   wndGotLoc->hide();
   introShownAt_ = clock_.milliseconds();
   ticker_.start();
@@ -69,6 +74,8 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 
 Main::~Main() {
   ticker_.stop();
+  dropPlaceService();
+  platform::Momentum::setClock(nullptr);
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
@@ -110,7 +117,10 @@ void Main::setUp() {
   wndNew->selList->hide();
   wndMain->show();
   addEvents();
+  createMap();
+  setUpSettings();
   notActive = 0.15;
+  setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
   takeDeviceDateAndTime();
@@ -187,8 +197,14 @@ void Main::onNew() {
   dimTab(topButtons->btnEdit);
 }
 
-void Main::onChart() { enterChartScreen(wndChart, topButtons->btnChart); }
-void Main::onAspects() { enterChartScreen(wndAspects, topButtons->btnAspects); }
+void Main::onChart() {
+  enterChartScreen(wndChart, topButtons->btnChart);
+  DrawChart();
+}
+void Main::onAspects() {
+  enterChartScreen(wndAspects, topButtons->btnAspects);
+  DrawAspects();
+}
 
 void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
   computeChartFromForm();
@@ -205,7 +221,9 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (wndMain->isVisible()) {
+  if (wndSettings->isVisible()) {
+    onCloseSettings();
+  } else if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();

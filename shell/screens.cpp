@@ -1,5 +1,10 @@
 #include "shell/screens.h"
 
+#include <QLineEdit>
+
+#include <cmath>
+#include <numbers>
+
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/look.h"
@@ -79,6 +84,17 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
                        Button::Style::Secondary, this);
   btnLoad = new Button({left, 710, width, look::kButtonHeight},
                        QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
+
+  btnSettings = new Button({kDesignWidth - 64, 14, 52, 52}, {}, Button::Style::Quiet, this);
+  auto* gear = new platform::LineLayer(btnSettings);
+  const QPointF hub(26, 26);
+  for (int tooth = 0; tooth < 8; ++tooth) {
+    const double a = tooth * std::numbers::pi / 4;
+    const QPointF way(std::cos(a), std::sin(a));
+    gear->addLine(hub + 8.5 * way, hub + 12.5 * way, 4.2, look::lavender);
+  }
+  gear->addCircle(hub, 8.5, 3, look::lavender);
+  gear->addCircle(hub, 3.2, 2.2, look::lavender);
 }
 
 // ---- topButtons
@@ -167,12 +183,27 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent) : platform::Element(kSc
 
 // ---- wndNew
 
-ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value, QGraphicsItem* parent)
-    : platform::Element(rect.size(), parent) {
+ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value,
+                   form::Quantity quantity, QGraphicsItem* parent)
+    : platform::Element(rect.size(), parent), quantity_(quantity) {
   setPos(rect.topLeft());
   setFill(look::surface, look::kRadius, look::hairline, 1);
   ui::text(this, label, {14, 7}, look::kCaption, look::muted);
+  note = ui::text(this, {}, {0, 0}, look::kCaption, look::warning, true);
   edit = lineEdit(this, {10, 26, rect.width() - 20, 34}, value);
+  QObject::connect(edit->lineEdit(), &QLineEdit::textChanged, [this] { check(); });
+  check();
+}
+
+void ValueBox::check() {
+  const std::string problem = form::valueNote(quantity_, edit->text().toStdString());
+  note->setText(QString::fromStdString(problem));
+  note->setVisible(!problem.empty());
+  // The note stands at the end of the value's line, and the value gives it room.
+  const double noteWidth = problem.empty() ? 0 : note->width() + 4;
+  note->setPos(size().width() - 10 - noteWidth, 26 + (34 - note->height()) / 2);
+  edit->setSize(QSizeF(size().width() - 20 - noteWidth, 34));
+  setFill(look::surface, look::kRadius, problem.empty() ? look::hairline : look::warning, 1);
 }
 
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
@@ -195,22 +226,27 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
                       QStringLiteral("City, Country"));
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
-  auto* lens = new platform::LineLayer(btnSearch);
-  lens->addCircle({22, 21}, 8, 2.2, look::gold);
-  lens->addLine({28, 27}, {35, 34}, 2.6, look::gold);
+  searchLens = new platform::LineLayer(btnSearch);
+  searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
+  searchLens->addLine({28, 27}, {35, 34}, 2.6, look::gold);
+  searchBusy = new BusyMark({25, 24}, 9, look::gold, btnSearch);
 
   caption(this, QStringLiteral("TIME ZONE AND POSITION"), 404);
   const double half = (kContentWidth - 12) / 2;
-  txtZone = (new ValueBox({look::kMargin, 424, half, 66}, QStringLiteral("Zone, hours east"),
-                          QStringLiteral("0"), this))->edit;
-  txtDayLight = (new ValueBox({look::kMargin + half + 12, 424, half, 66},
-                              QStringLiteral("Daylight saving, hours"), QStringLiteral("0"),
-                              this))->edit;
-  txtLat = (new ValueBox({look::kMargin, 502, half, 66}, QStringLiteral("Latitude, \u00B0 north"),
-                         QStringLiteral("51.48"), this))->edit;
-  txtLong = (new ValueBox({look::kMargin + half + 12, 502, half, 66},
-                          QStringLiteral("Longitude, \u00B0 east"), QStringLiteral("0"), this))
-                ->edit;
+  zoneBox = new ValueBox({look::kMargin, 424, half, 66}, QStringLiteral("Zone, hours east"),
+                         QStringLiteral("0"), form::Quantity::Zone, this);
+  dayLightBox = new ValueBox({look::kMargin + half + 12, 424, half, 66},
+                             QStringLiteral("Daylight saving, hours"), QStringLiteral("0"),
+                             form::Quantity::Daylight, this);
+  latBox = new ValueBox({look::kMargin, 502, half, 66}, QStringLiteral("Latitude, \u00B0 north"),
+                        QStringLiteral("51.48"), form::Quantity::Latitude, this);
+  longBox = new ValueBox({look::kMargin + half + 12, 502, half, 66},
+                         QStringLiteral("Longitude, \u00B0 east"), QStringLiteral("0"),
+                         form::Quantity::Longitude, this);
+  txtZone = zoneBox->edit;
+  txtDayLight = dayLightBox->edit;
+  txtLat = latBox->edit;
+  txtLong = longBox->edit;
   ui::textAcross(this,
                  QStringLiteral("A place search fills these in. Without a network, type them "
                                 "yourself: south and west are negative."),
@@ -258,6 +294,15 @@ Notice::Notice(QGraphicsItem* parent) : platform::Element(QSizeF(400, 200), pare
   setFill(look::surface, 18, look::gold, 1.5);
   txt = ui::textAcross(this, {}, 24, 24, size().width() - 48, look::kBody, look::text, false,
                        Qt::AlignLeft);
+  hint = ui::textAcross(this, QStringLiteral("Tap to close"), 24, 0, size().width() - 48,
+                        look::kCaption, look::muted, false, Qt::AlignRight);
+  fitToText();
+}
+
+void Notice::fitToText() {
+  const double hintTop = txt->y() + txt->height() + 8;
+  hint->setY(hintTop);
+  setSize({size().width(), hintTop + hint->height() + 16});
 }
 
 // ---- wndAll, wndInfo

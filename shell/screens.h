@@ -8,9 +8,12 @@
 
 #include "platform/element.h"
 #include "platform/line_edit.h"
+#include "platform/line_layer.h"
 #include "platform/text_field.h"
 #include "shell/SelListBox.h"
+#include "shell/busy_mark.h"
 #include "shell/text_panel.h"
+#include "shell/value_checks.h"
 #include "shell/widgets.h"
 
 namespace layout {
@@ -33,6 +36,7 @@ class StartScreen : public platform::Element {
   ui::Button* btnNew;
   ui::Button* btnView;
   ui::Button* btnLoad;
+  ui::Button* btnSettings;  // the gear in the top right corner
 };
 
 // A tab of the tab bar: a symbol over a name.
@@ -72,11 +76,18 @@ class FileDialog : public platform::Element {
   ui::Button* btnOK;
 };
 
-// A boxed, editable value of the form with its caption.
+// A boxed, editable value of the form with its caption, and a note beside the caption when the
+// value is not what it should be (value_checks.h).
 class ValueBox : public platform::Element {
  public:
-  ValueBox(QRectF rect, const QString& caption, const QString& value, QGraphicsItem* parent);
+  ValueBox(QRectF rect, const QString& caption, const QString& value, form::Quantity quantity,
+           QGraphicsItem* parent);
   platform::LineEdit* edit;
+  platform::TextField* note;  // hidden while the value is fine
+
+ private:
+  void check();
+  form::Quantity quantity_;
 };
 
 // wndNew: the birth-data form.
@@ -89,6 +100,8 @@ class FormScreen : public platform::Element {
   platform::Element* btnPlace;
   platform::LineEdit* txtPlace;  // the place text, inside btnPlace
   ui::Button* btnSearch;         // inside btnPlace
+  platform::LineLayer* searchLens;  // btnSearch's symbol, and in its place while a search runs:
+  BusyMark* searchBusy;
   ui::Button* btnLoad;
   ui::Button* btnSave;
   ListArea* selList;
@@ -102,6 +115,10 @@ class FormScreen : public platform::Element {
   platform::TextField* txtHour;
   platform::TextField* txtMinute;
   // Shown and editable, so a place can be entered by its coordinates without a network.
+  ValueBox* zoneBox;
+  ValueBox* dayLightBox;
+  ValueBox* latBox;
+  ValueBox* longBox;
   platform::LineEdit* txtZone;
   platform::LineEdit* txtDayLight;
   platform::LineEdit* txtLat;
@@ -119,7 +136,10 @@ class ChartScreen : public platform::Element {
 class Notice : public platform::Element {
  public:
   explicit Notice(QGraphicsItem* parent = nullptr);
+  // The box grows or shrinks to its text, with the closing hint under it.
+  void fitToText();
   platform::TextField* txt;
+  platform::TextField* hint;  // how it closes
 };
 
 // The two text panels with their look.

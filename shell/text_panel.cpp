@@ -25,10 +25,24 @@ TextPanel::TextPanel(QSizeF size, QRectF maskRect, Kind kind, QGraphicsItem* par
   setTakesHits(true);
   onPress([this](QPointF) {
     pressedOnce_ = true;
+    momentum_.grab(blockTop());
     drag_.start();
   });
   onRelease([this](QPointF) { drag_.stop(); });
   onMove([this](QPointF pos) { pointerMoved(pos); });
+  drag_.setAfterMove([this] { momentum_.track(keepInLimits(blockTop())); });
+  drag_.setAfterRelease([this] { momentum_.release(); });
+  momentum_.setMover([this](double delta) {
+    const double before = blockTop();
+    return keepInLimits(before + delta) - before;
+  });
+}
+
+double TextPanel::keepInLimits(double top) {
+  txt->setX(LOCKX);
+  top = scroll::panelTop(top, blockHeight(), MASK->y(), MASK->size().height());
+  txt->setY(top - MASK->y());
+  return top;
 }
 
 void TextPanel::setTabBar(platform::Element* tabBar) {
@@ -44,9 +58,9 @@ double TextPanel::blockTop() const { return MASK->y() + txt->y(); }
 double TextPanel::blockHeight() const { return txt->txt->height(); }
 
 void TextPanel::pointerMoved(QPointF panelPos) {
-  if (kind_ == Kind::Reading && panelPos.y() <= MASK->y()) drag_.stop();
-  txt->setX(LOCKX);
-  const double top =
-      scroll::panelTop(blockTop(), blockHeight(), MASK->y(), MASK->size().height());
-  txt->setY(top - MASK->y());
+  if (kind_ == Kind::Reading && panelPos.y() <= MASK->y()) {
+    drag_.stop();
+    momentum_.stop();
+  }
+  keepInLimits(blockTop());
 }

@@ -5,7 +5,8 @@
 // end may not rise above the mask's bottom, and then its top may not sink below the mask's top.
 // The block keeps its position when its text changes; the limits apply from the next move on.
 // The reading panel also ends the drag when the pointer reaches the mask's top edge, and hears
-// moves over the tab bar that lies across its top.
+// moves over the tab bar that lies across its top. The limits also hold on every move of the
+// drag wherever the pointer goes, and a flicked text glides on within them.
 #pragma once
 
 #include <QPointF>
@@ -14,6 +15,7 @@
 
 #include "platform/drag.h"
 #include "platform/element.h"
+#include "platform/momentum.h"
 #include "platform/text_field.h"
 
 // The panel's text block: one text field, as tall as its text once growing.
@@ -43,6 +45,7 @@ class TextPanel : public platform::Element {
   double blockTop() const;    // in the panel's units
   double blockHeight() const;
   bool dragging() const { return drag_.active(); }
+  platform::Momentum& momentum() { return momentum_; }
 
   platform::Element* MASK;
   TextBlock* txt;
@@ -50,6 +53,10 @@ class TextPanel : public platform::Element {
 
  private:
   Kind kind_;
+  // The block's top within the limits, back in its column.
+  double keepInLimits(double top);
+
   platform::Drag drag_;
+  platform::Momentum momentum_;
   bool pressedOnce_ = false;
 };

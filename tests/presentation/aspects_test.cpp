@@ -92,4 +92,24 @@ TEST(CalcAspects, ChartWithoutNumbersHasNoAspects) {
   EXPECT_TRUE(calcAspects(lon, 0).empty());
 }
 
+TEST(AspectTable, NamesAnglesOrbsAndColoursInTypeOrder) {
+  struct Row {
+    const char* name;
+    int diff, max;
+    std::uint32_t col;
+  };
+  const Row want[5] = {
+      {"trine", 120, 4, 0xFF00AA00},   {"opposite", 180, 8, 0xFFAA8800},
+      {"square", 90, 8, 0xFFAA0000},   {"sextile", 60, 4, 0xFF662200},
+      {"conjunct", 0, 8, 0xFF330088},
+  };
+  for (std::size_t type = 0; type < 5; ++type) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(aspects[type].name, want[type].name);
+    EXPECT_EQ(aspects[type].diff, want[type].diff);
+    EXPECT_EQ(aspects[type].max, want[type].max);
+    EXPECT_EQ(aspects[type].col, want[type].col);
+  }
+}
+
 }  // namespace

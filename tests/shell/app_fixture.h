@@ -1,6 +1,7 @@
 // The app as a person meets it: a stage of a given display size, Main on a fake clock with a
 // documents folder of its own (a fresh temporary folder), and a pointer that presses, moves and
-// releases through the real view.
+// releases through the real view. Its place service is a scripted one that answers when the
+// test says, unless the test gives another: no test reaches the real network.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/stage.h"
@@ -17,6 +20,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/pointer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/scripted_backend.h"
 
 namespace apptest {
 
@@ -25,9 +29,11 @@ inline QDateTime launchTime() { return QDateTime(QDate(2000, 1, 1), QTime(12, 0)
 
 class App {
  public:
-  explicit App(QSize display = QSize(480, 800))
+  explicit App(QSize display = QSize(480, 800), AppSettings settings = {},
+               PlaceBackendFactory placeBackends = {})
       : stage(display),
-        main(stage, clock, {}, platform::DocumentsFolder(documents.path())),
+        main(stage, clock, std::move(settings), platform::DocumentsFolder(documents.path()),
+             placeBackends ? std::move(placeBackends) : scripted()),
         pointer(stage) {
     stage.setQuitHandler([] {});
   }
@@ -56,8 +62,19 @@ class App {
   support::FakeClock clock{launchTime()};
   QTemporaryDir documents;
   platform::Stage stage;
+  // The scripted place service, once the set-up has made it; nullptr when the test gave another.
+  support::ScriptedBackend* places = nullptr;
   Main main;
   support::Pointer pointer;
+
+ private:
+  PlaceBackendFactory scripted() {
+    return [this](const AppSettings&) {
+      auto backend = std::make_unique<support::ScriptedBackend>();
+      places = backend.get();
+      return backend;
+    };
+  }
 };
 
 // A test that starts with the intro over and the start screen in front.

@@ -286,6 +286,30 @@ TEST_F(ChartFiles, AFileThatCannotBeWrittenKeepsTheDialogOpenAndTheOldFile) {
   EXPECT_TRUE(fileBytes("mum.dat").endsWith("&city=" + QByteArray(200, 'y')));
 }
 
+TEST_F(ChartFiles, ValueBoxesShowANoteBesideAValueThatIsNotRight) {
+  writeFile("hand.dat", "year=1990&month=7&day=9&hour=12&minute=0&zone=25&daylight=one"
+                        "&lat=91&long=-74.5 W&city=Nowhere");
+  for (ValueBox* box : {form().zoneBox, form().dayLightBox, form().latBox, form().longBox})
+    EXPECT_FALSE(box->note->isVisible());
+  load("hand");
+  EXPECT_EQ(form().zoneBox->note->text(), QString::fromUtf8("beyond \u00B124 h"));
+  EXPECT_EQ(form().dayLightBox->note->text(), "not a number");
+  EXPECT_EQ(form().latBox->note->text(), QString::fromUtf8("beyond \u00B190\u00B0"));
+  EXPECT_EQ(form().longBox->note->text(), "read as -74.5");
+  for (ValueBox* box : {form().zoneBox, form().dayLightBox, form().latBox, form().longBox}) {
+    EXPECT_TRUE(box->note->isVisible());
+    // The note and the value share the line without overlapping.
+    EXPECT_LE(box->edit->x() + box->edit->size().width(), box->note->x());
+  }
+  // The texts stay as they are: the chart reads them by its own rules.
+  EXPECT_EQ(form().txtZone->text(), "25");
+  EXPECT_EQ(form().txtLong->text(), "-74.5 W");
+  app.screenshot("form_value_notes");
+
+  form().txtLat->setText("-33.87");
+  EXPECT_FALSE(form().latBox->note->isVisible());
+}
+
 TEST_F(ChartFiles, LoadingKeepsTheStoredZoneAndDaylight) {
   writeFile("lima.dat", "year=1990&month=7&day=9&hour=12&minute=0&zone=-5&daylight=0.5"
                         "&lat=-12&long=-77&city=Lima");

@@ -59,6 +59,31 @@ class FormChains : public apptest::AppTest {
     pointer.tap(*target);
   }
 
+  // A flick as a finger makes it: a move every 8 ms, then the release, in the area's units.
+  void flick(QPointF from, QPointF to, int moves = 6) {
+    pointer.pressAt(area().mapToScene(from));
+    for (int k = 1; k <= moves; ++k) {
+      app.clock.advance(8);
+      pointer.moveAt(area().mapToScene(from + (to - from) * k / moves));
+    }
+    pointer.releaseAt(area().mapToScene(to));
+  }
+  void expectWithinLimits() {
+    EXPECT_LE(columnTop(), titleBottom() + 1e-9);
+    EXPECT_GE(columnBottom(), std::min(visibleBottom(), titleBottom() + list()->column()->size().height()) - 1e-9);
+  }
+  // The displayed frames of a glide, 16 ms apart, with the limits checked on each.
+  int glide() {
+    int frames = 0;
+    while (list() && list()->momentum().gliding() && frames < 1000) {
+      app.clock.advance(16);
+      list()->momentum().frame();
+      expectWithinLimits();
+      ++frames;
+    }
+    return frames;
+  }
+
   QString dateLabel() { return main.wndNew->btnBirthDate->text(); }
   QString timeLabel() { return main.wndNew->btnBirthTime->text(); }
   std::vector<QString> dateFields() {
@@ -247,6 +272,58 @@ TEST_F(FormChains, PointerAboveTheListEndsItsDrag) {
   EXPECT_EQ(area().title->txt->text(), "select minute");
 }
 
+TEST_F(FormChains, AFastDragThatLeavesTheListKeepsTheColumnInView) {
+  pointer.tap(*main.wndNew->btnBirthDate);  // twelve months: a little taller than the area
+  ASSERT_GT(list()->column()->size().height(), visibleBottom() - titleBottom());
+  FormScreen& form = *main.wndNew;
+  pointer.pressAt(area().mapToScene(240, 440));
+  // Up past the area's top edge between two moves, further up, then back down into the list.
+  for (QPointF formPos : {QPointF(240, 100), QPointF(240, 10), QPointF(240, 500),
+                          QPointF(240, 790), QPointF(240, 60)}) {
+    SCOPED_TRACE(formPos.y());
+    pointer.moveAt(form.mapToScene(formPos));
+    expectWithinLimits();
+  }
+  pointer.releaseAt(form.mapToScene(240, 60));
+  glide();
+  expectWithinLimits();
+  EXPECT_DOUBLE_EQ(columnBottom(), visibleBottom());
+}
+
+TEST_F(FormChains, AFlickCarriesTheListOnAndATapStaysATap) {
+  pointer.tap(*main.wndNew->btnBirthTime);
+  pick("7");
+  const double before = columnTop();
+  flick({240, 460}, {240, 160});
+  ASSERT_TRUE(list()->momentum().gliding());
+  const double released = columnTop();
+  EXPECT_DOUBLE_EQ(released, before - 300);
+  EXPECT_GT(glide(), 10);
+  EXPECT_LT(columnTop(), released - 1000) << "the glide carried the list well past the drag";
+  // Two flicks bring the hour's last minute into view, the end held at the limit.
+  flick({240, 460}, {240, 160});
+  glide();
+  EXPECT_DOUBLE_EQ(columnBottom(), visibleBottom());
+  SelItem* last = item("7:59");
+  ASSERT_NE(last, nullptr);
+
+  // A press that catches a glide only stops it; the next tap picks.
+  flick({240, 160}, {240, 460});
+  ASSERT_TRUE(list()->momentum().gliding());
+  app.clock.advance(16);
+  list()->momentum().frame();
+  const QPointF at = area().mapToScene(240, 300);
+  pointer.pressAt(at);
+  EXPECT_FALSE(list()->momentum().gliding());
+  app.clock.advance(40);
+  pointer.releaseAt(at);
+  EXPECT_EQ(area().title->txt->text(), "select minute");
+  pointer.pressAt(at);
+  app.clock.advance(40);
+  pointer.releaseAt(at);
+  EXPECT_EQ(area().title->txt->text(), "select AM or PM");
+}
+
 TEST_F(FormChains, AChainAbandonedForAnotherKeepsTheFields) {
   const std::vector<QString> dateBefore = dateFields();
   const std::vector<QString> timeBefore = timeFields();
@@ -311,3 +388,27 @@ TEST_F(FormChains, AChartFileListClosesOnATap) {
 }
 
 }  // namespace
+
+// A chart file brings coordinates that no search found: the year pick asks at the form's own.
+TEST_F(FormChains, YearPickAsksForTheOffsetsAtTheFormsCoordinatesDateAndTime) {
+  main.map->lat = 48.85;
+  main.map->lng = 2.35;
+  main.wndNew->txtLat->setText("-22.9068");
+  main.wndNew->txtLong->setText("-43.1729");
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("March");
+  pick("March 5");
+  pick("March 5, 1970's");
+  ASSERT_NE(app.places, nullptr);
+  EXPECT_TRUE(app.places->zones.empty());
+  pick("March 5, 1975");
+  ASSERT_EQ(app.places->zones.size(), 1u);
+  const auto& z = app.places->zones[0];
+  EXPECT_EQ(z.longitude, -43.1729);
+  EXPECT_EQ(z.latitude, -22.9068);
+  EXPECT_EQ(std::vector<int>({z.month, z.day, z.year, z.hour, z.minute}),
+            std::vector<int>({3, 5, 1975, 12, 0}));
+  app.places->answerZone(0, {.zone = "-10800", .daylight = "0"});
+  EXPECT_EQ(main.wndNew->txtZone->text(), "-3");
+  EXPECT_EQ(main.wndNew->txtDayLight->text(), "0");
+}

@@ -1,4 +1,6 @@
 // Start-up, screen switching, the tab bar and the back key, driven through the view.
+#include <QCoreApplication>
+#include <QGraphicsView>
 #include <QTransform>
 
 #include <cmath>
@@ -244,6 +246,29 @@ TEST_F(AppTest, PressOnThePlaceFieldClearsOnlyThePlaceholder) {
   form->txtPlace->setText("City, Country");
   pointer.tap(*form->btnSearch);  // the press that begins the tap clears it too
   EXPECT_EQ(form->txtPlace->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopWindow, ASmallOrEnlargedWindowShowsTheWholeSurface) {
+  apptest::App app;
+  app.finishIntro();
+  for (QSize window : {QSize(360, 640), QSize(900, 1000)}) {
+    SCOPED_TRACE(window.width());
+    app.stage.showScaledInWindow(window);
+    QCoreApplication::processEvents();
+    app.pointer.tap(*app.main.wndMain->btnView);
+    app.pointer.tap(*app.main.topButtons->btnMore);
+    EXPECT_TRUE(app.main.wndAll->isVisible()) << "the More tab is there to tap";
+    const QRect more =
+        app.stage.view()->mapFromScene(app.main.topButtons->btnMore->sceneBoundingRect())
+            .boundingRect();
+    EXPECT_TRUE(app.stage.view()->viewport()->rect().adjusted(-1, -1, 1, 1).contains(more));
+    app.screenshot(QStringLiteral("window_%1x%2").arg(window.width()).arg(window.height()));
+    support::pressKey(app.stage, Qt::Key_Back);
+  }
 }
 
 }  // namespace

@@ -47,6 +47,45 @@ TEST_F(TextPanels, ALongTextScrollsUntilItsEndMeetsTheMasksBottom) {
   app.screenshot("reading_scrolled_to_end");
 }
 
+TEST_F(TextPanels, AFlickedTextGlidesOnWithinTheLimits) {
+  setText(reading(), longText());
+  const double top = reading().blockTop();
+  pointer.pressAt(reading().mapToScene(240, 700));
+  for (int k = 1; k <= 6; ++k) {
+    app.clock.advance(8);
+    pointer.moveAt(reading().mapToScene(240, 700 - 50 * k));
+  }
+  pointer.releaseAt(reading().mapToScene(240, 400));
+  ASSERT_TRUE(reading().momentum().gliding());
+  EXPECT_DOUBLE_EQ(reading().blockTop(), top - 300);
+  int frames = 0;
+  while (reading().momentum().gliding() && frames < 1000) {
+    app.clock.advance(16);
+    reading().momentum().frame();
+    EXPECT_LE(reading().blockTop(), maskTop(reading()));
+    EXPECT_GE(reading().blockTop() + reading().blockHeight(), maskBottom(reading()) - 1e-9);
+    EXPECT_DOUBLE_EQ(reading().txt->x(), reading().LOCKX);
+    ++frames;
+  }
+  EXPECT_GT(frames, 10);
+  EXPECT_LT(reading().blockTop(), top - 1000);
+
+  // A short text flicked down stays at the mask's top.
+  setText(reading(), shortText());
+  pointer.pressAt(reading().mapToScene(240, 300));
+  for (int k = 1; k <= 6; ++k) {
+    app.clock.advance(8);
+    pointer.moveAt(reading().mapToScene(240, 300 + 50 * k));
+  }
+  pointer.releaseAt(reading().mapToScene(240, 600));
+  for (int f = 0; f < 200 && reading().momentum().gliding(); ++f) {
+    app.clock.advance(16);
+    reading().momentum().frame();
+  }
+  EXPECT_FALSE(reading().momentum().gliding());
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
+}
+
 TEST_F(TextPanels, ReachingTheMasksTopEdgeEndsTheReadingsDrag) {
   setText(reading(), longText());
   const QPointF start = reading().mapToScene(240, 500);

@@ -175,6 +175,55 @@ TEST(ChartTool, BadInputGivesOneLineNamingTheFlagAndExitCodeTwo) {
   }
 }
 
+TEST(ChartTool, ErrorLinesQuoteTheValueEscapedAndCut) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string quoted;
+  };
+  const std::string longValue(5000, '7');
+  const Case cases[] = {
+      {{"--date", "2000-01-01", "--time", "12:00", "--zone", "5\nfine"}, "'5\\nfine'"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--lat", "\x1b[2J"}, "'\\x1b[2J'"},
+      {{"--date", "2000-01-01", "--time", "1\r2:00"}, "'1\\r2:00'"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--x\ty"}, "'--x\\ty'"},
+      {{"--date", "it's", "--time", "12:00"}, "'it\\'s'"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--long", "\xc2\x9b" "1"}, "'\\xc2\\x9b1'"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--long", longValue},
+       "'" + longValue.substr(0, 40) + "'... (5000 bytes)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> args(c.args.begin(), c.args.end());
+    std::ostringstream out, err;
+    const int code = runChartTool(args, out, err);
+    SCOPED_TRACE(err.str());
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.str().find(c.quoted), std::string::npos);
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << "exactly one line";
+    EXPECT_EQ(err.str().find_first_of("\r\x1b\t"), std::string::npos);
+    EXPECT_LT(err.str().size(), 200u);
+  }
+}
+
+TEST(ChartTool, NoNumericFlagTakesBlankSpace) {
+  for (const char* blank : {" ", "\t", "\n", "\r", "\f", "\v"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+    const std::string b = blank;
+    const std::pair<std::string, std::string> cases[] = {
+        {"--date", "2000-01-01" + b}, {"--date", b + "2000-01-01"}, {"--time", "12:00" + b},
+        {"--time", "12:" + b + "00"}, {"--zone", b + "5"},          {"--daylight", "1" + b},
+        {"--lat", "40.7" + b},        {"--long", b + "-74"},
+    };
+    for (const auto& [flag, value] : cases) {
+      SCOPED_TRACE(flag);
+      std::vector<std::string> args = {"--date", "2000-01-01", "--time", "12:00", flag, value};
+      std::vector<std::string_view> views(args.begin(), args.end());
+      std::ostringstream out, err;
+      EXPECT_EQ(runChartTool(views, out, err), 2);
+      EXPECT_NE(err.str().find(flag), std::string::npos);
+    }
+  }
+}
+
 TEST(ChartTool, HelpPrintsTheUsage) {
   const ToolRun r = run({"--help"});
   EXPECT_EQ(r.code, 0);

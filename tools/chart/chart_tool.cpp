@@ -52,6 +52,42 @@ struct BadInput {
   std::string message;
 };
 
+// How much of a bad value an error line quotes.
+constexpr std::size_t kQuotedMost = 40;
+
+// A value as an error line quotes it: between single quotes, every control byte and every byte
+// outside ASCII (C1 controls hide there, and a cut may split a character) escaped, the quote
+// and the backslash too, so nothing typed can end the line or reach the terminal as a command;
+// cut after kQuotedMost bytes.
+std::string quoted(std::string_view value) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  const std::string_view shown = value.substr(0, kQuotedMost);
+  for (unsigned char c : shown) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\'': out += "\\'"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || c >= 0x7F) {
+          out += "\\x";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  out += '\'';
+  if (value.size() > shown.size()) out += "... (" + std::to_string(value.size()) + " bytes)";
+  return out;
+}
+
+// Every numeric flag refuses blank space anywhere in its value, of every kind, alike.
+bool hasBlank(std::string_view text) { return text.find_first_of(" \t\n\r\f\v") != std::string_view::npos; }
+
 // A whole text of digits only, within [lo, hi].
 std::optional<int> readBoundedDigits(std::string_view text, int lo, int hi) {
   if (text.empty() || text.size() > 4) return std::nullopt;
@@ -64,12 +100,11 @@ std::optional<int> readBoundedDigits(std::string_view text, int lo, int hi) {
   return value;
 }
 
-// A whole text that is one decimal number, optionally within [lo, hi].
+// A whole text that is one decimal number within [lo, hi].
 bool isNumberWithin(std::string_view text, double lo, double hi) {
-  if (text.empty()) return false;
+  if (text.empty() || hasBlank(text)) return false;
   double value = numbers::readServiceNumber(text);
-  bool trimmed = text.find_first_of(" \t\r\n") == std::string_view::npos;
-  return trimmed && std::isfinite(value) && value >= lo && value <= hi;
+  return std::isfinite(value) && value >= lo && value <= hi;
 }
 
 void split(std::string_view text, char separator, std::vector<std::string_view>& parts) {
@@ -103,10 +138,11 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place";
-    if (!takesValue) return BadInput{"unknown option '" + std::string(flag) + "' (see --help)"};
+    if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
     std::string_view value = args[++i];
+    const bool blank = hasBlank(value);
 
     if (flag == "--place") {
       options.placeText = std::string(value);
@@ -114,7 +150,7 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     } else if (flag == "--date") {
       split(value, '-', parts);
       std::optional<int> y, m, d;
-      if (parts.size() == 3 && parts[0].size() == 4 && parts[1].size() == 2 &&
+      if (!blank && parts.size() == 3 && parts[0].size() == 4 && parts[1].size() == 2 &&
           parts[2].size() == 2) {
         y = readBoundedDigits(parts[0], 1, 9999);
         m = readBoundedDigits(parts[1], 1, 12);
@@ -122,7 +158,7 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
       }
       if (!y || !m || !d)
         return BadInput{"--date expects YYYY-MM-DD with year 0001 to 9999, month 01 to 12 and "
-                        "day 01 to 31, not '" + std::string(value) + "'"};
+                        "day 01 to 31, not " + quoted(value)};
       options.year = std::to_string(*y);
       options.month = std::to_string(*m);
       options.day = std::to_string(*d);
@@ -130,33 +166,33 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     } else if (flag == "--time") {
       split(value, ':', parts);
       std::optional<int> h, m;
-      if (parts.size() == 2 && parts[0].size() >= 1 && parts[0].size() <= 2 &&
+      if (!blank && parts.size() == 2 && parts[0].size() >= 1 && parts[0].size() <= 2 &&
           parts[1].size() == 2) {
         h = readBoundedDigits(parts[0], 0, 23);
         m = readBoundedDigits(parts[1], 0, 59);
       }
       if (!h || !m)
-        return BadInput{"--time expects HH:MM on the 24-hour clock (00:00 to 23:59), not '" +
-                        std::string(value) + "'"};
+        return BadInput{"--time expects HH:MM on the 24-hour clock (00:00 to 23:59), not " +
+                        quoted(value)};
       options.hour = std::to_string(*h);
       options.minute = std::to_string(*m);
       haveTime = true;
     } else if (flag == "--zone" || flag == "--daylight") {
       if (!isNumberWithin(value, -24, 24))
         return BadInput{std::string(flag) + " expects hours as a decimal number from -24 to 24, "
-                        "such as 2, -5 or 5.5, not '" + std::string(value) + "'"};
+                        "such as 2, -5 or 5.5, not " + quoted(value)};
       (flag == "--zone" ? options.zone : options.daylight) = std::string(value);
       (flag == "--zone" ? options.haveZone : options.haveDaylight) = true;
     } else if (flag == "--lat") {
       if (!isNumberWithin(value, -90, 90))
-        return BadInput{"--lat expects decimal degrees from -90 to 90 (north positive), not '" +
-                        std::string(value) + "'"};
+        return BadInput{"--lat expects decimal degrees from -90 to 90 (north positive), not " +
+                        quoted(value)};
       options.lat = std::string(value);
       options.haveLat = true;
     } else {
       if (!isNumberWithin(value, -180, 180))
-        return BadInput{"--long expects decimal degrees from -180 to 180 (east positive), not '" +
-                        std::string(value) + "'"};
+        return BadInput{"--long expects decimal degrees from -180 to 180 (east positive), not " +
+                        quoted(value)};
       options.lng = std::string(value);
       options.haveLng = true;
     }
@@ -357,12 +393,13 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   if (options.havePlace) {
     const auto atlas = services::Atlas::open(atlasFile);
     if (!atlas) {
-      err << "orbisca-chart: --place needs the atlas, and there is none at '" << atlasFile << "'\n";
+      err << "orbisca-chart: --place needs the atlas, and there is none at " << quoted(atlasFile)
+          << '\n';
       return 1;
     }
     const auto found = atlas->search(options.placeText, 1);
     if (found.empty()) {
-      err << "orbisca-chart: no place of the atlas matches '" << options.placeText << "'\n";
+      err << "orbisca-chart: no place of the atlas matches " << quoted(options.placeText) << '\n';
       return 2;
     }
     atlasPlace = found.front();

@@ -1,0 +1,66 @@
+#include "presentation/aspect_grid_view.h"
+
+#include <cmath>
+
+#include "presentation/grid_geometry.h"
+
+namespace {
+
+const QColor kFace(0xFB, 0xF7, 0xEC);
+const QColor kFaceRim(0xE8, 0xC8, 0x72);
+constexpr double kFaceMargin = 12;
+constexpr double kFaceRadius = 16;
+
+// The degree stands at the top left of its square, small enough to keep clear of the first
+// column's line and of the next row.
+constexpr double kDegreeFontShare = 0.45;
+
+}  // namespace
+
+AspectGridView::AspectGridView(QGraphicsItem* screen, platform::Element* back,
+                               const GlyphFactory& glyphs, const ChartPresses& presses)
+    : placer_(screen, glyphs, presses), back_(back) {
+  const double W = back->size().width();
+  const GridGeometry g = gridGeometry(W, back->size().height());
+  const double left = g.L - kFaceMargin;
+  auto* face = new platform::Element(
+      QSizeF(W - 2 * left, g.B - g.T + 2 * kFaceMargin), back);
+  face->setPos(left, g.T - kFaceMargin);
+  face->setFill(kFace, kFaceRadius, kFaceRim, 1.5);
+  face->setTakesHits(false);
+}
+
+void AspectGridView::emptySlots() {
+  mcSignAspects.fill(nullptr);
+  mcPlanetAspects.fill(nullptr);
+  mcPlanetAngleAspects.fill(nullptr);
+  mcAspects.clear();
+  layer = nullptr;
+}
+
+void AspectGridView::clear() {
+  for (auto*& g : mcSignAspects) placer_.remove(g);
+  for (auto*& g : mcPlanetAspects) placer_.remove(g);
+  for (auto*& l : mcPlanetAngleAspects) placer_.remove(l);
+  for (auto*& g : mcAspects) placer_.remove(g);
+  mcAspects.clear();
+  placer_.remove(layer);
+}
+
+void AspectGridView::DrawAspects(const ChartTables& chart, const std::array<AspectKind, 5>& table) {
+  clear();
+  const GridPlan plan = planGrid(chart, back_->size().width(), back_->size().height(), table);
+  layer = placer_.lineLayer(plan.lines);
+  layer->setParentItem(placer_.screen());
+  const int degreeFont = int(std::lround(plan.g.u * kDegreeFontShare));
+  for (std::size_t r = 0; r < 10; ++r) {
+    mcSignAspects[r] = placer_.glyph(plan.mcSignAspects[r]);
+    mcSignAspects[r + 10] = placer_.glyph(plan.mcSignAspects[r + 10]);
+    if (plan.mcPlanetAspects[r]) mcPlanetAspects[r] = placer_.glyph(*plan.mcPlanetAspects[r]);
+    if (plan.mcPlanetAngleAspects[r]) {
+      mcPlanetAngleAspects[r] = placer_.label(*plan.mcPlanetAngleAspects[r],
+                                              Qt::AlignLeft | Qt::AlignTop, degreeFont);
+    }
+  }
+  for (const GlyphPlace& symbol : plan.mcAspects) mcAspects.push_back(placer_.glyph(symbol));
+}

@@ -1,0 +1,14 @@
+// Where presses on the chart screens' symbols go: the pop-up operations of the app. An empty
+// handler makes its symbols inert, as on a picture drawn for export.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+struct ChartPresses {
+  std::function<void(int num)> onSignClick;   // a band sign: sign 0..11
+  std::function<void(int num)> onHouseClick;  // a house label: house index 0..11
+  std::function<void(int pNum, std::optional<int> sNum, std::optional<int> hNum)>
+      onSignPlanetClick;                      // a body's glyph, sign or degree
+  std::function<void(int pNum1, int aspect, int pNum2)> onAspectClick;  // an aspect symbol
+};

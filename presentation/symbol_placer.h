@@ -1,0 +1,41 @@
+// Puts the planned glyphs, labels and lines of a chart screen on the display tree: creates
+// each element, places and sizes it, gives it its tap data and its press.
+#pragma once
+
+#include <QGraphicsItem>
+
+#include <vector>
+
+#include "platform/image_element.h"
+#include "platform/line_layer.h"
+#include "presentation/chart_layout.h"
+#include "presentation/chart_presses.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/planet_angle.h"
+
+class SymbolPlacer {
+ public:
+  SymbolPlacer(QGraphicsItem* screen, const GlyphFactory& glyphs, const ChartPresses& presses)
+      : screen_(screen), glyphs_(glyphs), presses_(presses) {}
+
+  QGraphicsItem* screen() const { return screen_; }
+
+  platform::ImageElement* glyph(const GlyphPlace& place) const;
+  PlanetAngle* label(const LabelPlace& place, Qt::Alignment alignment, int fontPixels = 0) const;
+  platform::LineLayer* lineLayer(const std::vector<LinePlace>& lines,
+                                 const std::vector<CirclePlace>& circles = {}) const;
+
+  // Takes an element this screen holds off it; one no longer on the screen is only forgotten.
+  template <typename T>
+  void remove(T*& element) const {
+    if (element && element->parentItem() == screen_) delete element;
+    element = nullptr;
+  }
+
+ private:
+  void wire(platform::Element* element, Press press, const TapData& tap) const;
+
+  QGraphicsItem* screen_;
+  const GlyphFactory& glyphs_;
+  const ChartPresses& presses_;
+};

@@ -1,0 +1,79 @@
+#include "presentation/wheel_view.h"
+
+#include "presentation/wheel_geometry.h"
+
+namespace {
+
+// The light chart face: the wheel's dark lines and glyphs need a pale ground.
+const QColor kFace(0xFB, 0xF7, 0xEC);
+const QColor kFaceRim(0xE8, 0xC8, 0x72);
+constexpr double kFaceMargin = 8;
+
+// House numbers a little smaller than their squares: they stand near the hub circle.
+constexpr int kHouseFont = 14;
+constexpr int kDegreeFont = 13;
+
+template <std::size_t N, typename T>
+void placeAll(const SymbolPlacer& placer, std::array<T*, N>& into,
+              const std::array<std::optional<GlyphPlace>, N>& places) {
+  for (std::size_t k = 0; k < N; ++k) {
+    if (places[k]) into[k] = placer.glyph(*places[k]);
+  }
+}
+
+}  // namespace
+
+WheelView::WheelView(QGraphicsItem* screen, platform::Element* back, double tabBarHeight,
+                     const GlyphFactory& glyphs, const ChartPresses& presses)
+    : placer_(screen, glyphs, presses), back_(back), tabBarHeight_(tabBarHeight) {
+  const WheelGeometry g =
+      wheelGeometry(back->size().width(), back->size().height(), tabBarHeight_);
+  const double radius = g.R + kFaceMargin;
+  auto* face = new platform::Element(QSizeF(2 * radius, 2 * radius), back);
+  face->setPos(g.cx - radius, g.cy - radius);
+  face->setFill(kFace, radius, kFaceRim, 1.5);
+  face->setTakesHits(false);
+}
+
+WheelView::~WheelView() = default;  // the screen owns what is on it
+
+void WheelView::emptySlots() {
+  mcSigns.fill(nullptr);
+  mcHouses.fill(nullptr);
+  mcPlanets.fill(nullptr);
+  mcPlanetSigns.fill(nullptr);
+  mcPlanetAngle.fill(nullptr);
+  layer = nullptr;
+}
+
+void WheelView::clear() {
+  for (auto*& g : mcSigns) placer_.remove(g);
+  for (auto*& l : mcHouses) placer_.remove(l);
+  for (auto*& g : mcPlanets) placer_.remove(g);
+  for (auto*& g : mcPlanetSigns) placer_.remove(g);
+  for (auto*& l : mcPlanetAngle) placer_.remove(l);
+  placer_.remove(layer);
+}
+
+void WheelView::DrawChart(const ChartTables& chart,
+                          const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table) {
+  clear();
+  const WheelPlan plan = planWheel(chart, back_->size().width(), back_->size().height(),
+                                   tabBarHeight_, planetCol, table);
+  // Bottom to top: house labels, the band's signs, the line layer, then each body's glyph,
+  // sign and degree.
+  for (std::size_t k = 0; k < 12; ++k) {
+    if (plan.mcHouses[k]) mcHouses[k] = placer_.label(*plan.mcHouses[k], Qt::AlignCenter, kHouseFont);
+  }
+  placeAll(placer_, mcSigns, plan.mcSigns);
+  layer = placer_.lineLayer(plan.lines, plan.circles);
+  layer->setParentItem(placer_.screen());
+  for (std::size_t k = 0; k < 10; ++k) {
+    if (plan.mcPlanets[k]) mcPlanets[k] = placer_.glyph(*plan.mcPlanets[k]);
+    if (plan.mcPlanetSigns[k]) mcPlanetSigns[k] = placer_.glyph(*plan.mcPlanetSigns[k]);
+    if (plan.mcPlanetAngle[k]) {
+      mcPlanetAngle[k] = placer_.label(*plan.mcPlanetAngle[k], Qt::AlignCenter, kDegreeFont);
+    }
+  }
+}

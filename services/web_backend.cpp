@@ -1,0 +1,80 @@
+#include "services/web_backend.h"
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <memory>
+#include <utility>
+
+#include "services/geocode.h"
+#include "services/time_zone.h"
+
+namespace services {
+
+WebBackend::WebBackend(std::string baseAddress, std::string apiKey)
+    : baseAddress_(std::move(baseAddress)), apiKey_(std::move(apiKey)) {}
+
+// The manager goes with its replies; the connections made with it as context go first, so no
+// answer of a request still running reaches a callback.
+WebBackend::~WebBackend() = default;
+
+void WebBackend::search(const std::string& place, std::function<void(Position)> found,
+                        std::function<void()> settled) {
+  get(
+      geocodeAddress(baseAddress_, place, apiKey_),
+      [found = std::move(found)](std::string_view body) {
+        if (const auto position = scanPosition(body)) found(*position);
+      },
+      std::move(settled));
+}
+
+void WebBackend::zone(double longitude, double latitude, int month, int day, int year, int hour,
+                      int minute, std::function<void(const ZoneRecord&)> done) {
+  const std::int64_t seconds = timestamp(year, month, day, hour, minute);
+  get(
+      timeZoneAddress(baseAddress_, longitude, latitude, seconds, apiKey_),
+      [done = std::move(done)](std::string_view body) {
+        if (const auto record = cutZoneAnswer(body)) done(*record);
+      },
+      [] {});
+}
+
+void WebBackend::get(const std::string& address, std::function<void(std::string_view)> answered,
+                     std::function<void()> ended) {
+  // The address is already percent-encoded; strict mode keeps it byte for byte.
+  const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
+  const QString scheme = url.scheme();
+  if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    // Answers never come back before the call has returned, not even a refusal.
+    QMetaObject::invokeMethod(&network_, std::move(ended), Qt::QueuedConnection);
+    return;
+  }
+
+  QNetworkRequest request(url);
+  QNetworkReply* reply = network_.get(request);
+  auto tooLarge = std::make_shared<bool>(false);
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &network_,
+                   [reply, tooLarge](qint64 received, qint64 total) {
+                     if (received > kMaxAnswerBytes || total > kMaxAnswerBytes) {
+                       *tooLarge = true;
+                       reply->abort();
+                     }
+                   });
+  QObject::connect(reply, &QNetworkReply::finished, &network_,
+                   [reply, tooLarge, answered = std::move(answered), ended = std::move(ended)] {
+                     reply->deleteLater();
+                     const int status =
+                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                     if (!*tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 &&
+                         status < 300) {
+                       const QByteArray body = reply->readAll();
+                       if (body.size() <= kMaxAnswerBytes) {
+                         answered(std::string_view(body.constData(), std::size_t(body.size())));
+                       }
+                     }
+                     ended();
+                   });
+}
+
+}  // namespace services

@@ -1,0 +1,45 @@
+// The place service over the web: the geocoding and time-zone requests sent with Qt Network,
+// their answers read by the scan and the cut.
+//
+// Answers arrive on the UI thread's event loop. A request that does not complete, an HTTP status
+// other than 2xx, a certificate that does not verify, or an answer over 1 MiB is dropped: no
+// answer callback runs. The API key goes only into the request's address, never to a log.
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "services/place_backend.h"
+
+namespace services {
+
+class WebBackend final : public PlaceBackend {
+ public:
+  // Nothing in these services needs a larger answer.
+  static constexpr qint64 kMaxAnswerBytes = qint64{1} << 20;
+
+  // baseAddress: scheme and host, "https://..." or, for a local peer, "http://...". Any other
+  // scheme sends nothing.
+  WebBackend(std::string baseAddress, std::string apiKey);
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  void search(const std::string& place, std::function<void(Position)> found,
+              std::function<void()> settled) override;
+  void zone(double longitude, double latitude, int month, int day, int year, int hour, int minute,
+            std::function<void(const ZoneRecord&)> done) override;
+
+ private:
+  // Sends a GET; answered gets the whole body of a complete answer, then ended runs in any case.
+  void get(const std::string& address, std::function<void(std::string_view body)> answered,
+           std::function<void()> ended);
+
+  std::string baseAddress_;
+  std::string apiKey_;
+  QNetworkAccessManager network_;
+};
+
+}  // namespace services

@@ -1,0 +1,22 @@
+// The texts the place and zone answers put on the form: the place notice and the offsets in
+// hours, written by the shared number rules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace place {
+
+// The value cut toward zero to two decimals: the whole part of value x 100, divided by 100.
+double cutToHundredths(double value);
+
+// The notice's four lines: "Location", the place text, then the longitude and the latitude, each
+// cut to two decimals.
+std::string noticeText(std::string_view placeText, double longitude, double latitude);
+
+// A service's offset in seconds as hours ("19800" gives "5.5"); empty when the text does not read
+// as a finite number, so that the field keeps what it holds.
+std::optional<std::string> offsetHours(std::string_view seconds);
+
+}  // namespace place

@@ -1,0 +1,212 @@
+// The web services against a fake peer on 127.0.0.1: what is sent, what is taken, what is dropped.
+#include "services/web_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QSslConfiguration>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/Map.h"
+#include "tests/support/fake_http_peer.h"
+
+namespace services {
+namespace {
+
+using support::FakeHttpPeer;
+
+constexpr char kKey[] = "made-up-key-for-tests-0123456789abcdefg";
+
+const QByteArray kCityAnswer = R"({
+   "results" : [ { "geometry" : {
+      "bounds" : { "northeast" : { "lat" : -33.5781409, "lng" : 151.3430209 },
+                   "southwest" : { "lat" : -34.118347, "lng" : 150.5209286 } },
+      "location" : { "lat" : -33.8688197, "lng" : 151.2092955 } } } ],
+   "status" : "OK"
+})";
+
+// One search, waited for until it has settled.
+struct Outcome {
+  std::vector<Position> found;
+  bool settled = false;
+};
+
+Outcome searchAndWait(PlaceBackend& backend, const std::string& place) {
+  Outcome outcome;
+  backend.search(
+      place, [&](Position p) { outcome.found.push_back(p); }, [&] { outcome.settled = true; });
+  EXPECT_FALSE(outcome.settled) << "answered before search returned";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.settled; }, 5000));
+  return outcome;
+}
+
+TEST(WebBackend, SearchSendsTheAddressAndTakesTheCitysLocation) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  const Outcome outcome = searchAndWait(backend, "Sydney, Australia");
+  ASSERT_EQ(peer.targets().size(), 1u);
+  EXPECT_EQ(peer.targets()[0],
+            QByteArray("/maps/api/geocode/json?address=Sydney%2C+Australia&key=") + kKey);
+  ASSERT_EQ(outcome.found.size(), 1u);
+  EXPECT_EQ(outcome.found[0].latitude, -33.8688197);
+  EXPECT_EQ(outcome.found[0].longitude, 151.2092955);
+}
+
+TEST(WebBackend, FailedAndUnusableAnswersAreDroppedButSettle) {
+  struct Case {
+    const char* what;
+    FakeHttpPeer::Answer answer;
+  };
+  const QByteArray oversized = kCityAnswer + QByteArray(WebBackend::kMaxAnswerBytes, ' ');
+  const Case cases[] = {
+      {"HTTP 500 with a position in its body", {.status = 500, .body = kCityAnswer}},
+      {"connection closed mid-answer",
+       {.body = kCityAnswer + QByteArray(4096, ' '), .closeMidBody = true}},
+      {"over 1 MiB, length announced", {.body = oversized}},
+      {"over 1 MiB, no length", {.body = oversized, .sendLength = false}},
+      {"an empty result list", {.body = R"({"results" : [], "status" : "ZERO_RESULTS"})"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeHttpPeer peer;
+    peer.on("/maps/api/geocode/json", c.answer);
+    WebBackend backend(peer.baseAddress().toStdString(), kKey);
+    const Outcome outcome = searchAndWait(backend, "Sydney");
+    EXPECT_TRUE(outcome.found.empty());
+  }
+}
+
+TEST(WebBackend, AnAnswerOfExactly1MiBIsTaken) {
+  FakeHttpPeer peer;
+  QByteArray body = kCityAnswer;
+  body += QByteArray(WebBackend::kMaxAnswerBytes - body.size(), ' ');
+  peer.on("/maps/api/geocode/json", {.body = body});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  EXPECT_EQ(searchAndWait(backend, "Sydney").found.size(), 1u);
+}
+
+TEST(WebBackend, NoPeerAndOtherSchemesSettleWithoutAnAnswer) {
+  quint16 unusedPort = 0;
+  {
+    FakeHttpPeer closed;
+    unusedPort = closed.serverPort();
+  }
+  for (const std::string& base : {"http://127.0.0.1:" + std::to_string(unusedPort),
+                                  std::string("file:///etc"), std::string("not an address")}) {
+    SCOPED_TRACE(base);
+    WebBackend backend(base, kKey);
+    EXPECT_TRUE(searchAndWait(backend, "Sydney").found.empty());
+  }
+}
+
+TEST(WebBackend, AnswersAreHandledInArrivalOrder) {
+  FakeHttpPeer peer;
+  peer.on("address=First", {.body = R"({"lat" : 1, "lng" : 10})", .delayMs = 400});
+  peer.on("address=Second", {.body = R"({"lat" : 2, "lng" : 20})"});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  std::vector<double> order;
+  int settled = 0;
+  for (const char* place : {"First", "Second"}) {
+    backend.search(
+        place, [&](Position p) { order.push_back(p.latitude); }, [&] { ++settled; });
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settled == 2; }, 5000));
+  EXPECT_EQ(order, std::vector<double>({2, 1}));
+}
+
+TEST(WebBackend, ZoneSendsLocationTimestampSensorAndKey) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/timezone/json", {.body = R"({
+   "dstOffset" : 3600,
+   "rawOffset" : -18000,
+   "status" : "OK"
+})"});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  std::optional<ZoneRecord> got;
+  backend.zone(-74.006, 40.7128, 12, 31, 1969, 0, 0, [&](const ZoneRecord& r) { got = r; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 5000));
+  ASSERT_EQ(peer.targets().size(), 1u);
+  EXPECT_EQ(peer.targets()[0],
+            QByteArray("/maps/api/timezone/json?location=40.7128,-74.006&timestamp=-86400"
+                       "&sensor=true&key=") +
+                kKey);
+  EXPECT_EQ(got->zone, "-18000");
+  EXPECT_EQ(got->daylight, "3600");
+}
+
+TEST(WebBackend, ZoneWithoutAKeySendsNone) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/timezone/json", {.body = R"({"rawOffset" : 0, "status" : "OK"})"});
+  WebBackend backend(peer.baseAddress().toStdString(), "");
+  bool answered = false;
+  backend.zone(0, 51.48, 1, 1, 2000, 12, 0, [&](const ZoneRecord&) { answered = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+  EXPECT_EQ(peer.targets()[0],
+            "/maps/api/timezone/json?location=51.48,0&timestamp=946728000&sensor=true");
+}
+
+// A zone answer has no settled callback: wait until the peer has closed the connection, then a
+// moment for the client to see it.
+TEST(WebBackend, ZoneAnswersWithoutOffsetsOrFailedAreNotHandedOn) {
+  struct Case {
+    const char* what;
+    FakeHttpPeer::Answer answer;
+  };
+  const Case cases[] = {
+      {"refused: an error status and no offsets",
+       {.body = R"({"errorMessage" : "The provided API key is invalid.",
+                    "status" : "REQUEST_DENIED"})"}},
+      {"HTTP 500 with offsets in its body",
+       {.status = 500, .body = R"({"dstOffset" : 0, "rawOffset" : 3600, "status" : "x"})"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeHttpPeer peer;
+    peer.on("/maps/api/timezone/json", c.answer);
+    WebBackend backend(peer.baseAddress().toStdString(), kKey);
+    bool answered = false;
+    backend.zone(0, 0, 1, 1, 2000, 0, 0, [&](const ZoneRecord&) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.served() == 1; }, 5000));
+    QTest::qWait(200);
+    EXPECT_FALSE(answered);
+  }
+}
+
+// The default TLS settings, with the peer's certificate added as trusted while a test runs.
+class TrustedPeerCertificate {
+ public:
+  TrustedPeerCertificate() : saved_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration trusting = saved_;
+    trusting.addCaCertificate(FakeHttpPeer::certificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  ~TrustedPeerCertificate() { QSslConfiguration::setDefaultConfiguration(saved_); }
+
+ private:
+  QSslConfiguration saved_;
+};
+
+TEST(WebBackendTls, APeerWhoseCertificateDoesNotVerifyDeliversNothing) {
+  ASSERT_FALSE(FakeHttpPeer::certificate().isNull());
+  FakeHttpPeer peer(FakeHttpPeer::Security::Tls);
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  EXPECT_TRUE(searchAndWait(backend, "Sydney").found.empty());
+  EXPECT_TRUE(peer.targets().empty());  // nothing was sent over the refused connection
+}
+
+TEST(WebBackendTls, APeerWithATrustedCertificateIsAnswered) {
+  TrustedPeerCertificate trusted;
+  FakeHttpPeer peer(FakeHttpPeer::Security::Tls);
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  const Outcome outcome = searchAndWait(backend, "Sydney");
+  ASSERT_EQ(outcome.found.size(), 1u);
+  EXPECT_EQ(outcome.found[0].latitude, -33.8688197);
+}
+
+}  // namespace
+}  // namespace services

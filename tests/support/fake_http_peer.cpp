@@ -1,0 +1,109 @@
+#include "tests/support/fake_http_peer.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QSslSocket>
+#include <QTimer>
+#include <memory>
+
+namespace support {
+namespace {
+
+QByteArray readFixture(const char* name) {
+  QFile file(QStringLiteral(ORBISCA_TEST_TLS_DIR "/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QByteArray reason(int status) {
+  switch (status) {
+    case 200:
+      return "OK";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
+  }
+}
+
+}  // namespace
+
+FakeHttpPeer::FakeHttpPeer(Security security) : security_(security) {
+  listen(QHostAddress::LocalHost, 0);
+}
+
+QString FakeHttpPeer::baseAddress() const {
+  return QStringLiteral("%1://127.0.0.1:%2")
+      .arg(security_ == Security::Tls ? QStringLiteral("https") : QStringLiteral("http"))
+      .arg(serverPort());
+}
+
+void FakeHttpPeer::on(const QByteArray& match, Answer answer) {
+  rules_.push_back({match, std::move(answer)});
+}
+
+QSslCertificate FakeHttpPeer::certificate() { return QSslCertificate(readFixture("peer.crt")); }
+
+void FakeHttpPeer::incomingConnection(qintptr handle) {
+  QTcpSocket* socket = nullptr;
+  if (security_ == Security::Tls) {
+    auto* tls = new QSslSocket(this);
+    tls->setSocketDescriptor(handle);
+    tls->setLocalCertificate(certificate());
+    tls->setPrivateKey(QSslKey(readFixture("peer.key"), QSsl::Rsa));
+    tls->setPeerVerifyMode(QSslSocket::VerifyNone);
+    // A client that refuses the certificate ends the handshake: the connection just goes.
+    QObject::connect(tls, &QSslSocket::sslErrors, tls, [tls] { tls->abort(); });
+    tls->startServerEncryption();
+    socket = tls;
+  } else {
+    socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(handle);
+  }
+  auto request = std::make_shared<QByteArray>();
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+    if (request->endsWith("\r\n\r\n")) return;  // already being answered
+    request->append(socket->readAll());
+    if (!request->contains("\r\n\r\n")) return;
+    // "GET /path?query HTTP/1.1"
+    const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
+    const QByteArray target = line.size() >= 2 ? line[1] : QByteArray();
+    *request = "\r\n\r\n";
+    targets_.push_back(target);
+    serve(socket, target);
+  });
+}
+
+void FakeHttpPeer::serve(QTcpSocket* socket, const QByteArray& target) {
+  Answer answer{.status = 404, .body = "{}"};
+  for (const Rule& rule : rules_) {
+    if (target.contains(rule.match)) {
+      answer = rule.answer;
+      break;
+    }
+  }
+  QTimer::singleShot(answer.delayMs, socket, [this, socket, answer] {
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
+                      reason(answer.status) +
+                      "\r\nContent-Type: application/json; charset=UTF-8\r\nConnection: close\r\n";
+    if (answer.sendLength)
+      head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    socket->write(head + "\r\n");
+    if (answer.closeMidBody) {
+      socket->write(answer.body.left(answer.body.size() / 2));
+      socket->flush();
+      ++served_;
+      socket->abort();
+      socket->deleteLater();
+      return;
+    }
+    socket->write(answer.body);
+    ++served_;
+    socket->disconnectFromHost();
+  });
+}
+
+}  // namespace support

@@ -1,0 +1,61 @@
+// A web peer on 127.0.0.1 for the services' tests: it answers each GET by the first rule whose
+// text occurs in the request target, after the rule's delay, and can fail the ways real peers
+// fail (an HTTP error, a connection closed mid-answer, an answer too large). With TLS it serves
+// the test-only self-signed certificate of tests/support/tls/, made for 127.0.0.1 alone.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+#include <memory>
+#include <vector>
+
+namespace support {
+
+class FakeHttpPeer : public QTcpServer {
+ public:
+  enum class Security { Plain, Tls };
+
+  struct Answer {
+    int status = 200;
+    QByteArray body;
+    int delayMs = 0;
+    bool closeMidBody = false;  // sends the headers and half the body, then drops the connection
+    bool sendLength = true;     // without Content-Length the body ends where the connection does
+  };
+
+  explicit FakeHttpPeer(Security security = Security::Plain);
+
+  // "http://127.0.0.1:port" or "https://127.0.0.1:port".
+  QString baseAddress() const;
+
+  // Requests whose target holds `match` get `answer`; earlier rules win. No rule: HTTP 404.
+  void on(const QByteArray& match, Answer answer);
+
+  // The request targets received ("/maps/api/...?..."), in order, and how many answers have been
+  // written out and closed.
+  const std::vector<QByteArray>& targets() const { return targets_; }
+  int served() const { return served_; }
+
+  static QSslCertificate certificate();
+
+ protected:
+  void incomingConnection(qintptr handle) override;
+
+ private:
+  struct Rule {
+    QByteArray match;
+    Answer answer;
+  };
+  void serve(QTcpSocket* socket, const QByteArray& target);
+
+  Security security_;
+  std::vector<Rule> rules_;
+  std::vector<QByteArray> targets_;
+  int served_ = 0;
+};
+
+}  // namespace support
