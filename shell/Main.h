@@ -4,7 +4,8 @@
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
 // main_form.cpp (the form, the pick chains, the chart computed from the form), main_place.cpp
-// (the place search and the zone lookups), main_files.cpp (the load and save dialogs and the
+// (the place search and the zone lookups), main_suggestions.cpp (the atlas's suggestions under the
+// place field), main_files.cpp (the load and save dialogs and the
 // chart files), main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs
 // view), main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
 // main_settings.cpp (the settings panel). The screens' layouts are in screens.cpp, the text
@@ -41,6 +42,11 @@
 #include "shell/signs_view.h"
 
 class QSettings;
+class PlaceSuggestions;
+namespace services {
+class AtlasBackend;
+struct AtlasPlace;
+}  // namespace services
 
 class Main {
  public:
@@ -97,6 +103,9 @@ class Main {
   void gotPos(services::Position position);
   void onDoneSearch();
   void calcZone();
+  // The atlas's suggestions under the place field (main_suggestions.cpp).
+  void onPlaceTyped();
+  void onSuggestion(const services::AtlasPlace& place);
   void gotTimeZone(const services::ZoneRecord& answer);
 
   // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
@@ -171,6 +180,7 @@ class Main {
   Notice* wndGotLoc;
   TabBar* topButtons;
   SettingsPanel* wndSettings = nullptr;  // from the set-up on
+  PlaceSuggestions* placeList = nullptr;  // under the place field, from the set-up on
   // The drawing of wndChart and wndAspects, with their slot lists.
   std::unique_ptr<WheelView> chartWheel;
   std::unique_ptr<AspectGridView> aspectGrid;
@@ -182,6 +192,9 @@ class Main {
   void showSearchBusy(bool busy);
   // Lets go of the place service before Main goes: no answer reaches it after.
   void dropPlaceService();
+  // The offline atlas when it is the place service; nullptr for the web services.
+  services::AtlasBackend* atlasBackend() const;
+  void wirePlaceSuggestions();
   void stretch();
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
@@ -222,6 +235,7 @@ class Main {
   AppSettings settings_;
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
+  std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
   platform::DocumentsFolder documents_;
   PlaceBackendFactory placeBackends_;
   std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on

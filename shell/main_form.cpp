@@ -106,6 +106,8 @@ void Main::onAMPM(int value, const std::string& name) {
   wndNew->txtHour->setText(qs(form::hourField(iHour, iAMPM)));
   wndNew->txtMinute->setText(QString::number(iMinute));
   showTabBar(true);
+  // Near a change of rules the offsets depend on the hour too; an atlas answer costs nothing.
+  if (atlasBackend()) calcZone();
 }
 
 // ---- The chart computation on entry of every chart screen

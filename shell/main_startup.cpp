@@ -118,6 +118,7 @@ void Main::setUp() {
   wndMain->show();
   addEvents();
   createMap();
+  wirePlaceSuggestions();
   setUpSettings();
   notActive = 0.15;
   setUpChartScreens();

@@ -1,0 +1,49 @@
+// Main: the place suggestions of the offline atlas, opened under the place field as the person
+// types and closed when the field loses the focus or a place is taken.
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QObject>
+
+#include "services/atlas/atlas_backend.h"
+#include "shell/Main.h"
+#include "shell/place_suggestions.h"
+#include "shell/suggestion_text.h"
+
+services::AtlasBackend* Main::atlasBackend() const {
+  return dynamic_cast<services::AtlasBackend*>(placeBackend_.get());
+}
+
+void Main::wirePlaceSuggestions() {
+  placeList = new PlaceSuggestions(wndNew->btnPlace->size().width(), wndNew);
+  placeList->setPos(wndNew->btnPlace->pos() + QPointF(0, wndNew->btnPlace->size().height() + 4));
+  placeList->onTake([this](const services::AtlasPlace& place) { onSuggestion(place); });
+  suggestionsLink_ = std::make_unique<QObject>();
+  // Only what the person types opens the list; a text set by the app (a file, a place taken)
+  // does not.
+  QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::textEdited, suggestionsLink_.get(),
+                   [this] { onPlaceTyped(); });
+  QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::returnPressed,
+                   suggestionsLink_.get(), [this] { onPlace(); });
+  QObject::connect(stage_.scene(), &QGraphicsScene::focusItemChanged, suggestionsLink_.get(),
+                   [this](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason) {
+                     if (now != wndNew->txtPlace) placeList->close();
+                   });
+}
+
+void Main::onPlaceTyped() {
+  const std::string typed = wndNew->txtPlace->text().toStdString();
+  const services::AtlasBackend* atlas = atlasBackend();
+  if (!atlas || !atlas->atlas() || !suggest::opensList(typed)) {
+    placeList->close();
+    return;
+  }
+  placeList->showPlaces(atlas->atlas()->search(typed));
+}
+
+void Main::onSuggestion(const services::AtlasPlace& place) {
+  placeList->close();
+  if (services::AtlasBackend* atlas = atlasBackend()) atlas->take(place);
+  wndNew->txtPlace->setText(QString::fromStdString(suggest::takenText(place)));
+  wndNew->txtPlace->clearFocus();
+  gotPos(services::Position{place.longitude, place.latitude});
+}

@@ -1,0 +1,67 @@
+#include "shell/place_suggestions.h"
+
+#include <QFontMetrics>
+
+#include "shell/look.h"
+#include "shell/suggestion_text.h"
+#include "shell/widgets.h"
+
+namespace {
+
+constexpr double kInset = 16;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A press on the list neither takes the focus nor clears it: the field keeps it.
+void keepFocus(QGraphicsItem* item) { item->setFlag(QGraphicsItem::ItemStopsFocusHandling); }
+
+}  // namespace
+
+PlaceSuggestions::PlaceSuggestions(double width, QGraphicsItem* parent)
+    : platform::Element(QSizeF(width, kRowHeight), parent) {
+  setFill(look::surface, look::kRadius, look::gold, 1);
+  keepFocus(this);
+  for (size_t i = 0; i < services::Atlas::kSuggestions; ++i) {
+    auto* box = new platform::Element(QSizeF(width - 2, kRowHeight), this);
+    box->setPos(1, i * kRowHeight);
+    keepFocus(box);
+    if (i > 0) {
+      auto* rule = new platform::Element(QSizeF(width - 2 * kInset, 1), box);
+      rule->setFill(look::hairline);
+      rule->setPos(kInset, 0);
+    }
+    auto* title = ui::text(box, {}, {kInset - 4, 4}, 18, look::text, true);
+    auto* detail = ui::text(box, {}, {kInset - 4, 26}, look::kCaption, look::muted);
+    box->onTap([this, i](QPointF) {
+      if (i < places_.size() && take_) take_(places_[i]);
+    });
+    rows_.push_back({box, title, detail});
+  }
+  nothing_ = ui::text(this, qs(std::string(suggest::kNothingFound)), {kInset - 4, 14},
+                      look::kBody, look::muted);
+  setZValue(4);
+  hide();
+}
+
+void PlaceSuggestions::setRowTexts(Row& row, const QString& title, const QString& detail) {
+  // Long names end in an ellipsis rather than run past the list's edge.
+  const double room = size().width() - 2 * kInset;
+  row.title->setText(QFontMetrics(row.title->font()).elidedText(title, Qt::ElideRight, int(room)));
+  row.detail->setText(
+      QFontMetrics(row.detail->font()).elidedText(detail, Qt::ElideRight, int(room)));
+}
+
+void PlaceSuggestions::showPlaces(const std::vector<services::AtlasPlace>& places) {
+  places_.assign(places.begin(),
+                 places.begin() + std::min(places.size(), rows_.size()));
+  shown_ = places_.size();
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i].box->setVisible(i < shown_);
+    if (i < shown_)
+      setRowTexts(rows_[i], qs(suggest::rowTitle(places_[i])), qs(suggest::rowDetail(places_[i])));
+  }
+  nothing_->setVisible(shown_ == 0);
+  setSize(QSizeF(size().width(), std::max<size_t>(shown_, 1) * kRowHeight));
+  bringToFront();
+  show();
+}

@@ -1,0 +1,193 @@
+// The form's place field with the offline atlas behind it: the suggestions as the person types,
+// taking a place from them or with the search button, and the offsets from the place's own zone.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "services/atlas/atlas_backend.h"
+#include "shell/place_suggestions.h"
+#include "tests/services/sample_atlas.h"
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+// Key presses that carry each character, as a phone's keyboard sends them, letters with
+// accents too.
+void typeInto(QLineEdit* edit, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &press);
+    QCoreApplication::sendEvent(edit, &release);
+  }
+}
+
+PlaceBackendFactory sampleAtlasService() {
+  return [](const AppSettings&) {
+    return std::make_unique<services::AtlasBackend>(support::sampleAtlas());
+  };
+}
+
+class PlaceAtlas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(support::sampleAtlas());
+    app.finishIntro();
+    pointer.tap(*main.wndMain->btnNew);
+  }
+
+  // Taps into the place field and types, key by key, as a person does.
+  void type(const QString& keys) {
+    pointer.tap(*form.txtPlace);
+    ASSERT_TRUE(form.txtPlace->hasFocus());
+    typeInto(form.txtPlace->lineEdit(), keys);
+  }
+  void clearField() {
+    form.txtPlace->lineEdit()->selectAll();
+    QTest::keyClick(form.txtPlace->lineEdit(), Qt::Key_Backspace);
+  }
+  // Lets the deferred answers of the atlas arrive.
+  void settle() { QTest::qWait(1); }
+
+  std::vector<QString> titles() {
+    std::vector<QString> out;
+    for (size_t i = 0; i < list().rowsShown(); ++i) out.push_back(list().rowTitle(i));
+    return out;
+  }
+  PlaceSuggestions& list() { return *main.placeList; }
+
+  apptest::App app{QSize(480, 800), AppSettings{}, sampleAtlasService()};
+  Main& main = app.main;
+  support::Pointer& pointer = app.pointer;
+  FormScreen& form = *app.main.wndNew;
+};
+
+TEST_F(PlaceAtlas, TypingTwoCharactersOpensTheBestMatchesUnderTheField) {
+  type("S");
+  EXPECT_FALSE(list().isVisible());  // one character is not yet a search
+  type("pringfield");
+  ASSERT_TRUE(list().isVisible());
+  EXPECT_EQ(titles(), (std::vector<QString>{"Springfield", "Springfield", "Springfield",
+                                            "Springfield"}));
+  EXPECT_EQ(list().rowDetail(0), "Missouri, United States  \u00B7  37.22\u00B0 N  93.30\u00B0 W");
+  EXPECT_EQ(list().rowDetail(3), "United States  \u00B7  33.50\u00B0 N  81.28\u00B0 W");
+  // Under the field, on the form, each row a comfortable touch target.
+  const QRectF field = form.btnPlace->mapRectToScene(form.btnPlace->boundingRect());
+  const QRectF shown = list().mapRectToScene(list().boundingRect());
+  EXPECT_GE(shown.top(), field.bottom());
+  EXPECT_LT(shown.top() - field.bottom(), 10);
+  EXPECT_GE(PlaceSuggestions::kRowHeight, 44);
+  app.screenshot("place_suggestions");
+
+  clearField();
+  type("sydney");
+  EXPECT_EQ(titles(), (std::vector<QString>{"Sydney", "Sydney", "Sydney Mines"}));
+  EXPECT_EQ(list().rowDetail(1).left(6), "Canada");
+}
+
+TEST_F(PlaceAtlas, ATapTakesThePlaceItsOwnZoneAndShowsTheNotice) {
+  type("Springfield, Ill");
+  ASSERT_EQ(list().rowsShown(), 1u);
+  pointer.tap(*list().row(0));
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_FALSE(form.txtPlace->hasFocus());
+  EXPECT_EQ(form.txtPlace->text(), "Springfield, Illinois, United States");
+  EXPECT_EQ(form.txtLat->text(), "39.80172");
+  EXPECT_EQ(form.txtLong->text(), "-89.64371");
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  EXPECT_EQ(main.wndGotLoc->txt->text(),
+            "Location\nSpringfield, Illinois, United States\nLongitude: -89.64\nLatitude: 39.8");
+  settle();
+  // The form's date, 1 January 2000 at noon: Central Standard Time.
+  EXPECT_EQ(form.txtZone->text(), "-6");
+  EXPECT_EQ(form.txtDayLight->text(), "0");
+}
+
+TEST_F(PlaceAtlas, NoMatchSaysSoAndLeavesTheFormAsItIs) {
+  const std::vector<QString> before = {form.txtLat->text(), form.txtLong->text(),
+                                       form.txtZone->text(), form.txtDayLight->text()};
+  type("Xyzzyville");
+  ASSERT_TRUE(list().isVisible());
+  EXPECT_EQ(list().rowsShown(), 0u);
+  app.screenshot("place_suggestions_none");
+  pointer.tap(list());  // the row saying so takes nothing
+  settle();
+  EXPECT_EQ((std::vector<QString>{form.txtLat->text(), form.txtLong->text(),
+                                  form.txtZone->text(), form.txtDayLight->text()}),
+            before);
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+}
+
+TEST_F(PlaceAtlas, TheListGoesWhenTheFieldLosesTheFocus) {
+  type("lon");
+  ASSERT_TRUE(list().isVisible());
+  pointer.tap(*form.btnBirthDate);
+  EXPECT_FALSE(list().isVisible());
+}
+
+TEST_F(PlaceAtlas, TheSearchButtonTakesTheBestMatchOfTheTextAsTyped) {
+  type("sao paulo");
+  pointer.tap(*form.btnSearch);
+  EXPECT_FALSE(list().isVisible());
+  settle();
+  EXPECT_EQ(form.txtPlace->text(), "sao paulo");
+  EXPECT_EQ(form.txtLat->text(), "-23.5475");
+  EXPECT_EQ(form.txtLong->text(), "-46.63611");
+  settle();
+  EXPECT_EQ(form.txtZone->text(), "-3");
+  EXPECT_EQ(form.txtDayLight->text(), "1");  // January 2000, southern summer time
+}
+
+TEST_F(PlaceAtlas, TheLastPickOfTheTimeChainAsksForTheOffsetsAtThatHour) {
+  // London on 15 June 1941 (as a chart file would set the fields): the pick of the time brings
+  // British double summer time without a new search.
+  form.txtLat->setText("51.50853");
+  form.txtLong->setText("-0.12574");
+  form.txtYear->setText("1941");
+  form.txtMonth->setText("6");
+  form.txtDay->setText("15");
+  pointer.tap(*form.btnBirthTime);
+  for (const QString label : {"12", "12:00", "AM"}) {
+    SelItem* item = nullptr;
+    for (SelItem* each : form.selList->list()->items())
+      if (each->txt->text() == label) item = each;
+    ASSERT_NE(item, nullptr) << label.toStdString();
+    pointer.tap(*item);
+  }
+  settle();
+  EXPECT_EQ(form.txtZone->text(), "0");
+  EXPECT_EQ(form.txtDayLight->text(), "2");
+}
+
+}  // namespace
+
+namespace {
+
+// A fresh install: default settings, no key, no network; the atlas this build wrote.
+TEST(PlaceAtlasOutOfTheBox, FindsSydneySaoPauloAndMunchen) {
+  apptest::App app(QSize(480, 800), AppSettings{}, makePlaceBackend);
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnNew);
+  FormScreen& form = *app.main.wndNew;
+  struct Case {
+    const char* typed;
+    const char* title;
+    const char* latitude;
+  };
+  for (const Case c : {Case{"Sydney", "Sydney", "-33.86785"}, Case{"sao paulo", "São Paulo", "-23.5475"},
+                       Case{"München", "Munich", "48.13743"}}) {
+    SCOPED_TRACE(c.typed);
+    app.pointer.tap(*form.txtPlace);
+    form.txtPlace->lineEdit()->selectAll();
+    typeInto(form.txtPlace->lineEdit(), QString::fromUtf8(c.typed));
+    ASSERT_TRUE(app.main.placeList->isVisible());
+    ASSERT_EQ(app.main.placeList->rowsShown(), services::Atlas::kSuggestions);
+    EXPECT_EQ(app.main.placeList->rowTitle(0), QString::fromUtf8(c.title));
+    if (std::string(c.typed) == "Sydney") app.screenshot("place_suggestions_whole_atlas");
+    app.pointer.tap(*app.main.placeList->row(0));
+    EXPECT_EQ(form.txtLat->text(), c.latitude);
+  }
+}
+
+}  // namespace
