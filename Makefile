@@ -40,6 +40,7 @@ bench: build
 	./$(BUILD)/bench/orbisca-bench
 	./$(BUILD)/bench/orbisca-bench-readings
 	./$(BUILD)/bench/orbisca-bench-atlas
+	./$(BUILD)/bench/orbisca-app-memory
 
 accuracy: build
 	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md

@@ -1,0 +1,70 @@
+// The app's resident memory with the offline atlas open: the app offscreen past its intro, on
+// the form, with place names typed into the field, suggestions shown and the best match taken, and the
+// display painted. Goal: under 120 MB.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/stage.h"
+#include "shell/Main.h"
+#include "shell/place_suggestions.h"
+
+namespace {
+
+class StillClock final : public platform::Clock {
+ public:
+  QDateTime localNow() const override { return QDateTime(QDate(1987, 7, 14), QTime(6, 20)); }
+  qint64 milliseconds() const override { return ms; }
+  qint64 ms = 0;
+};
+
+double statusMb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  double kb = 0;
+  while (status >> word)
+    if (word == key && status >> kb) break;
+  return kb / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  const double bareMb = statusMb("VmRSS:");
+  StillClock clock;
+  platform::Stage stage(QSize(480, 800));
+  stage.setQuitHandler([] {});
+  Main main(stage, clock);
+  clock.ms = Intro::kBackdropMs + 1;
+  main.onFrame();
+  main.onNew();
+  for (const char* typed : {"Sy", "Sydney", "sao paulo", "Springfield", "München", "new y", "Ber"}) {
+    main.wndNew->txtPlace->setText(QString::fromUtf8(typed));
+    main.onPlaceTyped();
+    QApplication::processEvents();
+  }
+  if (main.placeList->rowsShown() == 0) {
+    std::printf("The atlas found nothing: is it built?\n");
+    return 1;
+  }
+  main.onPlace();  // the best match taken, its offsets looked up
+  QApplication::processEvents();
+  QImage image(480, 800, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  stage.scene()->render(&painter);
+  painter.end();
+  QApplication::processEvents();
+
+  const double rssMb = statusMb("VmRSS:"), peakMb = statusMb("VmHWM:");
+  std::printf("App resident memory with the atlas open: %.1f MB now, %.1f MB at the peak "
+              "(Qt alone %.1f MB) (goal: under 120 MB) -- %s\n",
+              rssMb, peakMb, bareMb, peakMb < 120 ? "met" : "NOT MET");
+  return 0;
+}
