@@ -1,0 +1,58 @@
+// The atlas search and the name folding, on any text a person may type, over the sample atlas:
+// folding is stable, a search gives at most the suggestions asked for, and the nearest place
+// lies within the distance asked for.
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "services/atlas/atlas.h"
+#include "services/atlas/name_fold.h"
+#include "tools/atlas/atlas_writer.h"
+
+namespace {
+
+void require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+const services::Atlas& sampleAtlas() {
+  static QTemporaryDir dir;
+  static const std::unique_ptr<services::Atlas> atlas = [] {
+    std::ifstream in(ORBISCA_PLACE_SAMPLE);
+    size_t skipped = 0;
+    const std::string path = dir.filePath("sample.sqlite").toStdString();
+    std::string error;
+    require(atlas::writeAtlas(atlas::readPlaceTable(in, skipped), {}, {}, path, error));
+    return services::Atlas::open(path);
+  }();
+  require(atlas != nullptr);
+  return *atlas;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string folded = services::foldName(text);
+  require(services::foldName(folded) == folded);
+  require(folded.find("  ") == std::string::npos);
+  require(folded.empty() || (folded.front() != ' ' && folded.back() != ' '));
+
+  const auto& atlas = sampleAtlas();
+  for (const auto& place : atlas.search(text)) require(!place.name.empty());
+  require(atlas.search(text, 2).size() <= 2);
+
+  if (size >= 2 * sizeof(double)) {
+    double lng, lat;
+    std::memcpy(&lng, data, sizeof lng);
+    std::memcpy(&lat, data + sizeof lng, sizeof lat);
+    if (const auto near = atlas.nearest(lng, lat, 500)) require(near->distanceKm <= 500);
+  }
+  return 0;
+}
