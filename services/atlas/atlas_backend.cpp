@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <cmath>
+
 namespace services {
 
 AtlasBackend::AtlasBackend(std::shared_ptr<const Atlas> atlas) : atlas_(std::move(atlas)) {}
@@ -27,7 +29,8 @@ void AtlasBackend::search(const std::string& place, std::function<void(Position)
 
 std::optional<AtlasBackend::ZoneChoice> AtlasBackend::zoneAt(double longitude,
                                                              double latitude) const {
-  if (!atlas_) return std::nullopt;
+  // Coordinates that are no numbers are no position: no answer, the form keeps its offsets.
+  if (!atlas_ || !std::isfinite(longitude) || !std::isfinite(latitude)) return std::nullopt;
   if (taken_ && taken_->longitude == longitude && taken_->latitude == latitude)
     return ZoneChoice{taken_->timezone, taken_->name, 0};
   if (auto near = atlas_->nearest(longitude, latitude, kSeaKm))

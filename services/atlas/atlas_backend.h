@@ -35,7 +35,8 @@ class AtlasBackend : public PlaceBackend {
 
   const Atlas* atlas() const { return atlas_.get(); }
 
-  // The zone a lookup uses at a position and where it came from; empty without an atlas.
+  // The zone a lookup uses at a position and where it came from; empty without an atlas or for
+  // coordinates that are not numbers.
   struct ZoneChoice {
     std::string timezone;     // IANA name; empty: the nautical zone
     std::string place;        // the place whose zone it is; empty at sea

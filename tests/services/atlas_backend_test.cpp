@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -70,6 +72,16 @@ TEST(AtlasBackend, ZoneOfTheTakenPlaceTheNearestPlaceOrTheSea) {
   backend.take(ship);
   EXPECT_EQ(backend.zoneAt(-0.97, 51.45)->timezone, "Asia/Kathmandu");
   EXPECT_EQ(backend.zoneAt(-0.98, 51.45)->timezone, "Europe/London");
+}
+
+TEST(AtlasBackend, CoordinatesThatAreNoNumbersGetNoAnswer) {
+  AtlasBackend backend(support::sampleAtlas());
+  int zones = 0;
+  backend.zone(std::nan(""), 51.5, 1, 1, 2000, 0, 0, [&](const ZoneRecord&) { ++zones; });
+  backend.zone(0, std::numeric_limits<double>::infinity(), 1, 1, 2000, 0, 0,
+               [&](const ZoneRecord&) { ++zones; });
+  runEvents();
+  EXPECT_EQ(zones, 0);
 }
 
 TEST(AtlasBackend, WithoutAnAtlasFindsNothingAndAnswersNoLookup) {
