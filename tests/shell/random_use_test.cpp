@@ -3,8 +3,8 @@
 // documents folder and place answers from the scripted service, checking after every step that
 // the app holds together.
 //
-// ORBISCA_SOAK_STEPS (steps a seed, default 1500), ORBISCA_SOAK_SEEDS (how many seeds, default
-// 2) and ORBISCA_SOAK_SEED (the first seed, default 1) set the run; a failure names its seed and
+// ORBISCA_SOAK_STEPS (steps a seed, default 2500), ORBISCA_SOAK_SEEDS (how many seeds, default
+// 4) and ORBISCA_SOAK_SEED (the first seed, default 1) set the run; a failure names its seed and
 // step so that it can be replayed alone.
 #include <QByteArray>
 #include <QDir>
@@ -304,8 +304,8 @@ class RandomUse {
 };
 
 TEST(RandomUse, TheAppHoldsTogetherUnderAnythingAFingerCanDo) {
-  const std::uint64_t steps = fromEnvironment("ORBISCA_SOAK_STEPS", 1500);
-  const std::uint64_t seeds = fromEnvironment("ORBISCA_SOAK_SEEDS", 2);
+  const std::uint64_t steps = fromEnvironment("ORBISCA_SOAK_STEPS", 2500);
+  const std::uint64_t seeds = fromEnvironment("ORBISCA_SOAK_SEEDS", 4);
   const std::uint64_t first = fromEnvironment("ORBISCA_SOAK_SEED", 1);
   for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
     RandomUse run(seed);
