@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   QSettings settings;  // organisation and application "Orbisca"
   Main main(stage, clock, AppSettings::load(settings));
+  main.keepSettingsIn(&settings);  // the settings panel writes its changes through
   return QApplication::exec();
 }

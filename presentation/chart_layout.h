@@ -72,7 +72,6 @@ struct LabelPlace {
   TapData tap;
 };
 
-// The whole sign of a longitude and its whole degrees within the sign; empty for a value that
-// is not a number.
-std::optional<int> signOf(double longitude);
+// The whole degrees of a longitude within its sign; empty for a value that is not a number.
+// (Its sign is readings::signOf.)
 std::optional<int> degreeInSign(double longitude);

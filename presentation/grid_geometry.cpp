@@ -3,6 +3,7 @@
 #include <string>
 
 #include "presentation/colours.h"
+#include "presentation/reading_texts.h"
 #include "presentation/wheel_geometry.h"
 
 GridGeometry gridGeometry(double W, double H) {
@@ -23,7 +24,7 @@ GridPlan planGrid(const ChartTables& chart, double W, double H,
     line({g.L, top}, {x, top});
     line({x, top}, {x, g.B});
 
-    const std::optional<int> sign = signOf(chart.pozPl[b]);
+    const std::optional<int> sign = readings::signOf(chart.pozPl[b]);
     TapData tap;
     tap.sNum = sign;
     tap.pNum = r;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/colours.h"
+#include "presentation/reading_texts.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void drawPlanets(WheelPlan& plan, const ChartTables& chart,
     const double lambda = chart.pozPl[b];
     const double theta = wheelAngle(lambda, A);
     const double phi = wheelAngle(display[b], A);
-    const std::optional<int> s = signOf(lambda);
+    const std::optional<int> s = readings::signOf(lambda);
     if (!known(theta) || !known(phi) || !s) continue;
     TapData tap;
     tap.sNum = s;

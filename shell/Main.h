@@ -6,10 +6,12 @@
 // main_form.cpp (the form, the pick chains, the chart computed from the form), main_place.cpp
 // (the place search and the zone lookups), main_files.cpp (the load and save dialogs and the
 // chart files), main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs
-// view), main_reading.cpp (the full reading). The screens' layouts are in screens.cpp, the text
+// view), main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_settings.cpp (the settings panel). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
+#include <QObject>
 #include <QPointF>
 #include <Qt>
 
@@ -35,7 +37,10 @@
 #include "shell/intro.h"
 #include "shell/place_backends.h"
 #include "shell/screens.h"
+#include "shell/settings_panel.h"
 #include "shell/signs_view.h"
+
+class QSettings;
 
 class Main {
  public:
@@ -125,6 +130,16 @@ class Main {
 
   const AppSettings& settings() const { return settings_; }
 
+  // The settings panel. Every change takes effect at once and is written through to the store
+  // given here (the app's QSettings; none: the change lasts until the app ends).
+  void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
+  void onSettings();
+  void onCloseSettings();
+  void onExactPlace();
+  void onPlaceService(AppSettings::PlaceService service);
+  void onApiKey();
+  void onClearApiKey();
+
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
   std::optional<Chart_2014> chart;
@@ -155,6 +170,7 @@ class Main {
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
+  SettingsPanel* wndSettings = nullptr;  // from the set-up on
   // The drawing of wndChart and wndAspects, with their slot lists.
   std::unique_ptr<WheelView> chartWheel;
   std::unique_ptr<AspectGridView> aspectGrid;
@@ -190,6 +206,11 @@ class Main {
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
   void armInfoDismissal() { infoArmed_ = true; }
+  // The settings panel's making and wiring, at the set-up.
+  void setUpSettings();
+  void storeSettings();
+  // The place service that the settings now choose, in place of the one running.
+  void renewPlaceService();
 
   // The wheel's and the grid's drawing pieces, laid out with the screens.
   void buildChartViews();
@@ -199,6 +220,8 @@ class Main {
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  QSettings* settingsStore_ = nullptr;
+  std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   platform::DocumentsFolder documents_;
   PlaceBackendFactory placeBackends_;
   std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on

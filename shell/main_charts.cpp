@@ -2,7 +2,15 @@
 // given Main's tables and the pop-up operations its symbols open.
 #include "shell/Main.h"
 
+#include "presentation/aspect_key.h"
 #include "presentation/colours.h"
+
+namespace {
+
+// The key to the aspect colours, in the room between the heading and the chart.
+constexpr QRectF kAspectKey{24, 140, 432, 62};
+
+}  // namespace
 
 void Main::buildChartViews() {
   presses_.onSignClick = [this](int num) { onSignClick(num); };
@@ -23,6 +31,9 @@ void Main::setUpChartScreens() {
   chartWheel->emptySlots();
   aspectGrid->emptySlots();
   planetCol = kPlanetColours;
+  // The key is drawn from the aspect table, which the set-up has filled by now.
+  addAspectKey(wndChart->back, kAspectKey, glyphs_, aspects);
+  addAspectKey(wndAspects->back, kAspectKey, glyphs_, aspects);
 }
 
 void Main::DrawChart() { chartWheel->DrawChart(ChartTables::current(), planetCol, aspects); }

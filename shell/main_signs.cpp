@@ -28,6 +28,7 @@ void Main::ShowTextPlanets() {
   const std::optional<int> risingSignNum = readings::signOf(asc);
   risingSign->txtSign->setText(qs(readings::signNameOrNumber(asc)));
   risingSign->txtAngle->setText(qs(Chart_2014::inGrMin(asc, kDegreeMark)));
+  risingSign->setGlyph(risingSignNum ? createSignOrPlanet(*risingSignNum) : nullptr);
   risingSign->sNum = risingSignNum.value_or(-1);
   risingSign->onPress([this, risingSign](QPointF) {
     onRisingClick(risingSign->sNum >= 0 ? std::optional<int>(risingSign->sNum) : std::nullopt);
@@ -43,6 +44,8 @@ void Main::ShowTextPlanets() {
     NameBox* planet = row->planet;
     planet->onPress([this, planet](QPointF) { onPlanetClick(planet->pNum); });
 
+    const std::optional<int> sign = readings::signOf(lon);
+    row->sign->setGlyph(sign ? createSignOrPlanet(*sign) : nullptr);
     row->sign->txtSign->setText(qs(readings::signNameOrNumber(lon)));
     row->sign->txtAngle->setText(qs(Chart_2014::inGrMin(lon, kDegreeMark)));
     row->house->txtSign->setText(QStringLiteral("House:"));

@@ -118,6 +118,7 @@ void Main::setUp() {
   wndMain->show();
   addEvents();
   createMap();
+  setUpSettings();
   notActive = 0.15;
   setUpChartScreens();
   wndInfo->setGrowing();
@@ -220,7 +221,9 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (wndMain->isVisible()) {
+  if (wndSettings->isVisible()) {
+    onCloseSettings();
+  } else if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();

@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/look.h"
@@ -81,6 +84,17 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
                        Button::Style::Secondary, this);
   btnLoad = new Button({left, 710, width, look::kButtonHeight},
                        QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
+
+  btnSettings = new Button({kDesignWidth - 64, 14, 52, 52}, {}, Button::Style::Quiet, this);
+  auto* gear = new platform::LineLayer(btnSettings);
+  const QPointF hub(26, 26);
+  for (int tooth = 0; tooth < 8; ++tooth) {
+    const double a = tooth * std::numbers::pi / 4;
+    const QPointF way(std::cos(a), std::sin(a));
+    gear->addLine(hub + 8.5 * way, hub + 12.5 * way, 4.2, look::lavender);
+  }
+  gear->addCircle(hub, 8.5, 3, look::lavender);
+  gear->addCircle(hub, 3.2, 2.2, look::lavender);
 }
 
 // ---- topButtons

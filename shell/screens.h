@@ -36,6 +36,7 @@ class StartScreen : public platform::Element {
   ui::Button* btnNew;
   ui::Button* btnView;
   ui::Button* btnLoad;
+  ui::Button* btnSettings;  // the gear in the top right corner
 };
 
 // A tab of the tab bar: a symbol over a name.

@@ -21,8 +21,10 @@ constexpr double kWidth = 480 - 2 * look::kMargin;
 constexpr double kRisingTop = 126;
 constexpr double kRisingHeight = 64;
 constexpr double kRowsTop = 204;
-constexpr double kNameWidth = 130;
-constexpr double kSignWidth = 186;
+constexpr double kNameWidth = 124;
+constexpr double kSignWidth = 200;
+constexpr double kGlyph = 22;        // a sign glyph in a body's row
+constexpr double kRisingGlyph = 30;
 constexpr double kText = 19;  // one line of the rows, vertically centred below
 
 double centred(double boxHeight, double pixelSize) { return (boxHeight - pixelSize * 1.2) / 2; }
@@ -50,7 +52,8 @@ SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
   const double h = rect.height();
   switch (kind) {
     case Kind::Sign:
-      txtSign = ui::text(this, {}, {10, centred(h, kText)}, int(kText), kInk);
+      glyphSize_ = kGlyph;
+      txtSign = ui::text(this, {}, {14 + kGlyph, centred(h, kText)}, int(kText), kInk);
       txtAngle = ui::textAcross(this, {}, rect.width() - 62, centred(h, kText), 52, int(kText),
                                 kInkMuted, false, Qt::AlignRight);
       break;
@@ -60,11 +63,21 @@ SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
                                 true, Qt::AlignRight);
       break;
     case Kind::Rising:
-      txtSign = ui::text(this, {}, {10, centred(h, 24)}, 24, kInk, true);
+      glyphSize_ = kRisingGlyph;
+      txtSign = ui::text(this, {}, {16 + kRisingGlyph, centred(h, 24)}, 24, kInk, true);
       txtAngle = ui::textAcross(this, {}, rect.width() - 82, centred(h, 22), 66, 22, kAccent,
                                 true, Qt::AlignRight);
       break;
   }
+}
+
+void SignBox::setGlyph(platform::ImageElement* newGlyph) {
+  delete glyph;
+  glyph = newGlyph;
+  if (!glyph) return;
+  glyph->setParentItem(this);
+  glyph->setSize(QSizeF(glyphSize_, glyphSize_));
+  glyph->setPos(8, (size().height() - glyphSize_) / 2);
 }
 
 BodyRow::BodyRow(QRectF rect, QGraphicsItem* parent) : platform::Element(rect.size(), parent) {

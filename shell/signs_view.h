@@ -1,5 +1,5 @@
 // wndView, the signs view: the rising sign with its degree, then one row per body (p_[0] for the
-// Sun to p_[9] for Pluto) with its name, its sign and degree, and its house. Laid out on a light
+// Sun to p_[9] for Pluto) with its name, its sign (glyph and name) and degree, and its house. Laid out on a light
 // card over the night sky; every box is a touch target of at least 44 units.
 //
 // The boxes are filled, and their presses wired, by Main::ShowTextPlanets. Their tap data are
@@ -11,6 +11,7 @@
 #include <array>
 
 #include "platform/element.h"
+#include "platform/image_element.h"
 #include "platform/text_field.h"
 #include "shell/screens.h"
 
@@ -30,8 +31,14 @@ class SignBox : public platform::Element {
  public:
   enum class Kind { Sign, House, Rising };
   SignBox(QRectF rect, Kind kind, QGraphicsItem* parent);
+  // Takes the glyph of the sign shown, replacing the one before; nullptr shows none.
+  void setGlyph(platform::ImageElement* glyph);
   platform::TextField* txtSign;
   platform::TextField* txtAngle;
+  platform::ImageElement* glyph = nullptr;
+
+ private:
+  double glyphSize_ = 0;
 };
 
 // One body's row.

@@ -9,6 +9,8 @@
 
 #include "engine/Chart_2014.h"
 #include "presentation/chart_input.h"
+#include "presentation/colours.h"
+#include "presentation/glyph_factory.h"
 #include "tests/shell/app_fixture.h"
 #include "texts/Personality.h"
 
@@ -83,10 +85,28 @@ class Readings : public apptest::AppTest {
       EXPECT_EQ(row(i).planet->txt->text(), qs(Chart_2014::numePlanete[std::size_t(i)]));
       EXPECT_EQ(row(i).sign->txtSign->text(), signName(lon));
       EXPECT_EQ(row(i).sign->txtAngle->text(), degrees(lon));
+      expectGlyphOf(*row(i).sign, lon);
       EXPECT_EQ(row(i).house->txtSign->text(), "House:");
       EXPECT_EQ(row(i).house->txtAngle->text(), house ? QString::number(*house) : QString());
       EXPECT_EQ(row(i).house->hNum, house);
     }
+  }
+
+  // The box shows the glyph of the longitude's sign, and only that one.
+  static void expectGlyphOf(const SignBox& box, double lon) {
+    int glyphs = 0;
+    for (const QGraphicsItem* child : box.childItems()) {
+      glyphs += child->type() == platform::ImageElement::Type ? 1 : 0;
+    }
+    if (std::isnan(lon)) {
+      EXPECT_EQ(box.glyph, nullptr);
+      EXPECT_EQ(glyphs, 0);
+      return;
+    }
+    const int sign = int(std::floor(lon / 30));
+    ASSERT_NE(box.glyph, nullptr);
+    EXPECT_EQ(glyphs, 1);
+    EXPECT_EQ(box.glyph->image(), tintedCell(sign, getSignColor(sign)));
   }
 
   static QString signName(double lon) {
@@ -223,6 +243,8 @@ TEST_F(Readings, AZoneThatDoesNotReadShowsNoSignsAndOpensHeadingsOnly) {
     EXPECT_EQ(row(i).house->txtAngle->text(), "");
   }
   EXPECT_EQ(main.wndView->risingSign->txtSign->text(), "NaN");
+  EXPECT_EQ(main.wndView->risingSign->glyph, nullptr);
+  expectGlyphOf(*row(0).sign, std::nan(""));
   app.screenshot("signs_view_bad_zone");
 
   pointer.tap(*row(2).sign);

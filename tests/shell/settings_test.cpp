@@ -1,29 +1,41 @@
-// The exact-birthplace setting as the chart screens follow it.
+// The settings panel and the exact-birthplace setting as the chart screens follow it.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <array>
+#include <memory>
+#include <string>
 
 #include "engine/Chart_2014.h"
 #include "platform/stage.h"
 #include "shell/Main.h"
 #include "tests/shell/app_fixture.h"
-#include "tests/support/fake_clock.h"
 #include "tests/support/pointer.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/scripted_backend.h"
 
 namespace {
 
-// The app launched with the given settings, its intro over.
-struct SetApp {
-  explicit SetApp(AppSettings settings) : main(stage, clock, std::move(settings)), pointer(stage) {
-    stage.setQuitHandler([] {});
-    clock.advance(Intro::kBackdropMs + 1);
-    main.onFrame();
+// The app launched with the settings of a store, its intro over; changes go back to the store.
+struct SetApp : apptest::App {
+  explicit SetApp(AppSettings settings, QSettings* store = nullptr,
+                  PlaceBackendFactory placeBackends = {})
+      : App(QSize(480, 800), std::move(settings), std::move(placeBackends)) {
+    main.keepSettingsIn(store);
+    finishIntro();
   }
+};
 
-  support::FakeClock clock{apptest::launchTime()};
-  platform::Stage stage{QSize(480, 800)};
-  Main main;
-  support::Pointer pointer;
+// A settings file of its own for each test.
+struct SettingsFile {
+  std::unique_ptr<QSettings> open() const {
+    return std::make_unique<QSettings>(dir.filePath("Orbisca.ini"), QSettings::IniFormat);
+  }
+  QTemporaryDir dir;
 };
 
 std::array<double, 12> cuspsFor(int latMin, int lngMin) {
@@ -32,24 +44,209 @@ std::array<double, 12> cuspsFor(int latMin, int lngMin) {
   return Chart_2014::pozCase;
 }
 
+// Every chart tab, each entered from the form at 44.43 south, 26.1 west: the cusps it computed.
+void expectChartScreensCompute(SetApp& app, const std::array<double, 12>& want) {
+  Main& main = app.main;
+  app.pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtLat->setText("-44.43");
+  main.wndNew->txtLong->setText("-26.1");
+  for (Tab* tab : {main.topButtons->btnSigns, main.topButtons->btnChart,
+                   main.topButtons->btnAspects, main.topButtons->btnMore}) {
+    Chart_2014::pozCase.fill(0);
+    app.pointer.tap(*tab);
+    EXPECT_EQ(Chart_2014::pozCase, want) << tab->txt->text().toStdString();
+  }
+}
+
 TEST(ExactPlace, EveryChartScreenFollowsTheSetting) {
   for (const bool exact : {false, true}) {
     SCOPED_TRACE(exact ? "exact birthplace" : "whole degrees");
     AppSettings settings;
     settings.exactPlace = exact;
     SetApp app(settings);
-    Main& main = app.main;
-    app.pointer.tap(*main.wndMain->btnNew);
-    main.wndNew->txtLat->setText("-44.43");
-    main.wndNew->txtLong->setText("-26.1");
-    const std::array<double, 12> want = exact ? cuspsFor(25, 6) : cuspsFor(0, 0);
-    for (Tab* tab : {main.topButtons->btnSigns, main.topButtons->btnChart,
-                     main.topButtons->btnAspects, main.topButtons->btnMore}) {
-      Chart_2014::pozCase.fill(0);
-      app.pointer.tap(*tab);
-      EXPECT_EQ(Chart_2014::pozCase, want);
-    }
+    expectChartScreensCompute(app, exact ? cuspsFor(25, 6) : cuspsFor(0, 0));
   }
+}
+
+TEST(SettingsPanel, GearOpensItAndTheBackKeyOrTheArrowClosesIt) {
+  SetApp app({});
+  Main& main = app.main;
+  EXPECT_FALSE(main.wndSettings->isVisible());
+  app.pointer.tap(*main.wndMain->btnSettings);
+  EXPECT_TRUE(main.wndSettings->isVisible());
+  EXPECT_FALSE(main.wndSettings->rowExactPlace->isOn()) << "off by default";
+  EXPECT_TRUE(main.wndSettings->rowAtlas->isOn()) << "the atlas by default";
+  EXPECT_FALSE(main.wndSettings->rowWeb->isOn());
+  EXPECT_FALSE(main.wndSettings->btnClearKey->isVisible()) << "no key stored";
+  app.pointer.tap(*main.wndSettings->btnBack);
+  EXPECT_FALSE(main.wndSettings->isVisible());
+
+  app.pointer.tap(*main.wndMain->btnSettings);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(main.wndSettings->isVisible());
+  EXPECT_TRUE(main.wndMain->isVisible());
+  EXPECT_FALSE(app.stage.quitRequested()) << "the back key closed the panel, not the app";
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_TRUE(app.stage.quitRequested());
+}
+
+TEST(SettingsPanel, ChangesTakeEffectAtOnceAndPersistAcrossLaunches) {
+  SettingsFile file;
+  {
+    auto store = file.open();
+    SetApp app(AppSettings::load(*store), store.get());
+    Main& main = app.main;
+    app.pointer.tap(*main.wndMain->btnSettings);
+    app.pointer.tap(*main.wndSettings->rowExactPlace);
+    app.pointer.tap(*main.wndSettings->rowWeb);
+    EXPECT_TRUE(main.wndSettings->rowExactPlace->isOn());
+    EXPECT_TRUE(main.wndSettings->rowWeb->isOn());
+    EXPECT_FALSE(main.wndSettings->rowAtlas->isOn());
+    EXPECT_TRUE(main.settings().exactPlace);
+    EXPECT_EQ(main.settings().placeService, AppSettings::PlaceService::Web);
+    support::saveScreenshot(app.stage, "settings_exact_web");
+
+    // Written through while the app runs, not on the way out.
+    const AppSettings written = AppSettings::load(*file.open());
+    EXPECT_TRUE(written.exactPlace);
+    EXPECT_EQ(written.placeService, AppSettings::PlaceService::Web);
+
+    support::pressKey(app.stage, Qt::Key_Back);
+    expectChartScreensCompute(app, cuspsFor(25, 6));
+  }
+  {
+    auto store = file.open();
+    SetApp app(AppSettings::load(*store), store.get());
+    Main& main = app.main;
+    app.pointer.tap(*main.wndMain->btnSettings);
+    EXPECT_TRUE(main.wndSettings->rowExactPlace->isOn());
+    EXPECT_TRUE(main.wndSettings->rowWeb->isOn());
+    app.pointer.tap(*main.wndSettings->rowExactPlace);
+    app.pointer.tap(*main.wndSettings->rowAtlas);
+    support::pressKey(app.stage, Qt::Key_Back);
+    expectChartScreensCompute(app, cuspsFor(0, 0));
+  }
+  const AppSettings last = AppSettings::load(*file.open());
+  EXPECT_FALSE(last.exactPlace);
+  EXPECT_EQ(last.placeService, AppSettings::PlaceService::Atlas);
+}
+
+TEST(SettingsPanel, AChangeOfServiceOrKeyPutsANewPlaceServiceInAtOnce) {
+  // Every service made, with the settings it was made for; the last one is the one in use.
+  std::vector<AppSettings> madeFor;
+  support::ScriptedBackend* current = nullptr;
+  SetApp app({}, nullptr, [&](const AppSettings& settings) {
+    madeFor.push_back(settings);
+    auto backend = std::make_unique<support::ScriptedBackend>();
+    current = backend.get();
+    return backend;
+  });
+  Main& main = app.main;
+  ASSERT_EQ(madeFor.size(), 1u);
+  EXPECT_EQ(madeFor[0].placeService, AppSettings::PlaceService::Atlas);
+
+  // A search left running on the form.
+  app.pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtPlace->setText("Bucharest");
+  app.pointer.tap(*main.wndNew->btnSearch);
+  ASSERT_EQ(current->searches.size(), 1u);
+  EXPECT_TRUE(main.wndNew->searchBusy->busy());
+  support::pressKey(app.stage, Qt::Key_Back);
+
+  app.pointer.tap(*main.wndMain->btnSettings);
+  app.pointer.tap(*main.wndSettings->rowAtlas);
+  EXPECT_EQ(madeFor.size(), 1u) << "the service chosen already: nothing to renew";
+  app.pointer.tap(*main.wndSettings->rowWeb);
+  ASSERT_EQ(madeFor.size(), 2u);
+  EXPECT_EQ(madeFor[1].placeService, AppSettings::PlaceService::Web);
+  EXPECT_FALSE(main.wndNew->searchBusy->busy()) << "the old search went with its service";
+
+  app.pointer.tap(*main.wndSettings->txtApiKey);
+  QTest::keyClicks(main.wndSettings->txtApiKey->lineEdit(), QStringLiteral("key-for-the-web-1"));
+  QTest::keyClick(main.wndSettings->txtApiKey->lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(madeFor.size(), 3u);
+  EXPECT_EQ(madeFor[2].apiKey, "key-for-the-web-1");
+  EXPECT_EQ(madeFor[2].placeService, AppSettings::PlaceService::Web);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(madeFor.size(), 3u) << "closing with nothing typed changes nothing";
+
+  // The form's next search goes to the new service.
+  app.pointer.tap(*main.wndMain->btnNew);
+  app.pointer.tap(*main.wndNew->btnSearch);
+  ASSERT_EQ(current->searches.size(), 1u);
+  EXPECT_EQ(current->searches[0].place, "Bucharest");
+  current->answerSearch(0, services::Position{26.1025, 44.4268});
+  EXPECT_EQ(main.wndNew->txtLat->text(), "44.4268");
+}
+
+// Every text the panel shows, joined.
+std::string shownTexts(const QGraphicsItem& root) {
+  std::string all;
+  for (const QGraphicsItem* item : root.childItems()) {
+    if (!item->isVisible()) continue;
+    if (const auto* field = qgraphicsitem_cast<const platform::TextField*>(item))
+      all += field->text().toStdString() + "\n";
+    if (const auto* edit = qgraphicsitem_cast<const platform::LineEdit*>(item))
+      all += edit->lineEdit()->displayText().toStdString() + "\n";
+    all += shownTexts(*item);
+  }
+  return all;
+}
+
+TEST(SettingsPanel, TheKeyIsMaskedAndNeverShownBack) {
+  const std::string key = "AIzaSyD-9tSrke72PouQMnMX-a7eZSW0jkFMBWY";  // 39 characters
+  SettingsFile file;
+  auto store = file.open();
+  SetApp app(AppSettings::load(*store), store.get());
+  Main& main = app.main;
+  SettingsPanel& panel = *main.wndSettings;
+  app.pointer.tap(*main.wndMain->btnSettings);
+  app.pointer.tap(*panel.txtApiKey);
+  QTest::keyClicks(panel.txtApiKey->lineEdit(), QString::fromStdString(key));
+  EXPECT_EQ(panel.txtApiKey->lineEdit()->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(shownTexts(panel).find(key.substr(0, 6)), std::string::npos) << "hidden as typed";
+  QTest::keyClick(panel.txtApiKey->lineEdit(), Qt::Key_Return);
+
+  EXPECT_EQ(main.settings().apiKey, key);
+  EXPECT_EQ(AppSettings::load(*file.open()).apiKey, key);
+  EXPECT_EQ(panel.txtApiKey->text(), "") << "the field lets go of the key once it is kept";
+  EXPECT_EQ(panel.txtKeyHint->text(), QStringLiteral("Saved  ••••••••MBWY"));
+  EXPECT_TRUE(panel.btnClearKey->isVisible());
+  support::saveScreenshot(app.stage, "settings");
+
+  support::pressKey(app.stage, Qt::Key_Back);
+  app.pointer.tap(*main.wndMain->btnSettings);
+  const std::string shown = shownTexts(panel);
+  EXPECT_EQ(shown.find(key.substr(0, 35)), std::string::npos) << shown;
+  EXPECT_NE(shown.find("••••••••MBWY"), std::string::npos) << shown;
+
+  // A key typed and left with the back key is kept too; Remove forgets it.
+  QTest::keyClicks(panel.txtApiKey->lineEdit(), QStringLiteral("  second-key-of-the-user  "));
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(main.settings().apiKey, "second-key-of-the-user");
+  app.pointer.tap(*main.wndMain->btnSettings);
+  app.pointer.tap(*panel.btnClearKey);
+  EXPECT_EQ(main.settings().apiKey, "");
+  EXPECT_EQ(AppSettings::load(*file.open()).apiKey, "");
+  EXPECT_FALSE(panel.btnClearKey->isVisible());
+  EXPECT_EQ(panel.txtKeyHint->text(), QStringLiteral("Paste your key"));
+  support::saveScreenshot(app.stage, "settings_defaults");
+}
+
+TEST(SettingsPanel, MaskedKeyShowsAtMostTheLastFourOfALongKey) {
+  struct Case {
+    std::string_view key;
+    QString shown;
+  };
+  const QString bullets(8, QChar(0x2022));
+  const Case cases[] = {
+      {"", ""},
+      {"abc", bullets},
+      {"abcdefghijk", bullets},  // 11: too short to show any of it
+      {"abcdefghijkl", bullets + "ijkl"},
+      {"AIzaSyD-9tSrke72PouQMnMX-a7eZSW0jkFMBWY", bullets + "MBWY"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(maskedKey(c.key), c.shown) << c.key;
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// The key to the aspect colours: a small pale card with each aspect's symbol over its name,
+// in the aspect's colour, and a hint that every symbol opens its reading. A fixed element of
+// the wheel and grid screens, in the room above the chart.
+#pragma once
+
+#include <QRectF>
+
+#include <array>
+
+#include "platform/element.h"
+#include "presentation/aspects.h"
+#include "presentation/glyph_factory.h"
+
+// card: where the key stands in parent's units; the hint goes just under it.
+platform::Element* addAspectKey(QGraphicsItem* parent, QRectF card, const GlyphFactory& glyphs,
+                                const std::array<AspectKind, 5>& table);

@@ -1,0 +1,100 @@
+// Main: the settings panel, opened by the start screen's gear and closed by its back arrow or the
+// back key. Each change goes into settings_ at once, so that the next chart follows it and a
+// change of place service or key gives a new place service, and is written through to the store.
+#include "shell/Main.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QTransform>
+
+namespace {
+
+// Over the screens and the tab bar, under the pop-ups and the notice.
+constexpr double kSettingsZ = 15;
+
+}  // namespace
+
+void Main::setUpSettings() {
+  wndSettings = new SettingsPanel;
+  wndSettings->setZValue(kSettingsZ);
+  stage_.scene()->addItem(wndSettings);
+  wndSettings->setTransform(
+      QTransform::fromScale(stage_.displaySize().width() / platform::kDesignWidth,
+                            stage_.displaySize().height() / platform::kDesignHeight));
+  wndSettings->hide();
+
+  wndMain->btnSettings->onTap([this](QPointF) { onSettings(); });
+  wndSettings->btnBack->onTap([this](QPointF) { onCloseSettings(); });
+  wndSettings->rowExactPlace->onTap([this](QPointF) { onExactPlace(); });
+  wndSettings->rowAtlas->onTap(
+      [this](QPointF) { onPlaceService(AppSettings::PlaceService::Atlas); });
+  wndSettings->rowWeb->onTap([this](QPointF) { onPlaceService(AppSettings::PlaceService::Web); });
+  wndSettings->btnClearKey->onTap([this](QPointF) { onClearApiKey(); });
+  // Return or leaving the field keeps the key typed. The link goes with Main, so that a field
+  // that loses its focus while the scene is taken down calls nothing.
+  settingsLink_ = std::make_unique<QObject>();
+  QObject::connect(wndSettings->txtApiKey->lineEdit(), &QLineEdit::editingFinished,
+                   settingsLink_.get(), [this] { onApiKey(); });
+}
+
+void Main::onSettings() {
+  wndSettings->clearTypedKey();
+  wndSettings->showSettings(settings_);
+  wndSettings->show();
+  wndSettings->bringToFront();
+  wndSettings->setZValue(kSettingsZ);
+}
+
+void Main::onCloseSettings() {
+  onApiKey();  // a key typed but not yet confirmed is kept, not lost
+  wndSettings->hide();
+}
+
+void Main::onExactPlace() {
+  settings_.exactPlace = !settings_.exactPlace;
+  storeSettings();
+}
+
+void Main::onPlaceService(AppSettings::PlaceService service) {
+  if (service == settings_.placeService) return;
+  settings_.placeService = service;
+  storeSettings();
+  renewPlaceService();
+}
+
+void Main::onApiKey() {
+  const std::string key = wndSettings->typedKey();
+  wndSettings->clearTypedKey();
+  wndSettings->txtApiKey->clearFocus();
+  if (key.empty() || key == settings_.apiKey) {
+    wndSettings->showSettings(settings_);
+    return;
+  }
+  settings_.apiKey = key;
+  storeSettings();
+  renewPlaceService();
+}
+
+void Main::onClearApiKey() {
+  wndSettings->clearTypedKey();
+  settings_.apiKey.clear();
+  storeSettings();
+  renewPlaceService();
+}
+
+void Main::renewPlaceService() {
+  // The old service goes with the requests it still runs, which then never answer: nothing is
+  // searching any more.
+  dropPlaceService();
+  createMap();
+  searchesRunning_ = 0;
+  showSearchBusy(false);
+}
+
+void Main::storeSettings() {
+  if (settingsStore_) {
+    settings_.save(*settingsStore_);
+    settingsStore_->sync();
+  }
+  wndSettings->showSettings(settings_);
+}

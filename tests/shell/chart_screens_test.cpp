@@ -1,0 +1,310 @@
+// The wheel and the aspect grid, driven through the real view: what each drawing puts on its
+// screen, what it takes away, and where a press on a symbol goes.
+#include <QString>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/Chart_2014.h"
+#include "presentation/reading_texts.h"
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+struct Birth {
+  const char* what;  // names the screenshots
+  QString year, month, day, hour, minute, zone, daylight, lat, lng;
+};
+
+// Bucharest, 23 May 1979, 22:00: an ordinary chart.
+const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"};
+// Another chart, for drawing over the first.
+const Birth kOther{"other", "2001", "11", "3", "7", "15", "-5", "0", "40.7", "-74"};
+// 75 degrees north: some cusps cannot be computed, and some bodies lie in no house.
+const Birth kPolar{"polar", "1990", "6", "15", "12", "0", "1", "0", "75", "20"};
+// A zone that does not read as a number: every longitude and cusp is not a number.
+const Birth kBadZone{"bad_zone", "1990", "3", "10", "18", "45", "east", "0", "40.7", "-74"};
+
+class ChartScreens : public apptest::AppTest {
+ protected:
+  void enter(const Birth& b) {
+    FormScreen& f = *main.wndNew;
+    f.txtYear->setText(b.year);
+    f.txtMonth->setText(b.month);
+    f.txtDay->setText(b.day);
+    f.txtHour->setText(b.hour);
+    f.txtMinute->setText(b.minute);
+    f.txtZone->setText(b.zone);
+    f.txtDayLight->setText(b.daylight);
+    f.txtLat->setText(b.lat);
+    f.txtLong->setText(b.lng);
+  }
+
+  // Through the tab bar, as a person would: the form first, then the tab.
+  void openWheel(const Birth& b) {
+    enter(b);
+    if (!main.topButtons->isVisible()) main.onNew();
+    pointer.tap(*main.topButtons->btnChart);
+  }
+  void openGrid(const Birth& b) {
+    enter(b);
+    if (!main.topButtons->isVisible()) main.onNew();
+    pointer.tap(*main.topButtons->btnAspects);
+  }
+
+  QString info() const { return main.wndInfo->txt->txt->text(); }
+  static QString shown(const std::string& markup) {
+    platform::TextField field;
+    field.setMarkup(markup);
+    return field.text();
+  }
+  // A tap where the symbol shows: crowded bodies' symbols may lie partly under their
+  // neighbours', and a person taps the part they see.
+  void tapWhereShown(const platform::Element& symbol) {
+    const QSizeF size = symbol.size();
+    for (double y = size.height() / 2; y < size.height(); y += 1) {
+      for (double x = size.width() / 2; x > 0; x -= 1) {
+        for (double sx : {x, size.width() - x}) {
+          // Where the press lands once rounded to a display pixel.
+          const QPointF scene = app.stage.view()->mapToScene(
+              pointer.viewportPoint(symbol.mapToScene(QPointF(sx, y))));
+          if (app.stage.scene()->hitTarget(scene) == &symbol) {
+            pointer.tap(symbol, {sx, y});
+            return;
+          }
+        }
+      }
+    }
+    ADD_FAILURE() << "the symbol is hidden under others";
+  }
+  void closeInfo() {
+    pointer.tap(*main.wndInfo, {240, 400});
+    ASSERT_FALSE(main.wndInfo->isVisible());
+  }
+
+  // Every child of a screen that a drawing put there: all but the fixed ones.
+  static std::set<QGraphicsItem*> children(const QGraphicsItem& screen) {
+    const QList<QGraphicsItem*> list = screen.childItems();
+    return {list.begin(), list.end()};
+  }
+
+  const WheelView& wheel() const { return *main.chartWheel; }
+  const AspectGridView& grid() const { return *main.aspectGrid; }
+
+  std::set<QGraphicsItem*> wheelSlots() const {
+    std::set<QGraphicsItem*> all;
+    auto add = [&all](const auto& list) {
+      for (QGraphicsItem* item : list) if (item) all.insert(item);
+    };
+    add(wheel().mcSigns);
+    add(wheel().mcHouses);
+    add(wheel().mcPlanets);
+    add(wheel().mcPlanetSigns);
+    add(wheel().mcPlanetAngle);
+    if (wheel().layer) all.insert(wheel().layer);
+    return all;
+  }
+  std::set<QGraphicsItem*> gridSlots() const {
+    std::set<QGraphicsItem*> all;
+    auto add = [&all](const auto& list) {
+      for (QGraphicsItem* item : list) if (item) all.insert(item);
+    };
+    add(grid().mcSignAspects);
+    add(grid().mcPlanetAspects);
+    add(grid().mcPlanetAngleAspects);
+    add(grid().mcAspects);
+    if (grid().layer) all.insert(grid().layer);
+    return all;
+  }
+};
+
+// What is on a screen = its fixed elements + what the last drawing's slot lists hold.
+void expectOnlyTheLastDrawing(const std::set<QGraphicsItem*>& fixed,
+                              const std::set<QGraphicsItem*>& onScreen,
+                              const std::set<QGraphicsItem*>& inSlots) {
+  std::set<QGraphicsItem*> want = fixed;
+  want.insert(inSlots.begin(), inSlots.end());
+  EXPECT_EQ(onScreen, want);
+  EXPECT_EQ(onScreen.size(), fixed.size() + inSlots.size());
+}
+
+TEST_F(ChartScreens, WheelDrawnAgainForAnotherChartKeepsNothingOfTheFirst) {
+  const std::set<QGraphicsItem*> fixed = children(*main.wndChart);
+  openWheel(kOrdinary);
+  ASSERT_TRUE(main.wndChart->isVisible());
+  EXPECT_EQ(main.topButtons->btnChart->opacity(), main.notActive);
+  // Every symbol of an ordinary chart: 12 band signs, 12 houses, 3 per body, one line layer.
+  EXPECT_EQ(wheelSlots().size(), 12u + 12u + 30u + 1u);
+  expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlots());
+  const double sunBefore = Chart_2014::pozPl[0];
+  const QPointF sunGlyphBefore = wheel().mcPlanets[0]->pos();
+  app.screenshot("wheel_ordinary");
+
+  main.onNew();
+  openWheel(kOther);
+  openWheel(kOther);
+  EXPECT_NE(Chart_2014::pozPl[0], sunBefore);
+  EXPECT_NE(wheel().mcPlanets[0]->pos(), sunGlyphBefore);
+  EXPECT_EQ(wheelSlots().size(), 12u + 12u + 30u + 1u);
+  expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlots());
+  // The glyphs carry the new chart.
+  for (int k = 0; k < 10; ++k) {
+    const platform::ImageElement& glyph = *wheel().mcPlanets[std::size_t(k)];
+    EXPECT_EQ(glyph.pNum, k);
+    EXPECT_EQ(glyph.sNum, int(Chart_2014::pozPl[std::size_t(k)] / 30));
+    EXPECT_EQ(glyph.hNum, Chart_2014::plInCasa[std::size_t(k)]);
+    EXPECT_EQ(glyph.size(), QSizeF(16, 16));
+  }
+  app.screenshot("wheel_other");
+}
+
+TEST_F(ChartScreens, GridDrawnManyTimesKeepsOnlyItsLastDrawing) {
+  const std::set<QGraphicsItem*> fixed = children(*main.wndAspects);
+  openGrid(kOrdinary);
+  ASSERT_TRUE(main.wndAspects->isVisible());
+  EXPECT_FALSE(main.wndChart->isVisible());
+  const std::size_t ordinaryAspects = grid().mcAspects.size();
+  EXPECT_GT(ordinaryAspects, 0u);
+  EXPECT_EQ(ordinaryAspects,
+            calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0], main.aspects).size());
+  expectOnlyTheLastDrawing(fixed, children(*main.wndAspects), gridSlots());
+  app.screenshot("aspects_ordinary");
+
+  for (const Birth* b : {&kOther, &kOrdinary, &kOther}) openGrid(*b);
+  EXPECT_EQ(grid().mcAspects.size(),
+            calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0], main.aspects).size());
+  expectOnlyTheLastDrawing(fixed, children(*main.wndAspects), gridSlots());
+  // The aspect symbols stand in the lower body's column and the higher body's row.
+  const double u = (480.0 - 40) / 14;
+  for (const platform::ImageElement* symbol : grid().mcAspects) {
+    EXPECT_LT(symbol->pNum1, symbol->pNum2);
+    EXPECT_DOUBLE_EQ(symbol->pos().x(), (symbol->pNum1 + 4) * u);
+    EXPECT_DOUBLE_EQ(symbol->pos().y(), 300 + symbol->pNum2 * 40.0 + 5);
+  }
+}
+
+TEST_F(ChartScreens, PressesOnTheWheelOpenTheirPopups) {
+  openWheel(kOrdinary);
+  // A band sign, pressed near the corner of its square where the symbol leaves it empty.
+  pointer.press(*wheel().mcSigns[4], {2, 2});
+  EXPECT_TRUE(main.wndInfo->isVisible());
+  EXPECT_EQ(info(), shown(readings::signText(4)));
+  pointer.release(*wheel().mcSigns[4], {2, 2});
+  EXPECT_TRUE(main.wndInfo->isVisible());  // the press that opened it does not close it
+  closeInfo();
+
+  pointer.tap(*wheel().mcHouses[9]);
+  EXPECT_EQ(info(), shown(readings::houseText(9)));
+  closeInfo();
+
+  const std::optional<int> moonSign = readings::signOf(Chart_2014::pozPl[1]);
+  const std::optional<int> moonHouse = Chart_2014::plInCasa[1];
+  for (const platform::Element* symbol :
+       {static_cast<const platform::Element*>(wheel().mcPlanets[1]),
+        static_cast<const platform::Element*>(wheel().mcPlanetSigns[1]),
+        static_cast<const platform::Element*>(wheel().mcPlanetAngle[1])}) {
+    tapWhereShown(*symbol);
+    EXPECT_EQ(info(), shown(readings::signPlanetText(1, moonSign, moonHouse)));
+    closeInfo();
+  }
+}
+
+TEST_F(ChartScreens, PressesOnTheGridOpenTheirPopups) {
+  openGrid(kOrdinary);
+  const FoundAspect first =
+      calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0], main.aspects).front();
+  pointer.tap(*grid().mcAspects.front());
+  EXPECT_EQ(info(),
+            shown(readings::aspectText(first.planet_1, first.Type, first.planet_2)));
+  closeInfo();
+
+  // Row head, diagonal glyph, sign and degree of Mars all open Mars in its sign and house.
+  const std::optional<int> sign = readings::signOf(Chart_2014::pozPl[4]);
+  const std::optional<int> house = Chart_2014::plInCasa[4];
+  for (const platform::Element* symbol :
+       {static_cast<const platform::Element*>(grid().mcSignAspects[4]),
+        static_cast<const platform::Element*>(grid().mcSignAspects[14]),
+        static_cast<const platform::Element*>(grid().mcPlanetAspects[4]),
+        static_cast<const platform::Element*>(grid().mcPlanetAngleAspects[4])}) {
+    tapWhereShown(*symbol);
+    EXPECT_EQ(info(), shown(readings::signPlanetText(4, sign, house)));
+    closeInfo();
+  }
+}
+
+TEST_F(ChartScreens, PolarChartLeavesOutTheHousesItCannotPlace) {
+  openWheel(kPolar);
+  int missingCusps = 0;
+  for (double cusp : Chart_2014::pozCase) missingCusps += std::isnan(cusp);
+  ASSERT_GT(missingCusps, 0);
+  int labels = 0;
+  for (const PlanetAngle* label : wheel().mcHouses) labels += label != nullptr;
+  EXPECT_LT(labels, 12);
+  // Every body still has its glyphs; one without a house opens its pop-up without one.
+  for (std::size_t k = 0; k < 10; ++k) EXPECT_NE(wheel().mcPlanets[k], nullptr);
+  for (int k = 0; k < 10; ++k) {
+    if (Chart_2014::plInCasa[std::size_t(k)]) continue;
+    pointer.tap(*wheel().mcPlanets[std::size_t(k)]);
+    EXPECT_EQ(info(), shown(readings::signPlanetText(
+                          k, readings::signOf(Chart_2014::pozPl[std::size_t(k)]), std::nullopt)));
+    closeInfo();
+    break;
+  }
+  app.screenshot("wheel_polar");
+  openGrid(kPolar);
+  app.screenshot("aspects_polar");
+}
+
+TEST_F(ChartScreens, ZoneThatDoesNotReadLeavesTheWheelEmptyAndTheGridBare) {
+  openWheel(kOrdinary);
+  openWheel(kBadZone);
+  // Three circles and nothing placed by a longitude.
+  ASSERT_NE(wheel().layer, nullptr);
+  EXPECT_EQ(wheel().layer->circleCount(), 3u);
+  EXPECT_EQ(wheel().layer->lineCount(), 0u);
+  EXPECT_EQ(wheelSlots().size(), 1u);
+  app.screenshot("wheel_bad_zone");
+
+  openGrid(kBadZone);
+  EXPECT_TRUE(grid().mcAspects.empty());
+  for (std::size_t k = 0; k < 10; ++k) {
+    EXPECT_NE(grid().mcSignAspects[k], nullptr);
+    EXPECT_NE(grid().mcSignAspects[k + 10], nullptr);
+    EXPECT_EQ(grid().mcPlanetAspects[k], nullptr);
+    EXPECT_EQ(grid().mcPlanetAngleAspects[k], nullptr);
+  }
+  // A row head opens the body's pop-up with no sign to read.
+  pointer.tap(*grid().mcSignAspects[0]);
+  EXPECT_EQ(info(), shown(readings::signPlanetText(0, std::nullopt, std::nullopt)));
+  closeInfo();
+  app.screenshot("aspects_bad_zone");
+}
+
+TEST(ChartScreensOnAPhone, StretchedWheelTakesPressesWhereItsSymbolsShow) {
+  apptest::App app(QSize(1080, 2340));
+  app.finishIntro();
+  Main& main = app.main;
+  main.wndNew->txtZone->setText("2");
+  main.wndNew->txtLat->setText("44.43");
+  main.wndNew->txtLong->setText("26.1");
+  main.onNew();
+  app.pointer.tap(*main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndChart->isVisible());
+  app.screenshot("wheel_phone");
+  // The Aries glyph's centre, from design units to display pixels by the screen's stretch.
+  const platform::ImageElement& aries = *main.chartWheel->mcSigns[0];
+  const QPointF design = aries.pos() + QPointF(16, 16);
+  const QPointF display(design.x() * 1080 / 480, design.y() * 2340 / 800);
+  EXPECT_EQ(app.stage.scene()->hitTarget(display), &aries);
+  app.pointer.pressAt(display);
+  EXPECT_TRUE(main.wndInfo->isVisible());
+  EXPECT_EQ(main.wndInfo->txt->txt->text(), [] {
+    platform::TextField field;
+    field.setMarkup(readings::signText(0));
+    return field.text();
+  }());
+  app.pointer.releaseAt(display);
+}
+
+}  // namespace
