@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build asan fuzz bench accuracy clean
+.PHONY: run test deps build asan fuzz soak bench accuracy clean
 
 deps:
 	@bash tools/deps/install.sh
@@ -35,6 +35,14 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	bash tools/fuzz/run.sh build-fuzz $(FUZZ_FLAGS)
+
+# The whole app under random use at length (the test suite runs it briefly). From the
+# environment: ORBISCA_SOAK_STEPS a seed (default 20000), ORBISCA_SOAK_SEEDS seeds (default 20)
+# counted from ORBISCA_SOAK_SEED (default 1). A failure prints the settings that replay it.
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ORBISCA_SCREENSHOTS=$(CURDIR)/$(BUILD)/screenshots \
+	  ORBISCA_SOAK_STEPS=$${ORBISCA_SOAK_STEPS:-20000} ORBISCA_SOAK_SEEDS=$${ORBISCA_SOAK_SEEDS:-20} \
+	  ./tests/shell/shell_random_use_tests
 
 bench: build
 	./$(BUILD)/bench/orbisca-bench

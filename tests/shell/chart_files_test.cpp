@@ -316,13 +316,19 @@ TEST_F(ChartFiles, LoadingKeepsTheStoredZoneAndDaylight) {
   // Coordinates on the form that lie far from the file's.
   std::vector<QString> tokyo = {"2001", "12", "31", "0", "0", "9", "0", "35.68", "139.69", "Tokyo"};
   setFields(tokyo);
+  ASSERT_NE(app.places, nullptr);
+  const std::size_t zonesBefore = app.places->zones.size();
+  const std::size_t searchesBefore = app.places->searches.size();
   load("lima");
   EXPECT_EQ(form().txtZone->text(), "-5");
   EXPECT_EQ(form().txtDayLight->text(), "0.5");
+  EXPECT_EQ(app.places->zones.size(), zonesBefore) << "loading asks for no zone";
+  EXPECT_EQ(app.places->searches.size(), searchesBefore) << "loading searches no place";
   // A chart screen entered now computes from what was loaded, still without a lookup.
   pointer.tap(*main.topButtons->btnChart);
   EXPECT_EQ(form().txtZone->text(), "-5");
   EXPECT_EQ(form().txtDayLight->text(), "0.5");
+  EXPECT_EQ(app.places->zones.size(), zonesBefore);
 }
 
 }  // namespace
