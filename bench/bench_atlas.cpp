@@ -26,7 +26,8 @@ const std::string& atlasFile() {
 // accents, alternate names, and nothing found.
 const std::vector<std::string> kTyped = {
     "Bu", "Buc", "Bucha", "Bucharest", "Bucharest, Romania", "sa", "san", "lon", "Springfield",
-    "Springfield, Illinois", "sao paulo", "München", "new y", "Saint", "xq", "Sydney, Australia",
+    "Springfield, Illinois", "sao paulo", "München", "new y", "Saint", "saint martin de", "xq",
+    "Sydney, Australia",
 };
 
 std::unique_ptr<services::Atlas>& sharedAtlas() {

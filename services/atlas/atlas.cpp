@@ -28,10 +28,12 @@ double greatCircleKm(double lat1, double lng1, double lat2, double lng2) {
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-// One FTS5 string per word, so that nothing typed can act as query syntax.
-std::string matchText(const std::vector<std::string>& words, bool prefix) {
+// One FTS5 string per word, so that nothing typed can act as query syntax; with lastIsPrefix
+// the last word matches the start of a word, the word still being typed.
+std::string matchText(const std::vector<std::string>& words, bool lastIsPrefix) {
   std::string out;
   for (const std::string& word : words) {
+    const bool prefix = lastIsPrefix && &word == &words.back();
     if (!out.empty()) out += " AND ";
     out += '"';
     for (char c : word) {

@@ -4,8 +4,9 @@
 // A text "Town, Region" or "Town, Country" narrows the match: each part after a comma must name
 // the place's country (its ISO code, its English name or the start of it, a common other name)
 // or its first-level region (the region's code or the start of its name). Among the matches,
-// places with exactly the typed name come first, then the larger population; every word typed
-// matches the start of a word of the name, so a text being typed already finds its place.
+// places with exactly the typed name come first, then the larger population. Every word typed
+// matches a word of the name, the last one the start of a word, so that a text being typed
+// already finds its place ("sao pau").
 #pragma once
 
 #include <memory>
