@@ -17,6 +17,7 @@ void Main::wirePlaceSuggestions() {
   placeList = new PlaceSuggestions(wndNew->btnPlace->size().width(), wndNew);
   placeList->setPos(wndNew->btnPlace->pos() + QPointF(0, wndNew->btnPlace->size().height() + 4));
   placeList->onTake([this](const services::AtlasPlace& place) { onSuggestion(place); });
+  stage_.addReleaseListener([this](QPointF) { placeList->clearPressed(); });
   suggestionsLink_ = std::make_unique<QObject>();
   // Only what the person types opens the list; a text set by the app (a file, a place taken)
   // does not.

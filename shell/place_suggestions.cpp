@@ -32,6 +32,8 @@ PlaceSuggestions::PlaceSuggestions(double width, QGraphicsItem* parent)
     }
     auto* title = ui::text(box, {}, {kInset - 4, 4}, 18, look::text, true);
     auto* detail = ui::text(box, {}, {kInset - 4, 26}, look::kCaption, look::muted);
+    // A row lightens under the finger, as the buttons do, until the release, wherever it is.
+    box->onPress([box](QPointF) { box->setFill(look::surfaceHigh, look::kRadius - 4); });
     box->onTap([this, i](QPointF) {
       if (i < places_.size() && take_) take_(places_[i]);
     });
@@ -41,6 +43,10 @@ PlaceSuggestions::PlaceSuggestions(double width, QGraphicsItem* parent)
                       look::kBody, look::muted);
   setZValue(4);
   hide();
+}
+
+void PlaceSuggestions::clearPressed() {
+  for (Row& row : rows_) row.box->clearFill();
 }
 
 void PlaceSuggestions::setRowTexts(Row& row, const QString& title, const QString& detail) {

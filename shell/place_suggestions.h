@@ -22,6 +22,8 @@ class PlaceSuggestions : public platform::Element {
   // Shows the places, the best first; no place: the one row saying so.
   void showPlaces(const std::vector<services::AtlasPlace>& places);
   void close() { hide(); }
+  // Ends a row's pressed look; the owner calls it on every release in the app.
+  void clearPressed();
 
   void onTake(std::function<void(const services::AtlasPlace&)> take) { take_ = std::move(take); }
 

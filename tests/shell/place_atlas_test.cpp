@@ -79,6 +79,14 @@ TEST_F(PlaceAtlas, TypingTwoCharactersOpensTheBestMatchesUnderTheField) {
   EXPECT_LT(shown.top() - field.bottom(), 10);
   EXPECT_GE(PlaceSuggestions::kRowHeight, 44);
   app.screenshot("place_suggestions");
+  // A press lightens its row; the finger slid away before the release takes nothing.
+  pointer.press(*list().row(1));
+  EXPECT_TRUE(list().row(1)->hasFill());
+  app.screenshot("place_suggestions_pressed");
+  pointer.releaseAt(QPointF(240, 780));
+  EXPECT_FALSE(list().row(1)->hasFill());
+  EXPECT_TRUE(list().isVisible());
+  EXPECT_EQ(form.txtLat->text(), "51.48");
 
   clearField();
   type("sydney");
