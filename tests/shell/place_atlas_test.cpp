@@ -199,3 +199,21 @@ TEST(PlaceAtlasOutOfTheBox, FindsSydneySaoPauloAndMunchen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlaceService, TheAtlasUnlessTheSettingsChooseTheWebAndHoldAKey) {
+  const auto isAtlas = [](const AppSettings& settings) {
+    return dynamic_cast<services::AtlasBackend*>(makePlaceBackend(settings).get()) != nullptr;
+  };
+  AppSettings settings;
+  EXPECT_TRUE(isAtlas(settings));  // a fresh install
+  settings.placeService = AppSettings::PlaceService::Web;
+  EXPECT_TRUE(isAtlas(settings));  // no key: the web would find nothing
+  settings.apiKey = "made-up-key-for-tests-0123456789abcdefg";
+  EXPECT_FALSE(isAtlas(settings));
+  settings.placeService = AppSettings::PlaceService::Atlas;
+  EXPECT_TRUE(isAtlas(settings));
+}
+
+}  // namespace
