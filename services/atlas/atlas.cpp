@@ -67,7 +67,7 @@ struct Atlas::Impl {
     std::string name, folded;
   };
   std::map<std::string, Named> countries;                        // code -> name
-  std::vector<std::pair<std::string, std::string>> aliases;     // folded alias, code
+  std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
   size_t places = 0;
 
@@ -93,7 +93,7 @@ struct Atlas::Impl {
     auto c = db.prepare("SELECT code, name FROM countries");
     while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
     auto a = db.prepare("SELECT alias, code FROM country_aliases");
-    while (a.step()) aliases.emplace_back(a.text(0), a.text(1));
+    while (a.step()) aliases.emplace(a.text(1), a.text(0));
     auto r = db.prepare("SELECT country, code, name FROM regions");
     while (r.step()) regions[{r.text(0), r.text(1)}] = {r.text(2), foldName(r.text(2))};
     auto n = db.prepare("SELECT count(*) FROM places");
@@ -125,8 +125,9 @@ struct Atlas::Impl {
     if (!regionCode.empty() && compact == lower(withoutBlanks(regionCode))) return true;
     const auto country = countries.find(p.countryCode);
     if (country != countries.end() && country->second.folded.starts_with(qualifier)) return true;
-    for (const auto& [alias, code] : aliases)
-      if (code == p.countryCode && alias.starts_with(qualifier)) return true;
+    const auto [first, last] = aliases.equal_range(p.countryCode);
+    for (auto alias = first; alias != last; ++alias)
+      if (alias->second.starts_with(qualifier)) return true;
     const auto region = regions.find({p.countryCode, regionCode});
     return region != regions.end() && region->second.folded.starts_with(qualifier);
   }
