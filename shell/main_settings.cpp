@@ -2,6 +2,7 @@
 // back key. Each change goes into settings_ at once, so that the next chart follows it and a
 // change of place service or key gives a new place service, and is written through to the store.
 #include "shell/Main.h"
+#include "shell/place_suggestions.h"
 
 #include <QLineEdit>
 #include <QSettings>
@@ -85,6 +86,7 @@ void Main::onClearApiKey() {
 void Main::renewPlaceService() {
   // The old service goes with the requests it still runs, which then never answer: nothing is
   // searching any more.
+  placeList->close();
   dropPlaceService();
   createMap();
   searchesRunning_ = 0;

@@ -142,8 +142,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent) : platform::Element(kScreen,
                            SettingsRow::Mark::Radio, placeCard);
   rule(placeCard, 20, 2 * kRowHeight, kContentWidth - 40);
 
-  ui::text(placeCard, QStringLiteral("API key for the web services"), {20, keyTop}, look::kCaption,
-           look::muted);
+  txtKeyCaption = ui::text(placeCard, {}, {20, keyTop}, look::kCaption, look::muted);
   auto* field = new platform::Element(QSizeF(kContentWidth - 40, look::kFieldHeight), placeCard);
   field->setPos(20, keyTop + 22);
   field->setFill(look::sky, look::kRadius, look::hairline, 1);
@@ -187,6 +186,13 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();
+  // The web services chosen without a key: the atlas answers, and the caption says so.
+  const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
+  txtKeyCaption->setText(waitingForKey
+                             ? QStringLiteral("API key \u00B7 until one is saved, the offline "
+                                              "atlas answers")
+                             : QStringLiteral("API key for the web services"));
+  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
   txtKeyHint->setText(stored ? QStringLiteral("Saved  ") + maskedKey(settings.apiKey)
                              : QStringLiteral("Paste your key"));
   txtKeyHint->setVisible(txtApiKey->text().isEmpty());

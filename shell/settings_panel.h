@@ -54,6 +54,7 @@ class SettingsPanel : public platform::Element {
   SettingsRow* rowExactPlace;
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
+  platform::TextField* txtKeyCaption;  // over the key field
   platform::LineEdit* txtApiKey;    // a new key, typed hidden
   platform::TextField* txtKeyHint;  // the stored key masked, or what to type; under the field
   ui::Button* btnClearKey;          // shown while a key is stored

@@ -104,6 +104,8 @@ TEST(SettingsPanel, ChangesTakeEffectAtOnceAndPersistAcrossLaunches) {
     EXPECT_FALSE(main.wndSettings->rowAtlas->isOn());
     EXPECT_TRUE(main.settings().exactPlace);
     EXPECT_EQ(main.settings().placeService, AppSettings::PlaceService::Web);
+    EXPECT_EQ(main.wndSettings->txtKeyCaption->text(),
+              "API key \u00B7 until one is saved, the offline atlas answers");
     support::saveScreenshot(app.stage, "settings_exact_web");
 
     // Written through while the app runs, not on the way out.
