@@ -5,7 +5,6 @@
 // one 60 Hz frame (16 ms), for the wheel half of one.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/best_times.h"
+#include "bench/still_clock.h"
 #include "engine/Chart_2014.h"
-#include "platform/clock.h"
 #include "platform/stage.h"
 #include "presentation/chart_input.h"
 #include "shell/Main.h"
 
 namespace {
 
-class StillClock final : public platform::Clock {
- public:
-  QDateTime localNow() const override { return QDateTime(QDate(1987, 7, 14), QTime(6, 20)); }
-  qint64 milliseconds() const override { return ms; }
-  qint64 ms = 0;
-};
+using orbisca::bench::StillClock;
 
 // The app past its intro, with a birth on the form; the hour changes between entries so that
 // no two charts in a row are the same.
@@ -122,33 +117,6 @@ void AspectGridEntry(benchmark::State& state) {
 }
 BENCHMARK(AspectGridEntry)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, keeping the fastest time per iteration of each benchmark.
-class BestReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const double ns = run.GetAdjustedRealTime() * unitToNs(run.time_unit);
-      auto [it, fresh] = bestNs_.try_emplace(run.run_name.function_name, ns);
-      if (!fresh && ns < it->second) it->second = ns;
-    }
-  }
-  const std::map<std::string, double>& bestNs() const { return bestNs_; }
-
- private:
-  static double unitToNs(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1;
-      case benchmark::kMicrosecond: return 1e3;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kSecond: return 1e9;
-    }
-    return 1;
-  }
-  std::map<std::string, double> bestNs_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +124,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  BestReporter reporter;
+  orbisca::bench::BestTimes reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
