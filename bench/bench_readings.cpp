@@ -69,59 +69,40 @@ void CalcChart(benchmark::State& state) {
 }
 BENCHMARK(CalcChart);
 
-void SignsViewEntry(benchmark::State& state) {
+// Entering one chart screen through Main's handler for its tab, then one paint.
+void ScreenEntry(benchmark::State& state, void (Main::*enter)()) {
   App& a = app();
   int n = 0;
   for (auto _ : state) {
     a.nextHour(n++);
-    a.main.onView();
+    (a.main.*enter)();
     a.paint();
     benchmark::DoNotOptimize(a.image.constBits());
   }
 }
-BENCHMARK(SignsViewEntry)->Unit(benchmark::kMillisecond);
 
-void FullReadingEntry(benchmark::State& state) {
-  App& a = app();
-  int n = 0;
-  for (auto _ : state) {
-    a.nextHour(n++);
-    a.main.onMore();
-    a.paint();
-    benchmark::DoNotOptimize(a.image.constBits());
-  }
-}
-BENCHMARK(FullReadingEntry)->Unit(benchmark::kMillisecond);
-
-void WheelEntry(benchmark::State& state) {
-  App& a = app();
-  int n = 0;
-  for (auto _ : state) {
-    a.nextHour(n++);
-    a.main.onChart();
-    a.paint();
-    benchmark::DoNotOptimize(a.image.constBits());
-  }
-}
-BENCHMARK(WheelEntry)->Unit(benchmark::kMillisecond);
-
-void AspectGridEntry(benchmark::State& state) {
-  App& a = app();
-  int n = 0;
-  for (auto _ : state) {
-    a.nextHour(n++);
-    a.main.onAspects();
-    a.paint();
-    benchmark::DoNotOptimize(a.image.constBits());
-  }
-}
-BENCHMARK(AspectGridEntry)->Unit(benchmark::kMillisecond);
+struct Screen {
+  const char* entry;  // the benchmark's name
+  void (Main::*enter)();
+  double goalMs;
+};
+// The wheel has half a frame: it is the screen a person flicks to most.
+constexpr Screen kScreens[] = {
+    {"SignsViewEntry", &Main::onView, 16},
+    {"FullReadingEntry", &Main::onMore, 16},
+    {"WheelEntry", &Main::onChart, 8},
+    {"AspectGridEntry", &Main::onAspects, 16},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
+  for (const Screen& screen : kScreens) {
+    benchmark::RegisterBenchmark(screen.entry, ScreenEntry, screen.enter)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orbisca::bench::BestTimes reporter;
@@ -132,19 +113,12 @@ int main(int argc, char** argv) {
   const auto engine = best.find("CalcChart");
   if (engine == best.end()) return 0;
   std::printf("\nCalcChart alone: %.0f ns\n", engine->second);
-  struct Goal {
-    const char* screen;
-    double ms;
-  };
-  // The wheel has half a frame: it is the screen a person flicks to most.
-  const Goal goals[] = {{"SignsViewEntry", 16}, {"FullReadingEntry", 16}, {"WheelEntry", 8},
-                        {"AspectGridEntry", 16}};
-  for (const Goal& goal : goals) {
-    const auto it = best.find(goal.screen);
+  for (const Screen& screen : kScreens) {
+    const auto it = best.find(screen.entry);
     if (it == best.end()) continue;
     const double ms = it->second / 1e6;
-    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", goal.screen, ms,
-                it->second / engine->second, goal.ms, ms < goal.ms ? "met" : "NOT MET");
+    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", screen.entry, ms,
+                it->second / engine->second, screen.goalMs, ms < screen.goalMs ? "met" : "NOT MET");
   }
   return 0;
 }
