@@ -90,6 +90,25 @@ TEST(SettingsPanel, GearOpensItAndTheBackKeyOrTheArrowClosesIt) {
   EXPECT_TRUE(app.stage.quitRequested());
 }
 
+TEST(SettingsPanel, OpensClearOfThePlaceNoticeLeftOpen) {
+  SetApp app({});
+  Main& main = app.main;
+  app.pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtPlace->setText("Bucharest");
+  app.pointer.tap(*main.wndNew->btnSearch);
+  ASSERT_NE(app.places, nullptr);
+  app.places->answerSearch(0, services::Position{26.1025, 44.4268});
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_TRUE(main.wndGotLoc->isVisible()) << "the notice stays on the start screen";
+
+  app.pointer.tap(*main.wndMain->btnSettings);
+  ASSERT_TRUE(main.wndSettings->isVisible());
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  app.pointer.tap(*main.wndSettings->rowWeb);  // where the notice stood
+  EXPECT_EQ(main.settings().placeService, AppSettings::PlaceService::Web);
+}
+
 TEST(SettingsPanel, ChangesTakeEffectAtOnceAndPersistAcrossLaunches) {
   SettingsFile file;
   {
