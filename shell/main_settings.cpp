@@ -96,6 +96,7 @@ void Main::renewPlaceService() {
 
 void Main::storeSettings() {
   if (settingsStore_) {
+    keepOwnerOnly(*settingsStore_);
     settings_.save(*settingsStore_);
     settingsStore_->sync();
   }

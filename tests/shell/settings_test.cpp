@@ -1,6 +1,7 @@
 // The settings panel and the exact-birthplace setting as the chart screens follow it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -230,6 +231,10 @@ TEST(SettingsPanel, TheKeyIsMaskedAndNeverShownBack) {
 
   EXPECT_EQ(main.settings().apiKey, key);
   EXPECT_EQ(AppSettings::load(*file.open()).apiKey, key);
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther;
+  EXPECT_EQ(QFile::permissions(file.dir.filePath("Orbisca.ini")) & others, 0)
+      << "the file that holds the key is its owner's alone";
   EXPECT_EQ(panel.txtApiKey->text(), "") << "the field lets go of the key once it is kept";
   EXPECT_EQ(panel.txtKeyHint->text(), QStringLiteral("Saved  ••••••••MBWY"));
   EXPECT_TRUE(panel.btnClearKey->isVisible());
