@@ -60,14 +60,14 @@ void PlaceSuggestions::setRowTexts(Row& row, const QString& title, const QString
 void PlaceSuggestions::showPlaces(const std::vector<services::AtlasPlace>& places) {
   places_.assign(places.begin(),
                  places.begin() + std::min(places.size(), rows_.size()));
-  shown_ = places_.size();
+  const size_t shown = places_.size();
   for (size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i].box->setVisible(i < shown_);
-    if (i < shown_)
+    rows_[i].box->setVisible(i < shown);
+    if (i < shown)
       setRowTexts(rows_[i], qs(suggest::rowTitle(places_[i])), qs(suggest::rowDetail(places_[i])));
   }
-  nothing_->setVisible(shown_ == 0);
-  setSize(QSizeF(size().width(), std::max<size_t>(shown_, 1) * kRowHeight));
+  nothing_->setVisible(shown == 0);
+  setSize(QSizeF(size().width(), std::max<size_t>(shown, 1) * kRowHeight));
   bringToFront();
   show();
 }
