@@ -5,10 +5,9 @@
 #include <QString>
 
 #include "shell/chart_file.h"
+#include "shell/qt_text.h"
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Calls visit(k, field) for each form text a chart file holds, k in the order of
 // chartfile::kKeys: the one place that pairs the file's keys with the form's fields.

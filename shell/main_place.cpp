@@ -8,15 +8,9 @@
 #include "services/CalcZone.h"
 #include "shell/Main.h"
 #include "shell/place_texts.h"
+#include "shell/qt_text.h"
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename Field>
-std::string text(const Field* field) {
-  return field->text().toStdString();
-}
 
 // A date or time field as the lookup takes it; the form always holds a number there.
 template <typename Field>

@@ -4,10 +4,9 @@
 #include <QString>
 
 #include "presentation/reading_texts.h"
+#include "shell/qt_text.h"
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 constexpr std::string_view kDegreeMark = "° ";
 

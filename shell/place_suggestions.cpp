@@ -3,14 +3,13 @@
 #include <QFontMetrics>
 
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/suggestion_text.h"
 #include "shell/widgets.h"
 
 namespace {
 
 constexpr double kInset = 16;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A press on the list neither takes the focus nor clears it: the field keeps it.
 void keepFocus(QGraphicsItem* item) { item->setFlag(QGraphicsItem::ItemStopsFocusHandling); }
