@@ -233,8 +233,8 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtLat = latBox->edit;
   txtLong = longBox->edit;
   ui::textAcross(this,
-                 QStringLiteral("A place search fills these in. Without a network, type them "
-                                "yourself: south and west are negative."),
+                 QStringLiteral("A place search fills these in, or type them yourself: "
+                                "south and west are negative."),
                  look::kMargin + 2, 578, kContentWidth - 4, look::kCaption, look::muted, false,
                  Qt::AlignLeft);
 
