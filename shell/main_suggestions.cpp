@@ -23,8 +23,12 @@ void Main::wirePlaceSuggestions() {
   // does not.
   QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::textEdited, suggestionsLink_.get(),
                    [this] { onPlaceTyped(); });
+  // The keyboard's Enter searches as the lens does; the best match is taken, so the list goes.
   QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::returnPressed,
-                   suggestionsLink_.get(), [this] { onPlace(); });
+                   suggestionsLink_.get(), [this] {
+                     placeList->close();
+                     onPlace();
+                   });
   QObject::connect(stage_.scene(), &QGraphicsScene::focusItemChanged, suggestionsLink_.get(),
                    [this](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason) {
                      if (now != wndNew->txtPlace) placeList->close();
@@ -45,6 +49,8 @@ void Main::onSuggestion(const services::AtlasPlace& place) {
   placeList->close();
   if (services::AtlasBackend* atlas = atlasBackend()) atlas->take(place);
   wndNew->txtPlace->setText(QString::fromStdString(suggest::takenText(place)));
+  // A long name shows from its start, not scrolled to its end.
+  wndNew->txtPlace->lineEdit()->setCursorPosition(0);
   wndNew->txtPlace->clearFocus();
   gotPos(services::Position{place.longitude, place.latitude});
 }
