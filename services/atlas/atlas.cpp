@@ -62,7 +62,7 @@ constexpr const char* kPlaceColumns =
 
 struct Atlas::Impl {
   Database db;
-  Statement exact, prefix, spots;
+  Statement exact, prefixOwn, prefix, spots;
   struct Named {
     std::string name, folded;
   };
@@ -81,14 +81,18 @@ struct Atlas::Impl {
                                   " FROM names n JOIN places p ON p.id = (n.rowid >> " +
                                   std::to_string(fmt::kPlaceShift) +
                                   ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
-    exact = db.prepare(fromNames + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
-                       ") & " + std::to_string(fmt::kMaxWords) + ") = ?2 ORDER BY n.rowid");
-    prefix = db.prepare(fromNames + " ORDER BY n.rowid");
+    const std::string exactly = " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
+                                std::to_string(fmt::kMaxWords) + ") = ?2";
+    const std::string ownName = " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) + ") = 0";
+    const std::string byPopulation = " ORDER BY n.rowid";
+    exact = db.prepare(fromNames + exactly + byPopulation);
+    prefixOwn = db.prepare(fromNames + ownName + byPopulation);
+    prefix = db.prepare(fromNames + byPopulation);
     spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
                        " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
                        " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
                        " AND s.lng_min >= ?3 AND s.lng_max <= ?4");
-    if (!exact.ok() || !prefix.ok() || !spots.ok()) return false;
+    if (!exact.ok() || !prefixOwn.ok() || !prefix.ok() || !spots.ok()) return false;
 
     auto c = db.prepare("SELECT code, name FROM countries");
     while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
@@ -177,9 +181,13 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
   impl_->exact.bind(1, matchText(words, false));
   impl_->exact.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
   collect(impl_->exact);
-  impl_->prefix.reset();
-  impl_->prefix.bind(1, matchText(words, true));
-  collect(impl_->prefix);
+  // Of the names begun, a place's own name before its other names, so that the names of the
+  // largest cities in every language do not crowd out the towns whose own name begins so.
+  for (Statement* prefix : {&impl_->prefixOwn, &impl_->prefix}) {
+    prefix->reset();
+    prefix->bind(1, matchText(words, true));
+    collect(*prefix);
+  }
   return found;
 }
 
