@@ -23,12 +23,8 @@ void Main::wirePlaceSuggestions() {
   // does not.
   QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::textEdited, suggestionsLink_.get(),
                    [this] { onPlaceTyped(); });
-  // The keyboard's Enter searches as the lens does; the best match is taken, so the list goes.
   QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::returnPressed,
-                   suggestionsLink_.get(), [this] {
-                     placeList->close();
-                     onPlace();
-                   });
+                   suggestionsLink_.get(), [this] { onPlace(); });
   QObject::connect(stage_.scene(), &QGraphicsScene::focusItemChanged, suggestionsLink_.get(),
                    [this](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason) {
                      if (now != wndNew->txtPlace) placeList->close();
