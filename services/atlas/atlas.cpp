@@ -62,7 +62,7 @@ constexpr const char* kPlaceColumns =
 
 struct Atlas::Impl {
   Database db;
-  Statement exact, prefixOwn, prefix, spots;
+  Statement exact, prefix, spots;
   struct Named {
     std::string name, folded;
   };
@@ -81,18 +81,14 @@ struct Atlas::Impl {
                                   " FROM names n JOIN places p ON p.id = (n.rowid >> " +
                                   std::to_string(fmt::kPlaceShift) +
                                   ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
-    const std::string exactly = " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
-                                std::to_string(fmt::kMaxWords) + ") = ?2";
-    const std::string ownName = " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) + ") = 0";
-    const std::string byPopulation = " ORDER BY n.rowid";
-    exact = db.prepare(fromNames + exactly + byPopulation);
-    prefixOwn = db.prepare(fromNames + ownName + byPopulation);
-    prefix = db.prepare(fromNames + byPopulation);
+    exact = db.prepare(fromNames + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
+                       ") & " + std::to_string(fmt::kMaxWords) + ") = ?2 ORDER BY n.rowid");
+    prefix = db.prepare(fromNames + " ORDER BY n.rowid");
     spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
                        " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
                        " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
                        " AND s.lng_min >= ?3 AND s.lng_max <= ?4");
-    if (!exact.ok() || !prefixOwn.ok() || !prefix.ok() || !spots.ok()) return false;
+    if (!exact.ok() || !prefix.ok() || !spots.ok()) return false;
 
     auto c = db.prepare("SELECT code, name FROM countries");
     while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
@@ -163,31 +159,47 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
   }
 
   std::unordered_set<std::int64_t> taken;
-  const auto collect = [&](Statement& query) {
+  // Of the names begun, a place's own name before its other names, so that the names of the
+  // largest cities in every language do not crowd out the towns whose own name begins so. The
+  // places found by another name wait in later. A place's rows come together, but its own name
+  // may follow another name of fewer words: then the place moves up.
+  std::vector<std::pair<std::int64_t, AtlasPlace>> later;
+  const auto collect = [&](Statement& query, bool ownNameFirst) {
     while (found.size() < limit && query.step()) {
+      const bool own = !ownNameFirst || (query.integer(0) & fmt::kNameNumberMask) == 0;
       const std::int64_t id = query.integer(1);
-      if (taken.count(id)) continue;
+      if (taken.count(id)) {
+        const auto waiting = std::find_if(later.begin(), later.end(),
+                                          [&](const auto& each) { return each.first == id; });
+        if (own && waiting != later.end()) {
+          found.push_back(std::move(waiting->second));
+          later.erase(waiting);
+        }
+        continue;
+      }
+      if (!own && found.size() + later.size() >= limit) continue;
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
       if (!std::all_of(qualifiers.begin(), qualifiers.end(),
                        [&](const std::string& q) { return impl_->names(q, p, regionCode); }))
         continue;
       taken.insert(id);
-      found.push_back(std::move(p));
+      if (own)
+        found.push_back(std::move(p));
+      else
+        later.emplace_back(id, std::move(p));
     }
     query.reset();
   };
   impl_->exact.reset();
   impl_->exact.bind(1, matchText(words, false));
   impl_->exact.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
-  collect(impl_->exact);
-  // Of the names begun, a place's own name before its other names, so that the names of the
-  // largest cities in every language do not crowd out the towns whose own name begins so.
-  for (Statement* prefix : {&impl_->prefixOwn, &impl_->prefix}) {
-    prefix->reset();
-    prefix->bind(1, matchText(words, true));
-    collect(*prefix);
-  }
+  collect(impl_->exact, false);
+  impl_->prefix.reset();
+  impl_->prefix.bind(1, matchText(words, true));
+  collect(impl_->prefix, true);
+  for (auto& [id, p] : later)
+    if (found.size() < limit) found.push_back(std::move(p));
   return found;
 }
 

@@ -70,6 +70,8 @@ TEST(AtlasSearch, ExactNameFirstThenLargerPopulation) {
   // A place whose own name begins so comes before a larger one that only another of its names
   // begins so.
   EXPECT_EQ(found("ko"), (std::vector<std::string>{"Kolkata, IN", "New York City, US"}));
+  // New York City's own name begins so too, though "Nueva York", of fewer words, comes first.
+  EXPECT_EQ(found("yo"), (std::vector<std::string>{"New York City, US", "York, GB"}));
 }
 
 TEST(AtlasSearch, ACommaNarrowsToTheCountryOrRegion) {
