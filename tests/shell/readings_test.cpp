@@ -187,6 +187,23 @@ TEST_F(Readings, dragOfThreeUnitsKeepsPopupOpen) {
   EXPECT_FALSE(infoShown());
 }
 
+TEST_F(Readings, EachPopupOpensAtTheTopOfItsText) {
+  enter(kOrdinary);
+  openSignsView();
+  TextPanel& popup = *main.wndInfo;
+  pointer.tap(*row(0).sign);  // the Sun in its sign and its house: longer than the panel
+  ASSERT_GT(popup.blockHeight(), popup.MASK->size().height());
+  for (int i = 0; i < 3; ++i) pointer.drag(popup, {240, 700}, {240, 150}, 6);
+  ASSERT_LT(popup.blockTop(), popup.MASK->y() - 100);
+  pointer.tap(popup, {240, 400});
+  ASSERT_FALSE(infoShown());
+
+  // A short reading next: its heading shows, not the empty space past its end.
+  pointer.tap(*row(3).planet);
+  ASSERT_TRUE(infoShown());
+  EXPECT_DOUBLE_EQ(popup.blockTop(), popup.MASK->y());
+}
+
 TEST_F(Readings, TheTwoUnitRuleHoldsInDesignUnitsOnALargerDisplay) {
   apptest::App big(QSize(960, 1600));
   big.finishIntro();
