@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "services/CalcZone.h"
 #include "shell/Main.h"
+#include "shell/place_suggestions.h"
 #include "shell/place_texts.h"
 #include "shell/qt_text.h"
 
@@ -61,6 +62,7 @@ void Main::showSearchBusy(bool busy) {
 }
 
 void Main::gotPos(services::Position position) {
+  placeList->close();  // a place is taken, by the keyboard's Enter too
   map->lng = position.longitude;
   map->lat = position.latitude;
   onDoneSearch();

@@ -67,6 +67,11 @@ TEST(AtlasSearch, ExactNameFirstThenLargerPopulation) {
   EXPECT_EQ(found("Sydney"),
             (std::vector<std::string>{"Sydney, AU", "Sydney, CA", "Sydney Mines, CA"}));
   EXPECT_EQ(found("Springfield", 2).size(), 2u);
+  // A place whose own name begins so comes before a larger one that only another of its names
+  // begins so.
+  EXPECT_EQ(found("ko"), (std::vector<std::string>{"Kolkata, IN", "New York City, US"}));
+  // New York City's own name begins so too, though "Nueva York", of fewer words, comes first.
+  EXPECT_EQ(found("yo"), (std::vector<std::string>{"New York City, US", "York, GB"}));
 }
 
 TEST(AtlasSearch, ACommaNarrowsToTheCountryOrRegion) {
