@@ -29,6 +29,10 @@ struct AtlasPlace {
   long long population = 0;
 };
 
+// "Name, Region, Country", the region left out where it is unknown or the same as the name
+// ("Bucharest, Bucureşti, Romania", "Saint Petersburg, Russia").
+std::string fullName(const AtlasPlace& place);
+
 class Atlas {
  public:
   // Empty when there is no atlas at path or it is not one.

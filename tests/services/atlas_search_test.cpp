@@ -34,6 +34,26 @@ TEST(NameFold, IgnoresCaseAccentsAndPunctuation) {
   for (const Case& c : cases) EXPECT_EQ(foldName(c.typed), c.folded) << c.typed;
 }
 
+TEST(AtlasPlaceName, LeavesOutARegionThatIsUnknownOrTheNameAgain) {
+  struct Case {
+    const char* name;
+    const char* region;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"Bucharest", "Bucureşti", "Bucharest, Bucureşti, Romania"},
+      {"Saint Petersburg", "Saint Petersburg", "Saint Petersburg, Romania"},
+      {"Ploieşti", "", "Ploieşti, Romania"},
+  };
+  for (const Case& c : cases) {
+    AtlasPlace place;
+    place.name = c.name;
+    place.region = c.region;
+    place.country = "Romania";
+    EXPECT_EQ(fullName(place), c.want) << c.name;
+  }
+}
+
 TEST(AtlasSearch, MatchesWithoutRegardToCaseAccentsAndByAlternateNames) {
   ASSERT_TRUE(support::sampleAtlas());
   struct Case {
