@@ -38,18 +38,19 @@ TEST(AtlasPlaceName, LeavesOutARegionThatIsUnknownOrTheNameAgain) {
   struct Case {
     const char* name;
     const char* region;
+    const char* country;
     const char* want;
   };
   const Case cases[] = {
-      {"Bucharest", "Bucureşti", "Bucharest, Bucureşti, Romania"},
-      {"Saint Petersburg", "Saint Petersburg", "Saint Petersburg, Romania"},
-      {"Ploieşti", "", "Ploieşti, Romania"},
+      {"Bucharest", "Bucureşti", "Romania", "Bucharest, Bucureşti, Romania"},
+      {"Saint Petersburg", "Saint Petersburg", "Russia", "Saint Petersburg, Russia"},
+      {"Ploieşti", "", "Romania", "Ploieşti, Romania"},
   };
   for (const Case& c : cases) {
     AtlasPlace place;
     place.name = c.name;
     place.region = c.region;
-    place.country = "Romania";
+    place.country = c.country;
     EXPECT_EQ(fullName(place), c.want) << c.name;
   }
 }
