@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
 
   platform::SystemClock clock;
   QSettings settings;  // organisation and application "Orbisca"
+  keepOwnerOnly(settings);  // a key written into the file by hand is private too
   Main main(stage, clock, AppSettings::load(settings));
   main.keepSettingsIn(&settings);  // the settings panel writes its changes through
   return QApplication::exec();

@@ -1,36 +1,22 @@
 // The app's resident memory with the offline atlas open: the app offscreen past its intro, on
-// the form, with place names typed into the field, suggestions shown and the best match taken, and the
-// display painted. Goal: under 120 MB.
+// the form, with place names typed into the field, suggestions shown and the best match taken,
+// and the display painted. Goal: under 120 MB.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
-#include "platform/clock.h"
+#include "bench/process_memory.h"
+#include "bench/still_clock.h"
 #include "platform/stage.h"
 #include "shell/Main.h"
 #include "shell/place_suggestions.h"
 
 namespace {
 
-class StillClock final : public platform::Clock {
- public:
-  QDateTime localNow() const override { return QDateTime(QDate(1987, 7, 14), QTime(6, 20)); }
-  qint64 milliseconds() const override { return ms; }
-  qint64 ms = 0;
-};
-
-double statusMb(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  double kb = 0;
-  while (status >> word)
-    if (word == key && status >> kb) break;
-  return kb / 1024;
-}
+using orbisca::bench::StillClock;
+using orbisca::bench::statusMb;
 
 }  // namespace
 

@@ -6,16 +6,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/best_times.h"
+#include "bench/process_memory.h"
 #include "services/atlas/atlas.h"
 
 namespace {
+
+using orbisca::bench::nanosecondsPer;
+using orbisca::bench::statusMb;
 
 const std::string& atlasFile() {
   static const std::string file = ORBISCA_ATLAS_FILE;
@@ -75,7 +79,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const double ms = run.GetAdjustedRealTime() * toMs(run.time_unit);
+      const double ms = run.GetAdjustedRealTime() * nanosecondsPer(run.time_unit) / 1e6;
       const std::string name = run.run_name.function_name;
       if (name == "AtlasSearch" && ms > worstSearchMs) worstSearchMs = ms, worstText = run.report_label;
       if (name == "AtlasOpen") openMs = ms;
@@ -84,27 +88,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
   double worstSearchMs = 0, openMs = 0, nearestMs = 0;
   std::string worstText;
-
- private:
-  static double toMs(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1e-6;
-      case benchmark::kMicrosecond: return 1e-3;
-      case benchmark::kMillisecond: return 1;
-      case benchmark::kSecond: return 1e3;
-    }
-    return 1;
-  }
 };
-
-double residentMb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  double kb = 0;
-  while (status >> key)
-    if (key == "VmRSS:" && status >> kb) break;
-  return kb / 1024;
-}
 
 const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
 
@@ -129,6 +113,7 @@ int main(int argc, char** argv) {
               verdict(reporter.worstSearchMs < 2));
   std::printf("Nearest place, mean over the globe: %.3f ms (goal: under 2 ms) -- %s\n",
               reporter.nearestMs, verdict(reporter.nearestMs < 2));
-  std::printf("Resident memory of this process with the atlas open: %.1f MB\n", residentMb());
+  std::printf("Resident memory of this process with the atlas open: %.1f MB\n",
+              statusMb("VmRSS:"));
   return 0;
 }

@@ -2,13 +2,13 @@
 // ten bodies and twelve Placidus cusps for the same instants. Prints the ratio after the run.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
+#include "bench/best_times.h"
 #include "bench/reference.h"
 #include "engine/Chart_2014.h"
 
@@ -55,40 +55,12 @@ void SwissEphemerisMoshier(benchmark::State& state) {
 }
 BENCHMARK(SwissEphemerisMoshier);
 
-// Console output as usual, keeping the fastest time per iteration of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      const double ns = run.GetAdjustedRealTime() * unitToNs(run.time_unit);
-      auto [it, fresh] = bestNs_.try_emplace(name, ns);
-      if (!fresh && ns < it->second) it->second = ns;
-    }
-  }
-  const std::map<std::string, double>& bestNs() const { return bestNs_; }
-
- private:
-  static double unitToNs(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1;
-      case benchmark::kMicrosecond: return 1e3;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kSecond: return 1e9;
-    }
-    return 1;
-  }
-  std::map<std::string, double> bestNs_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  orbisca::bench::BestTimes reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   swe_close();

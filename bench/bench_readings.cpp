@@ -5,7 +5,6 @@
 // one 60 Hz frame (16 ms), for the wheel half of one.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/best_times.h"
+#include "bench/still_clock.h"
 #include "engine/Chart_2014.h"
-#include "platform/clock.h"
 #include "platform/stage.h"
 #include "presentation/chart_input.h"
 #include "shell/Main.h"
 
 namespace {
 
-class StillClock final : public platform::Clock {
- public:
-  QDateTime localNow() const override { return QDateTime(QDate(1987, 7, 14), QTime(6, 20)); }
-  qint64 milliseconds() const override { return ms; }
-  qint64 ms = 0;
-};
+using orbisca::bench::StillClock;
 
 // The app past its intro, with a birth on the form; the hour changes between entries so that
 // no two charts in a row are the same.
@@ -74,79 +69,29 @@ void CalcChart(benchmark::State& state) {
 }
 BENCHMARK(CalcChart);
 
-void SignsViewEntry(benchmark::State& state) {
+// Entering one chart screen through Main's handler for its tab, then one paint.
+void ScreenEntry(benchmark::State& state, void (Main::*enter)()) {
   App& a = app();
   int n = 0;
   for (auto _ : state) {
     a.nextHour(n++);
-    a.main.onView();
+    (a.main.*enter)();
     a.paint();
     benchmark::DoNotOptimize(a.image.constBits());
   }
 }
-BENCHMARK(SignsViewEntry)->Unit(benchmark::kMillisecond);
 
-void FullReadingEntry(benchmark::State& state) {
-  App& a = app();
-  int n = 0;
-  for (auto _ : state) {
-    a.nextHour(n++);
-    a.main.onMore();
-    a.paint();
-    benchmark::DoNotOptimize(a.image.constBits());
-  }
-}
-BENCHMARK(FullReadingEntry)->Unit(benchmark::kMillisecond);
-
-void WheelEntry(benchmark::State& state) {
-  App& a = app();
-  int n = 0;
-  for (auto _ : state) {
-    a.nextHour(n++);
-    a.main.onChart();
-    a.paint();
-    benchmark::DoNotOptimize(a.image.constBits());
-  }
-}
-BENCHMARK(WheelEntry)->Unit(benchmark::kMillisecond);
-
-void AspectGridEntry(benchmark::State& state) {
-  App& a = app();
-  int n = 0;
-  for (auto _ : state) {
-    a.nextHour(n++);
-    a.main.onAspects();
-    a.paint();
-    benchmark::DoNotOptimize(a.image.constBits());
-  }
-}
-BENCHMARK(AspectGridEntry)->Unit(benchmark::kMillisecond);
-
-// Console output as usual, keeping the fastest time per iteration of each benchmark.
-class BestReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const double ns = run.GetAdjustedRealTime() * unitToNs(run.time_unit);
-      auto [it, fresh] = bestNs_.try_emplace(run.run_name.function_name, ns);
-      if (!fresh && ns < it->second) it->second = ns;
-    }
-  }
-  const std::map<std::string, double>& bestNs() const { return bestNs_; }
-
- private:
-  static double unitToNs(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1;
-      case benchmark::kMicrosecond: return 1e3;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kSecond: return 1e9;
-    }
-    return 1;
-  }
-  std::map<std::string, double> bestNs_;
+struct Screen {
+  const char* entry;  // the benchmark's name
+  void (Main::*enter)();
+  double goalMs;
+};
+// The wheel has half a frame: it is the screen a person flicks to most.
+constexpr Screen kScreens[] = {
+    {"SignsViewEntry", &Main::onView, 16},
+    {"FullReadingEntry", &Main::onMore, 16},
+    {"WheelEntry", &Main::onChart, 8},
+    {"AspectGridEntry", &Main::onAspects, 16},
 };
 
 }  // namespace
@@ -154,9 +99,13 @@ class BestReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
+  for (const Screen& screen : kScreens) {
+    benchmark::RegisterBenchmark(screen.entry, ScreenEntry, screen.enter)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  BestReporter reporter;
+  orbisca::bench::BestTimes reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
@@ -164,19 +113,12 @@ int main(int argc, char** argv) {
   const auto engine = best.find("CalcChart");
   if (engine == best.end()) return 0;
   std::printf("\nCalcChart alone: %.0f ns\n", engine->second);
-  struct Goal {
-    const char* screen;
-    double ms;
-  };
-  // The wheel has half a frame: it is the screen a person flicks to most.
-  const Goal goals[] = {{"SignsViewEntry", 16}, {"FullReadingEntry", 16}, {"WheelEntry", 8},
-                        {"AspectGridEntry", 16}};
-  for (const Goal& goal : goals) {
-    const auto it = best.find(goal.screen);
+  for (const Screen& screen : kScreens) {
+    const auto it = best.find(screen.entry);
     if (it == best.end()) continue;
     const double ms = it->second / 1e6;
-    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", goal.screen, ms,
-                it->second / engine->second, goal.ms, ms < goal.ms ? "met" : "NOT MET");
+    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", screen.entry, ms,
+                it->second / engine->second, screen.goalMs, ms < screen.goalMs ? "met" : "NOT MET");
   }
   return 0;
 }

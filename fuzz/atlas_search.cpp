@@ -11,15 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/name_fold.h"
 #include "tools/atlas/atlas_writer.h"
 
 namespace {
-
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
 
 const services::Atlas& sampleAtlas() {
   static QTemporaryDir dir;

@@ -6,15 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/require.h"
 #include "shell/chart_file.h"
-
-namespace {
-
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

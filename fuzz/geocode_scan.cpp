@@ -5,16 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "services/geocode.h"
 
 namespace {
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
 
 }  // namespace
 

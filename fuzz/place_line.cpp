@@ -5,13 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "tools/atlas/place_table.h"
-
-namespace {
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);

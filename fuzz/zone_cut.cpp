@@ -4,13 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "services/time_zone.h"
 
 namespace {
-
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
 
 // A value is "0" or a text of the answer that holds no comma.
 void requireCutFrom(std::string_view answer, const std::string& value) {

@@ -6,9 +6,7 @@
 
 namespace {
 
-const QColor kFace(0xFB, 0xF7, 0xEC);
-const QColor kFaceRim(0xE8, 0xC8, 0x72);
-constexpr double kFaceMargin = 12;
+constexpr double kFaceMargin = 12;  // the card's edge beyond the grid's outer lines
 constexpr double kFaceRadius = 16;
 
 // The degree stands at the top left of its square, small enough to keep clear of the first
@@ -23,11 +21,8 @@ AspectGridView::AspectGridView(QGraphicsItem* screen, platform::Element* back,
   const double W = back->size().width();
   const GridGeometry g = gridGeometry(W, back->size().height());
   const double left = g.L - kFaceMargin;
-  auto* face = new platform::Element(
-      QSizeF(W - 2 * left, g.B - g.T + 2 * kFaceMargin), back);
-  face->setPos(left, g.T - kFaceMargin);
-  face->setFill(kFace, kFaceRadius, kFaceRim, 1.5);
-  face->setTakesHits(false);
+  addChartFace(back, QRectF(left, g.T - kFaceMargin, W - 2 * left, g.B - g.T + 2 * kFaceMargin),
+               kFaceRadius);
 }
 
 void AspectGridView::emptySlots() {

@@ -1,5 +1,14 @@
 #include "presentation/symbol_placer.h"
 
+void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
+  static const QColor kFace(0xFB, 0xF7, 0xEC);
+  static const QColor kFaceRim(0xE8, 0xC8, 0x72);
+  auto* face = new platform::Element(rect.size(), back);
+  face->setPos(rect.topLeft());
+  face->setFill(kFace, cornerRadius, kFaceRim, 1.5);
+  face->setTakesHits(false);
+}
+
 platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {
   platform::ImageElement* glyph = glyphs_.createSignOrPlanet(place.sign, place.body, place.aspect);
   if (!glyph) return nullptr;

@@ -1,17 +1,24 @@
-// Puts the planned glyphs, labels and lines of a chart screen on the display tree: creates
-// each element, places and sizes it, gives it its tap data and its press.
+// Puts the planned glyphs, labels and lines of a chart screen, and the face they stand on, on
+// the display tree: creates each element, places and sizes it, gives it its tap data and its
+// press.
 #pragma once
 
 #include <QGraphicsItem>
+#include <QRectF>
 
 #include <vector>
 
+#include "platform/element.h"
 #include "platform/image_element.h"
 #include "platform/line_layer.h"
 #include "presentation/chart_layout.h"
 #include "presentation/chart_presses.h"
 #include "presentation/glyph_factory.h"
 #include "presentation/planet_angle.h"
+
+// Puts the light face a chart stands on behind it, on its background: the chart's dark lines
+// and glyphs need a pale ground. It takes no presses.
+void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius);
 
 class SymbolPlacer {
  public:

@@ -4,10 +4,7 @@
 
 namespace {
 
-// The light chart face: the wheel's dark lines and glyphs need a pale ground.
-const QColor kFace(0xFB, 0xF7, 0xEC);
-const QColor kFaceRim(0xE8, 0xC8, 0x72);
-constexpr double kFaceMargin = 8;
+constexpr double kFaceMargin = 8;  // the face's round edge beyond the wheel's rim
 
 // House numbers a little smaller than their squares: they stand near the hub circle.
 constexpr int kHouseFont = 14;
@@ -29,10 +26,7 @@ WheelView::WheelView(QGraphicsItem* screen, platform::Element* back, double tabB
   const WheelGeometry g =
       wheelGeometry(back->size().width(), back->size().height(), tabBarHeight_);
   const double radius = g.R + kFaceMargin;
-  auto* face = new platform::Element(QSizeF(2 * radius, 2 * radius), back);
-  face->setPos(g.cx - radius, g.cy - radius);
-  face->setFill(kFace, radius, kFaceRim, 1.5);
-  face->setTakesHits(false);
+  addChartFace(back, QRectF(g.cx - radius, g.cy - radius, 2 * radius, 2 * radius), radius);
 }
 
 WheelView::~WheelView() = default;  // the screen owns what is on it

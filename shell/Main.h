@@ -4,10 +4,10 @@
 //
 // Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
 // main_form.cpp (the form, the pick chains, the chart computed from the form), main_place.cpp
-// (the place search and the zone lookups), main_suggestions.cpp (the atlas's suggestions under the
-// place field), main_files.cpp (the load and save dialogs and the
-// chart files), main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs
-// view), main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// (the place search and the zone lookups), main_suggestions.cpp (the atlas's suggestions under
+// the place field), main_files.cpp (the load and save dialogs and the chart files),
+// main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
+// main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
 // main_settings.cpp (the settings panel). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once

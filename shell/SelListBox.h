@@ -3,9 +3,10 @@
 // A list opens in a ListArea placed in a layout (a title strip over a background). Its items
 // stand in a column that the user drags up and down, within its limits on every move wherever
 // the pointer goes, and that glides on when flicked; a press and a release less than 3 units
-// apart pick an item (a press that catches a gliding column only stops it). Picking closes the list before its callback runs, so a callback may open
-// the next list of a chain in the same area; a save list stays open instead. Opening a list in
-// an area abandons the one open there: its callback is never called.
+// apart pick an item (a press that catches a gliding column only stops it). Picking closes the
+// list before its callback runs, so a callback may open the next list of a chain in the same
+// area; a save list stays open instead. Opening a list in an area abandons the one open there:
+// its callback is never called.
 //
 // Positions are in the area's own units (design units), y down.
 #pragma once

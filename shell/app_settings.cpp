@@ -1,5 +1,8 @@
 #include "shell/app_settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 namespace {
@@ -30,4 +33,20 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kApiKey, QString::fromStdString(apiKey));
   store.setValue(kPlaceService, placeService == PlaceService::Web ? kWeb : kAtlas);
   store.setValue(kExactPlace, exactPlace);
+}
+
+void keepOwnerOnly(const QSettings& store) {
+#ifdef Q_OS_WIN
+  if (store.format() == QSettings::NativeFormat) return;  // the registry, not a file
+#endif
+  const QString path = store.fileName();
+  const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QFile file(path);
+  if (file.exists()) {
+    file.setPermissions(ownerOnly);
+    return;
+  }
+  // Made with those permissions, so that the key is never in a file others may read.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) file.close();
 }

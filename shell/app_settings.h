@@ -19,3 +19,7 @@ struct AppSettings {
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;
 };
+
+// The store's file, made first when there is none, readable and writable by its owner alone:
+// it holds the API key. Later writes keep the file's permissions.
+void keepOwnerOnly(const QSettings& store);

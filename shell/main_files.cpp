@@ -5,10 +5,25 @@
 #include <QString>
 
 #include "shell/chart_file.h"
+#include "shell/qt_text.h"
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// Calls visit(k, field) for each form text a chart file holds, k in the order of
+// chartfile::kKeys: the one place that pairs the file's keys with the form's fields.
+template <typename Visit>
+void forEachFileField(FormScreen& form, Visit&& visit) {
+  visit(0, *form.txtYear);
+  visit(1, *form.txtMonth);
+  visit(2, *form.txtDay);
+  visit(3, *form.txtHour);
+  visit(4, *form.txtMinute);
+  visit(5, *form.txtZone);
+  visit(6, *form.txtDayLight);
+  visit(7, *form.txtLat);
+  visit(8, *form.txtLong);
+  visit(9, *form.txtPlace);
+}
 
 }  // namespace
 
@@ -56,23 +71,10 @@ void Main::onFile(int, const std::string& name) {
       qs(strFolder), qs(name + std::string(chartfile::kExtension)), qint64(chartfile::kMaxBytes));
   if (!text) return;
   const std::vector<std::string> pairs = chartfile::splitPairs(text->toStdString());
-  // In the order of chartfile::kKeys.
-  const std::array<void (*)(Main&, const QString&), 10> writers = {
-      [](Main& m, const QString& v) { m.wndNew->txtYear->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtMonth->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtDay->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtHour->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtMinute->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtZone->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtDayLight->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtLat->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtLong->setText(v); },
-      [](Main& m, const QString& v) { m.wndNew->txtPlace->setText(v); },
-  };
-  for (std::size_t k = 0; k < chartfile::kKeys.size(); ++k) {
+  forEachFileField(*wndNew, [&pairs](std::size_t k, auto& field) {
     if (const std::optional<std::string> value = chartfile::decodeVars(pairs, chartfile::kKeys[k]))
-      writers[k](*this, qs(*value));
-  }
+      field.setText(qs(*value));
+  });
   // The stored zone and daylight stand as saved: no zone lookup, no place search.
   refreshDateAndTime();
 }
@@ -108,12 +110,10 @@ void Main::Save() {
   const QString name = wndNew->wndFileSaveSel->txtFile->text();
   if (chartfile::isPlainName(name.toStdU16String())) {
     documents_.makeFolder(qs(strFolder));
-    const chartfile::Values values = {
-        wndNew->txtYear->text().toStdString(),   wndNew->txtMonth->text().toStdString(),
-        wndNew->txtDay->text().toStdString(),    wndNew->txtHour->text().toStdString(),
-        wndNew->txtMinute->text().toStdString(), wndNew->txtZone->text().toStdString(),
-        wndNew->txtDayLight->text().toStdString(), wndNew->txtLat->text().toStdString(),
-        wndNew->txtLong->text().toStdString(),   wndNew->txtPlace->text().toStdString()};
+    chartfile::Values values;
+    forEachFileField(*wndNew, [&values](std::size_t k, const auto& field) {
+      values[k] = field.text().toStdString();
+    });
     if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
                               qs(chartfile::line(values)))) {
       // Nothing was written and the old file stands: the dialog stays open, and with it the

@@ -6,17 +6,7 @@
 
 #include "presentation/chart_input.h"
 #include "shell/form_labels.h"
-
-namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-// The text of a shown field or of an editable one.
-template <typename Field>
-std::string text(const Field* field) {
-  return field->text().toStdString();
-}
-
-}  // namespace
+#include "shell/qt_text.h"
 
 void Main::takeDeviceDateAndTime() {
   const QDateTime now = clock_.localNow();

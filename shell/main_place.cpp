@@ -2,24 +2,29 @@
 // zone lookups at the place found or at the form's own coordinates.
 #include <QString>
 
+#include <utility>
+
 #include "common/numbers.h"
 #include "services/CalcZone.h"
 #include "shell/Main.h"
+#include "shell/place_suggestions.h"
 #include "shell/place_texts.h"
+#include "shell/qt_text.h"
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename Field>
-std::string text(const Field* field) {
-  return field->text().toStdString();
-}
 
 // A date or time field as the lookup takes it; the form always holds a number there.
 template <typename Field>
 int integerOf(const Field* field) {
   return numbers::readInteger(text(field)).value_or(0);
+}
+
+// One zone lookup at a position, for the birth's date and clock time on the form.
+void lookUpZone(const FormScreen& form, double longitude, double latitude,
+                services::CalcZone::Done done) {
+  services::CalcZone::zone(longitude, latitude, integerOf(form.txtMonth), integerOf(form.txtDay),
+                           integerOf(form.txtYear), integerOf(form.txtHour),
+                           integerOf(form.txtMinute), std::move(done));
 }
 
 const QString kPlacePlaceholder = QStringLiteral("City, Country");
@@ -57,6 +62,7 @@ void Main::showSearchBusy(bool busy) {
 }
 
 void Main::gotPos(services::Position position) {
+  placeList->close();  // a place is taken, by the keyboard's Enter too
   map->lng = position.longitude;
   map->lat = position.latitude;
   onDoneSearch();
@@ -66,10 +72,8 @@ void Main::onDoneSearch() {
   showTabBar(true);
   wndNew->txtLat->setText(qs(numbers::writeNumber(map->lat)));
   wndNew->txtLong->setText(qs(numbers::writeNumber(map->lng)));
-  services::CalcZone::zone(map->lng, map->lat, integerOf(wndNew->txtMonth),
-                           integerOf(wndNew->txtDay), integerOf(wndNew->txtYear),
-                           integerOf(wndNew->txtHour), integerOf(wndNew->txtMinute),
-                           [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
+  lookUpZone(*wndNew, map->lng, map->lat,
+             [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
   wndGotLoc->bringToFront();
   wndGotLoc->show();
   wndGotLoc->txt->setText(qs(place::noticeText(text(wndNew->txtPlace), map->lng, map->lat)));
@@ -78,11 +82,9 @@ void Main::onDoneSearch() {
 }
 
 void Main::calcZone() {
-  services::CalcZone::zone(numbers::readReal(text(wndNew->txtLong)),
-                           numbers::readReal(text(wndNew->txtLat)), integerOf(wndNew->txtMonth),
-                           integerOf(wndNew->txtDay), integerOf(wndNew->txtYear),
-                           integerOf(wndNew->txtHour), integerOf(wndNew->txtMinute),
-                           [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
+  lookUpZone(*wndNew, numbers::readReal(text(wndNew->txtLong)),
+             numbers::readReal(text(wndNew->txtLat)),
+             [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
 }
 
 void Main::gotTimeZone(const services::ZoneRecord& answer) {

@@ -39,6 +39,7 @@ void Main::setUpSettings() {
 }
 
 void Main::onSettings() {
+  wndGotLoc->hide();  // a place notice left open would cover the place service and the key
   wndSettings->clearTypedKey();
   wndSettings->showSettings(settings_);
   wndSettings->show();
@@ -95,6 +96,7 @@ void Main::renewPlaceService() {
 
 void Main::storeSettings() {
   if (settingsStore_) {
+    keepOwnerOnly(*settingsStore_);
     settings_.save(*settingsStore_);
     settingsStore_->sync();
   }

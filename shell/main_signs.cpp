@@ -4,12 +4,16 @@
 #include <QString>
 
 #include "presentation/reading_texts.h"
+#include "shell/qt_text.h"
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 constexpr std::string_view kDegreeMark = "° ";
+
+// A box's sign as the pop-ups take it: the box holds -1 for a sign with no number.
+std::optional<int> signOfBox(const SignBox& box) {
+  return box.sNum >= 0 ? std::optional<int>(box.sNum) : std::nullopt;
+}
 
 }  // namespace
 
@@ -30,9 +34,7 @@ void Main::ShowTextPlanets() {
   risingSign->txtAngle->setText(qs(Chart_2014::inGrMin(asc, kDegreeMark)));
   risingSign->setGlyph(risingSignNum ? createSignOrPlanet(*risingSignNum) : nullptr);
   risingSign->sNum = risingSignNum.value_or(-1);
-  risingSign->onPress([this, risingSign](QPointF) {
-    onRisingClick(risingSign->sNum >= 0 ? std::optional<int>(risingSign->sNum) : std::nullopt);
-  });
+  risingSign->onPress([this, risingSign](QPointF) { onRisingClick(signOfBox(*risingSign)); });
 
   for (int i = 0; i < Chart_2014::kBodies; ++i) {
     BodyRow* row = wndView->p_[std::size_t(i)];
@@ -52,13 +54,11 @@ void Main::ShowTextPlanets() {
     row->house->txtAngle->setText(house ? QString::number(*house) : QString());
 
     for (SignBox* box : {row->sign, row->house}) {
-      box->sNum = readings::signOf(lon).value_or(-1);
+      box->sNum = sign.value_or(-1);
       box->pNum = i;
       box->hNum = house;
-      box->onPress([this, box](QPointF) {
-        onSignPlanetClick(box->pNum, box->sNum >= 0 ? std::optional<int>(box->sNum) : std::nullopt,
-                          box->hNum);
-      });
+      box->onPress(
+          [this, box](QPointF) { onSignPlanetClick(box->pNum, signOfBox(*box), box->hNum); });
     }
   }
 }

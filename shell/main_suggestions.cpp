@@ -45,6 +45,8 @@ void Main::onSuggestion(const services::AtlasPlace& place) {
   placeList->close();
   if (services::AtlasBackend* atlas = atlasBackend()) atlas->take(place);
   wndNew->txtPlace->setText(QString::fromStdString(suggest::takenText(place)));
+  // A long name shows from its start, not scrolled to its end.
+  wndNew->txtPlace->lineEdit()->setCursorPosition(0);
   wndNew->txtPlace->clearFocus();
   gotPos(services::Position{place.longitude, place.latitude});
 }

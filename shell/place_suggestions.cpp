@@ -3,14 +3,13 @@
 #include <QFontMetrics>
 
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/suggestion_text.h"
 #include "shell/widgets.h"
 
 namespace {
 
 constexpr double kInset = 16;
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A press on the list neither takes the focus nor clears it: the field keeps it.
 void keepFocus(QGraphicsItem* item) { item->setFlag(QGraphicsItem::ItemStopsFocusHandling); }
@@ -60,14 +59,14 @@ void PlaceSuggestions::setRowTexts(Row& row, const QString& title, const QString
 void PlaceSuggestions::showPlaces(const std::vector<services::AtlasPlace>& places) {
   places_.assign(places.begin(),
                  places.begin() + std::min(places.size(), rows_.size()));
-  shown_ = places_.size();
+  const size_t shown = places_.size();
   for (size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i].box->setVisible(i < shown_);
-    if (i < shown_)
+    rows_[i].box->setVisible(i < shown);
+    if (i < shown)
       setRowTexts(rows_[i], qs(suggest::rowTitle(places_[i])), qs(suggest::rowDetail(places_[i])));
   }
-  nothing_->setVisible(shown_ == 0);
-  setSize(QSizeF(size().width(), std::max<size_t>(shown_, 1) * kRowHeight));
+  nothing_->setVisible(shown == 0);
+  setSize(QSizeF(size().width(), std::max<size_t>(shown, 1) * kRowHeight));
   bringToFront();
   show();
 }

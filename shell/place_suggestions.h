@@ -28,7 +28,7 @@ class PlaceSuggestions : public platform::Element {
   void onTake(std::function<void(const services::AtlasPlace&)> take) { take_ = std::move(take); }
 
   // The rows shown, for whoever reads or taps them.
-  size_t rowsShown() const { return shown_; }
+  size_t rowsShown() const { return places_.size(); }
   platform::Element* row(size_t i) const { return rows_[i].box; }
   QString rowTitle(size_t i) const { return rows_[i].title->text(); }
   QString rowDetail(size_t i) const { return rows_[i].detail->text(); }
@@ -43,7 +43,6 @@ class PlaceSuggestions : public platform::Element {
 
   std::vector<Row> rows_;
   platform::TextField* nothing_;
-  std::vector<services::AtlasPlace> places_;
-  size_t shown_ = 0;
+  std::vector<services::AtlasPlace> places_;  // the places of the rows shown, in order
   std::function<void(const services::AtlasPlace&)> take_;
 };

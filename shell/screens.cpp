@@ -15,18 +15,11 @@ namespace {
 using platform::kDesignHeight;
 using platform::kDesignWidth;
 using ui::Button;
+using ui::caption;
+using ui::card;
 
 constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
 constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
-
-platform::TextField* caption(QGraphicsItem* parent, const QString& s, double y) {
-  platform::TextField* field = ui::text(parent, s, {look::kMargin + 2, y}, look::kCaption,
-                                        look::muted, true);
-  QFont f = field->font();
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-  field->setFont(f);
-  return field;
-}
 
 platform::TextField* heading(QGraphicsItem* parent, const QString& s, double y) {
   return ui::text(parent, s, {look::kMargin, y}, look::kHeading, look::gold, true);
@@ -46,14 +39,6 @@ platform::TextField* hiddenField(QGraphicsItem* parent) {
   auto* field = new platform::TextField(parent);
   field->hide();
   return field;
-}
-
-// A card: a raised rounded box.
-platform::Element* card(QGraphicsItem* parent, QRectF rect) {
-  auto* box = new platform::Element(rect.size(), parent);
-  box->setPos(rect.topLeft());
-  box->setFill(look::surface, 18, look::hairline, 1);
-  return box;
 }
 
 // The scrim under a dialog or pop-up: it dims what lies behind and takes its presses.
@@ -248,8 +233,8 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtLat = latBox->edit;
   txtLong = longBox->edit;
   ui::textAcross(this,
-                 QStringLiteral("A place search fills these in. Without a network, type them "
-                                "yourself: south and west are negative."),
+                 QStringLiteral("A place search fills these in, or type them yourself: "
+                                "south and west are negative."),
                  look::kMargin + 2, 578, kContentWidth - 4, look::kCaption, look::muted, false,
                  Qt::AlignLeft);
 

@@ -100,8 +100,8 @@ class FormScreen : public platform::Element {
   platform::Element* btnPlace;
   platform::LineEdit* txtPlace;  // the place text, inside btnPlace
   ui::Button* btnSearch;         // inside btnPlace
-  platform::LineLayer* searchLens;  // btnSearch's symbol, and in its place while a search runs:
-  BusyMark* searchBusy;
+  platform::LineLayer* searchLens;  // btnSearch's symbol, hidden while a search runs
+  BusyMark* searchBusy;             // in the symbol's place while a search runs
   ui::Button* btnLoad;
   ui::Button* btnSave;
   ListArea* selList;

@@ -1,6 +1,5 @@
 #include "shell/settings_panel.h"
 
-#include <QFont>
 #include <QLineEdit>
 
 #include "platform/line_layer.h"
@@ -12,6 +11,8 @@ namespace {
 
 using platform::kDesignHeight;
 using platform::kDesignWidth;
+using ui::caption;
+using ui::card;
 
 constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
 constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
@@ -26,22 +27,6 @@ constexpr double kDot = 12;
 const QString kBullets = QString(8, QChar(0x2022));
 constexpr std::size_t kShownTail = 4;
 constexpr std::size_t kTailFrom = 12;
-
-platform::TextField* caption(QGraphicsItem* parent, const QString& s, double y) {
-  platform::TextField* field =
-      ui::text(parent, s, {look::kMargin + 2, y}, look::kCaption, look::muted, true);
-  QFont f = field->font();
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-  field->setFont(f);
-  return field;
-}
-
-platform::Element* card(QGraphicsItem* parent, QRectF rect) {
-  auto* box = new platform::Element(rect.size(), parent);
-  box->setPos(rect.topLeft());
-  box->setFill(look::surface, 18, look::hairline, 1);
-  return box;
-}
 
 platform::Element* rule(QGraphicsItem* parent, double x, double y, double width) {
   auto* line = new platform::Element(QSizeF(width, 1), parent);

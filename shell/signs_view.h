@@ -1,6 +1,6 @@
 // wndView, the signs view: the rising sign with its degree, then one row per body (p_[0] for the
-// Sun to p_[9] for Pluto) with its name, its sign (glyph and name) and degree, and its house. Laid out on a light
-// card over the night sky; every box is a touch target of at least 44 units.
+// Sun to p_[9] for Pluto) with its name, its sign (glyph and name) and degree, and its house.
+// Laid out on a light card over the night sky; every box is a touch target of at least 44 units.
 //
 // The boxes are filled, and their presses wired, by Main::ShowTextPlanets. Their tap data are
 // the Element fields: sNum is -1 for a sign with no number, hNum empty for a body with no house.

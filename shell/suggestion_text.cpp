@@ -31,10 +31,6 @@ std::string rowDetail(const services::AtlasPlace& place) {
          coordinate(place.longitude, 'E', 'W');
 }
 
-std::string takenText(const services::AtlasPlace& place) {
-  std::string text = place.name;
-  if (!place.region.empty() && place.region != place.name) text += ", " + place.region;
-  return text + ", " + place.country;
-}
+std::string takenText(const services::AtlasPlace& place) { return services::fullName(place); }
 
 }  // namespace suggest

@@ -1,5 +1,7 @@
 #include "shell/widgets.h"
 
+#include <QFont>
+
 #include "shell/look.h"
 
 namespace ui {
@@ -23,6 +25,22 @@ platform::TextField* textAcross(QGraphicsItem* parent, const QString& s, double 
   field->setGrowing(width);
   field->setAlignment(alignment);
   return field;
+}
+
+platform::TextField* caption(QGraphicsItem* parent, const QString& s, double y) {
+  platform::TextField* field =
+      text(parent, s, {look::kMargin + 2, y}, look::kCaption, look::muted, true);
+  QFont f = field->font();
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+  field->setFont(f);
+  return field;
+}
+
+platform::Element* card(QGraphicsItem* parent, QRectF rect) {
+  auto* box = new platform::Element(rect.size(), parent);
+  box->setPos(rect.topLeft());
+  box->setFill(look::surface, 18, look::hairline, 1);
+  return box;
 }
 
 Button* Button::pressed_ = nullptr;

@@ -19,6 +19,12 @@ platform::TextField* textAcross(QGraphicsItem* parent, const QString& s, double 
                                 double width, int pixelSize, QColor color, bool bold = false,
                                 Qt::Alignment alignment = Qt::AlignHCenter);
 
+// A section's small spaced capitals, at the screen's margin, its top at y.
+platform::TextField* caption(QGraphicsItem* parent, const QString& s, double y);
+
+// A card: a raised rounded box.
+platform::Element* card(QGraphicsItem* parent, QRectF rect);
+
 // A control that acts on a tap: a rounded box with a one-line label. It lightens while a press
 // rests on it; clearPressed (called on every release in the app) undoes that wherever the
 // pointer went.

@@ -159,27 +159,47 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
   }
 
   std::unordered_set<std::int64_t> taken;
-  const auto collect = [&](Statement& query) {
+  // Of the names begun, a place's own name before its other names, so that the names of the
+  // largest cities in every language do not crowd out the towns whose own name begins so. The
+  // places found by another name wait in later. A place's rows come together, but its own name
+  // may follow another name of fewer words: then the place moves up.
+  std::vector<std::pair<std::int64_t, AtlasPlace>> later;
+  const auto collect = [&](Statement& query, bool ownNameFirst) {
     while (found.size() < limit && query.step()) {
+      const bool own = !ownNameFirst || (query.integer(0) & fmt::kNameNumberMask) == 0;
       const std::int64_t id = query.integer(1);
-      if (taken.count(id)) continue;
+      if (taken.count(id)) {
+        const auto waiting = std::find_if(later.begin(), later.end(),
+                                          [&](const auto& each) { return each.first == id; });
+        if (own && waiting != later.end()) {
+          found.push_back(std::move(waiting->second));
+          later.erase(waiting);
+        }
+        continue;
+      }
+      if (!own && found.size() + later.size() >= limit) continue;
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
       if (!std::all_of(qualifiers.begin(), qualifiers.end(),
                        [&](const std::string& q) { return impl_->names(q, p, regionCode); }))
         continue;
       taken.insert(id);
-      found.push_back(std::move(p));
+      if (own)
+        found.push_back(std::move(p));
+      else
+        later.emplace_back(id, std::move(p));
     }
     query.reset();
   };
   impl_->exact.reset();
   impl_->exact.bind(1, matchText(words, false));
   impl_->exact.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
-  collect(impl_->exact);
+  collect(impl_->exact, false);
   impl_->prefix.reset();
   impl_->prefix.bind(1, matchText(words, true));
-  collect(impl_->prefix);
+  collect(impl_->prefix, true);
+  for (auto& [id, p] : later)
+    if (found.size() < limit) found.push_back(std::move(p));
   return found;
 }
 
@@ -240,6 +260,12 @@ std::string findAtlasFile(const std::string& programDir) {
     if (!programDir.empty() || p.is_absolute())
       if (fs::is_regular_file(p, ec)) return p.string();
   return {};
+}
+
+std::string fullName(const AtlasPlace& place) {
+  std::string text = place.name;
+  if (!place.region.empty() && place.region != place.name) text += ", " + place.region;
+  return text + ", " + place.country;
 }
 
 }  // namespace services

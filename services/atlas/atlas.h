@@ -4,9 +4,10 @@
 // A text "Town, Region" or "Town, Country" narrows the match: each part after a comma must name
 // the place's country (its ISO code, its English name or the start of it, a common other name)
 // or its first-level region (the region's code or the start of its name). Among the matches,
-// places with exactly the typed name come first, then the larger population. Every word typed
-// matches a word of the name, the last one the start of a word, so that a text being typed
-// already finds its place ("sao pau").
+// places with exactly the typed name come first, then those whose own name begins so, then
+// those that only another of their names begins so; the larger population first in each. Every
+// word typed matches a word of the name, the last one the start of a word, so that a text being
+// typed already finds its place ("sao pau").
 #pragma once
 
 #include <memory>
@@ -27,6 +28,10 @@ struct AtlasPlace {
   double longitude = 0;     // decimal degrees, east positive
   long long population = 0;
 };
+
+// "Name, Region, Country", the region left out where it is unknown or the same as the name
+// ("Bucharest, Bucureşti, Romania", "Saint Petersburg, Russia").
+std::string fullName(const AtlasPlace& place);
 
 class Atlas {
  public:

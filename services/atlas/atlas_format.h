@@ -20,11 +20,13 @@ namespace services::atlas_format {
 
 inline constexpr int kVersion = 1;
 
-// names.rowid = place << kPlaceShift | words << kWordsShift | nameNumber
+// names.rowid = place << kPlaceShift | words << kWordsShift | nameNumber; name number 0 is the
+// place's own name, the others its ASCII spelling and alternate names.
 inline constexpr int kPlaceShift = 16;
 inline constexpr int kWordsShift = 12;
 inline constexpr int kMaxWords = 15;           // a name of more words is counted as 15
 inline constexpr int kNamesPerPlace = 1 << kWordsShift;
+inline constexpr int kNameNumberMask = kNamesPerPlace - 1;
 
 inline constexpr std::int64_t namesRowid(std::int64_t place, int words, int nameNumber) {
   return place << kPlaceShift | std::int64_t(words) << kWordsShift | nameNumber;

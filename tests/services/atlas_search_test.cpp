@@ -34,6 +34,27 @@ TEST(NameFold, IgnoresCaseAccentsAndPunctuation) {
   for (const Case& c : cases) EXPECT_EQ(foldName(c.typed), c.folded) << c.typed;
 }
 
+TEST(AtlasPlaceName, LeavesOutARegionThatIsUnknownOrTheNameAgain) {
+  struct Case {
+    const char* name;
+    const char* region;
+    const char* country;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"Bucharest", "Bucureşti", "Romania", "Bucharest, Bucureşti, Romania"},
+      {"Saint Petersburg", "Saint Petersburg", "Russia", "Saint Petersburg, Russia"},
+      {"Ploieşti", "", "Romania", "Ploieşti, Romania"},
+  };
+  for (const Case& c : cases) {
+    AtlasPlace place;
+    place.name = c.name;
+    place.region = c.region;
+    place.country = c.country;
+    EXPECT_EQ(fullName(place), c.want) << c.name;
+  }
+}
+
 TEST(AtlasSearch, MatchesWithoutRegardToCaseAccentsAndByAlternateNames) {
   ASSERT_TRUE(support::sampleAtlas());
   struct Case {
@@ -67,6 +88,11 @@ TEST(AtlasSearch, ExactNameFirstThenLargerPopulation) {
   EXPECT_EQ(found("Sydney"),
             (std::vector<std::string>{"Sydney, AU", "Sydney, CA", "Sydney Mines, CA"}));
   EXPECT_EQ(found("Springfield", 2).size(), 2u);
+  // A place whose own name begins so comes before a larger one that only another of its names
+  // begins so.
+  EXPECT_EQ(found("ko"), (std::vector<std::string>{"Kolkata, IN", "New York City, US"}));
+  // New York City's own name begins so too, though "Nueva York", of fewer words, comes first.
+  EXPECT_EQ(found("yo"), (std::vector<std::string>{"New York City, US", "York, GB"}));
 }
 
 TEST(AtlasSearch, ACommaNarrowsToTheCountryOrRegion) {

@@ -1,6 +1,9 @@
 // The atlas this build wrote from the whole GeoNames table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "services/atlas/atlas.h"
 
 namespace services {
@@ -37,6 +40,14 @@ TEST(WholeAtlas, FindsTheBigCitiesByTheirUsualSpellings) {
   EXPECT_EQ(atlas->search("Springfield, Illinois").front().region, "Illinois");
   EXPECT_EQ(atlas->search("Springfield").size(), Atlas::kSuggestions);
   EXPECT_TRUE(atlas->search("Xqzwv").empty());
+  // Two letters already list the big cities they begin, before the places that only one of
+  // their names in another language begins so.
+  for (const auto& [typed, city] : {std::pair{"pa", "Paris"}, {"lo", "London"}, {"to", "Tokyo"}}) {
+    const auto found = atlas->search(typed);
+    const auto at = std::find_if(found.begin(), found.end(),
+                                 [&](const AtlasPlace& p) { return p.name == city; });
+    EXPECT_LT(at - found.begin(), 4) << typed;
+  }
   const auto near = atlas->nearest(-0.1278, 51.5074, 300);
   ASSERT_TRUE(near);
   EXPECT_EQ(near->place.timezone, "Europe/London");

@@ -9,13 +9,11 @@
 #include "engine/Chart_2014.h"
 #include "presentation/reading_texts.h"
 #include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
 
 namespace {
 
-struct Birth {
-  const char* what;  // names the screenshots
-  QString year, month, day, hour, minute, zone, daylight, lat, lng;
-};
+using apptest::Birth;
 
 // Bucharest, 23 May 1979, 22:00: an ordinary chart.
 const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"};
@@ -28,18 +26,7 @@ const Birth kBadZone{"bad_zone", "1990", "3", "10", "18", "45", "east", "0", "40
 
 class ChartScreens : public apptest::AppTest {
  protected:
-  void enter(const Birth& b) {
-    FormScreen& f = *main.wndNew;
-    f.txtYear->setText(b.year);
-    f.txtMonth->setText(b.month);
-    f.txtDay->setText(b.day);
-    f.txtHour->setText(b.hour);
-    f.txtMinute->setText(b.minute);
-    f.txtZone->setText(b.zone);
-    f.txtDayLight->setText(b.daylight);
-    f.txtLat->setText(b.lat);
-    f.txtLong->setText(b.lng);
-  }
+  void enter(const Birth& b) { apptest::enterBirth(*main.wndNew, b); }
 
   // Through the tab bar, as a person would: the form first, then the tab.
   void openWheel(const Birth& b) {

@@ -101,6 +101,7 @@ TEST_F(PlaceAtlas, ATapTakesThePlaceItsOwnZoneAndShowsTheNotice) {
   EXPECT_FALSE(list().isVisible());
   EXPECT_FALSE(form.txtPlace->hasFocus());
   EXPECT_EQ(form.txtPlace->text(), "Springfield, Illinois, United States");
+  EXPECT_EQ(form.txtPlace->lineEdit()->cursorPosition(), 0);  // shown from its start
   EXPECT_EQ(form.txtLat->text(), "39.80172");
   EXPECT_EQ(form.txtLong->text(), "-89.64371");
   ASSERT_TRUE(main.wndGotLoc->isVisible());
@@ -197,6 +198,23 @@ TEST_F(PlaceAtlas, TheSearchButtonTakesTheBestMatchOfTheTextAsTyped) {
   settle();
   EXPECT_EQ(form.txtZone->text(), "-3");
   EXPECT_EQ(form.txtDayLight->text(), "1");  // January 2000, southern summer time
+}
+
+TEST_F(PlaceAtlas, TheKeyboardsEnterTakesTheBestMatchAndClosesTheList) {
+  // A text that matches nothing keeps saying so.
+  type("Xyzzyville");
+  QTest::keyClick(form.txtPlace->lineEdit(), Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(list().isVisible());
+  EXPECT_EQ(list().rowsShown(), 0u);
+  clearField();
+  type("sao paulo");
+  ASSERT_TRUE(list().isVisible());
+  QTest::keyClick(form.txtPlace->lineEdit(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(form.txtLat->text(), "-23.5475");
+  EXPECT_TRUE(main.wndGotLoc->isVisible());
+  EXPECT_FALSE(list().isVisible());
 }
 
 TEST_F(PlaceAtlas, TheLastPickOfTheTimeChainAsksForTheOffsetsAtThatHour) {

@@ -12,14 +12,12 @@
 #include "presentation/colours.h"
 #include "presentation/glyph_factory.h"
 #include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
 #include "texts/Personality.h"
 
 namespace {
 
-struct Birth {
-  const char* what;  // names the screenshots
-  QString year, month, day, hour, minute, zone, daylight, lat, lng;
-};
+using apptest::Birth;
 
 // 1 January 2000, 12:00 at Greenwich: the Sun in Capricorn.
 const Birth kOrdinary{"ordinary", "2000", "1", "1", "12", "0", "0", "0", "51.48", "0"};
@@ -32,18 +30,7 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 
 class Readings : public apptest::AppTest {
  protected:
-  void enter(const Birth& b) {
-    FormScreen& f = *main.wndNew;
-    f.txtYear->setText(b.year);
-    f.txtMonth->setText(b.month);
-    f.txtDay->setText(b.day);
-    f.txtHour->setText(b.hour);
-    f.txtMinute->setText(b.minute);
-    f.txtZone->setText(b.zone);
-    f.txtDayLight->setText(b.daylight);
-    f.txtLat->setText(b.lat);
-    f.txtLong->setText(b.lng);
-  }
+  void enter(const Birth& b) { apptest::enterBirth(*main.wndNew, b); }
 
   // The same chart the screens compute, for checking what they show.
   static void compute(const Birth& b) {
@@ -185,6 +172,23 @@ TEST_F(Readings, dragOfThreeUnitsKeepsPopupOpen) {
   // Two units apart each way is still a tap.
   pressAndRelease({240, 400}, {2, 2});
   EXPECT_FALSE(infoShown());
+}
+
+TEST_F(Readings, EachPopupOpensAtTheTopOfItsText) {
+  enter(kOrdinary);
+  openSignsView();
+  TextPanel& popup = *main.wndInfo;
+  pointer.tap(*row(0).sign);  // the Sun in its sign and its house: longer than the panel
+  ASSERT_GT(popup.blockHeight(), popup.MASK->size().height());
+  for (int i = 0; i < 3; ++i) pointer.drag(popup, {240, 700}, {240, 150}, 6);
+  ASSERT_LT(popup.blockTop(), popup.MASK->y() - 100);
+  pointer.tap(popup, {240, 400});
+  ASSERT_FALSE(infoShown());
+
+  // A short reading next: its heading shows, not the empty space past its end.
+  pointer.tap(*row(3).planet);
+  ASSERT_TRUE(infoShown());
+  EXPECT_DOUBLE_EQ(popup.blockTop(), popup.MASK->y());
 }
 
 TEST_F(Readings, TheTwoUnitRuleHoldsInDesignUnitsOnALargerDisplay) {

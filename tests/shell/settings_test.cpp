@@ -1,6 +1,7 @@
 // The settings panel and the exact-birthplace setting as the chart screens follow it.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -88,6 +89,25 @@ TEST(SettingsPanel, GearOpensItAndTheBackKeyOrTheArrowClosesIt) {
   EXPECT_FALSE(app.stage.quitRequested()) << "the back key closed the panel, not the app";
   support::pressKey(app.stage, Qt::Key_Back);
   EXPECT_TRUE(app.stage.quitRequested());
+}
+
+TEST(SettingsPanel, OpensClearOfThePlaceNoticeLeftOpen) {
+  SetApp app({});
+  Main& main = app.main;
+  app.pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtPlace->setText("Bucharest");
+  app.pointer.tap(*main.wndNew->btnSearch);
+  ASSERT_NE(app.places, nullptr);
+  app.places->answerSearch(0, services::Position{26.1025, 44.4268});
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_TRUE(main.wndGotLoc->isVisible()) << "the notice stays on the start screen";
+
+  app.pointer.tap(*main.wndMain->btnSettings);
+  ASSERT_TRUE(main.wndSettings->isVisible());
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  app.pointer.tap(*main.wndSettings->rowWeb);  // where the notice stood
+  EXPECT_EQ(main.settings().placeService, AppSettings::PlaceService::Web);
 }
 
 TEST(SettingsPanel, ChangesTakeEffectAtOnceAndPersistAcrossLaunches) {
@@ -211,6 +231,10 @@ TEST(SettingsPanel, TheKeyIsMaskedAndNeverShownBack) {
 
   EXPECT_EQ(main.settings().apiKey, key);
   EXPECT_EQ(AppSettings::load(*file.open()).apiKey, key);
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther;
+  EXPECT_EQ(QFile::permissions(file.dir.filePath("Orbisca.ini")) & others, 0)
+      << "the file that holds the key is its owner's alone";
   EXPECT_EQ(panel.txtApiKey->text(), "") << "the field lets go of the key once it is kept";
   EXPECT_EQ(panel.txtKeyHint->text(), QStringLiteral("Saved  ••••••••MBWY"));
   EXPECT_TRUE(panel.btnClearKey->isVisible());

@@ -267,8 +267,8 @@ std::string jsonCoordinate(int deg, int min, char hemisphere, double decimal) {
 // The atlas place and the offsets it gave, or the offsets as given.
 std::string atlasLine(const PlaceUsed& place) {
   const services::AtlasPlace& p = *place.atlasPlace;
-  std::string line = "Atlas      " + p.name + (p.region.empty() ? "" : ", " + p.region) + ", " +
-                     p.country + "  " + numbers::writeNumber(p.latitude) + ", " +
+  std::string line = "Atlas      " + services::fullName(p) + "  " +
+                     numbers::writeNumber(p.latitude) + ", " +
                      numbers::writeNumber(p.longitude) + "  " + p.timezone;
   return line + "  zone " + numbers::writeNumber(place.zoneHours) + "  daylight " +
          numbers::writeNumber(place.daylightHours);
