@@ -167,15 +167,32 @@ void StageScene::press(QPointF scenePos) {
   tell(pressListeners_, scenePos);
 }
 
+bool StageScene::pressReachesQtItems(QPointF scenePos) {
+  // Qt hands a press that an element ignores on to what lies beneath, so a line edit under a
+  // dialog, a list or a panel would take the keyboard. Only the item the press lands on hears
+  // it; a press on an element takes the keyboard away, as a press on Qt's empty scene does,
+  // unless the element keeps the focus where it is.
+  QGraphicsItem* target = hitTarget(scenePos);
+  if (target && !dynamic_cast<Element*>(target)) return true;
+  for (QGraphicsItem* item = target; item; item = item->parentItem()) {
+    if (item->flags() & QGraphicsItem::ItemStopsFocusHandling) return false;
+  }
+  // clearFocus, not setFocusItem(nullptr): the latter leaves Qt remembering the field, and
+  // showing its screen again would give it the keyboard back.
+  if (QGraphicsItem* focused = focusItem()) focused->clearFocus();
+  return false;
+}
+
 void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  QGraphicsScene::mousePressEvent(event);  // Qt's own items (line edits) first
+  // Qt's own items (line edits) first
+  if (pressReachesQtItems(event->scenePos())) QGraphicsScene::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) press(event->scenePos());
 }
 
 void StageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
   // Qt turns the second of two quick presses into a double-click; for a touch
   // screen it is just another press.
-  QGraphicsScene::mouseDoubleClickEvent(event);
+  if (pressReachesQtItems(event->scenePos())) QGraphicsScene::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) press(event->scenePos());
 }
 

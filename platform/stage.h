@@ -81,6 +81,8 @@ class StageScene : public QGraphicsScene {
   };
 
   void press(QPointF scenePos);
+  // Whether Qt's own scene handling should hear a press here: only when it lands on a Qt item.
+  bool pressReachesQtItems(QPointF scenePos);
   std::vector<Element*> chainAt(QPointF scenePos) const;
   static void tell(const std::vector<Listener>& listeners, QPointF scenePos);
   // Called by ~Element so no dispatch in flight reaches a deleted element.

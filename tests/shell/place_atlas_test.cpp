@@ -135,6 +135,58 @@ TEST_F(PlaceAtlas, TheListGoesWhenTheFieldLosesTheFocus) {
   EXPECT_FALSE(list().isVisible());
 }
 
+TEST_F(PlaceAtlas, AFieldUnderADialogOrAListTakesNoPressAndNoKeys) {
+  // A press on the dialog, or on a list's empty part, right over a line edit of the form.
+  const auto over = [](platform::LineEdit* edit) {
+    return edit->mapToScene(edit->boundingRect().center());
+  };
+  for (FileDialog* dialog : {form.wndFileSel, form.wndFileSaveSel}) {
+    type("lon");
+    ASSERT_TRUE(list().isVisible());
+    const QString typed = form.txtPlace->text();
+    pointer.tap(dialog == form.wndFileSel ? *form.btnLoad : *form.btnSave);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(list().isVisible());
+    pointer.tapAt(over(form.txtPlace));
+    EXPECT_FALSE(form.txtPlace->hasFocus());
+    support::pressKey(app.stage, Qt::Key_Backspace);  // the keyboard's next key
+    EXPECT_FALSE(list().isVisible()) << "suggestions over the dialog";
+    EXPECT_EQ(form.txtPlace->text(), typed);
+    pointer.tap(*dialog->btnCancel);
+  }
+  // The AM or PM list, two rows long, over the offset boxes.
+  pointer.tap(*form.btnBirthTime);
+  for (const QString label : {"12", "12:00"}) {
+    for (SelItem* each : form.selList->list()->items())
+      if (each->txt->text() == label) {
+        pointer.tap(*each);
+        break;
+      }
+  }
+  ASSERT_EQ(form.selList->list()->kind(), "AM or PM");
+  pointer.tapAt(over(form.txtLat));
+  EXPECT_FALSE(form.txtLat->hasFocus());
+  EXPECT_TRUE(form.selList->isVisible());
+  // The field itself, once in the open, still takes the keyboard.
+  pointer.tap(*form.selList->list()->items().front());
+  pointer.tap(*form.txtLat);
+  EXPECT_TRUE(form.txtLat->hasFocus());
+}
+
+TEST_F(PlaceAtlas, AFieldTheKeyboardLeftDoesNotTakeItBackWhenTheFormShowsAgain) {
+  type("lon");
+  pointer.tapAt(QPointF(240, 660));  // the form's empty part: the keyboard goes down
+  ASSERT_FALSE(form.txtPlace->hasFocus());
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_TRUE(main.wndMain->isVisible());
+  pointer.tap(*main.wndMain->btnLoad);
+  ASSERT_TRUE(form.wndFileSel->isVisible());
+  EXPECT_FALSE(form.txtPlace->hasFocus());
+  support::pressKey(app.stage, Qt::Key_Backspace);
+  EXPECT_FALSE(list().isVisible()) << "suggestions over the dialog";
+  EXPECT_EQ(form.txtPlace->text(), "lon");
+}
+
 TEST_F(PlaceAtlas, TheSearchButtonTakesTheBestMatchOfTheTextAsTyped) {
   type("sao paulo");
   pointer.tap(*form.btnSearch);

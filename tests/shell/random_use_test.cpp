@@ -1,13 +1,17 @@
-// The whole app under random use: a long seeded stream of presses, moves, releases, taps, flicks
-// and back keys over whatever the screen shows, with file saves and loads in the test's own
-// documents folder and place answers from the scripted service, checking after every step that
-// the app holds together.
+// The whole app under random use: a long seeded stream of presses, moves, releases, taps, flicks,
+// back keys and typing over whatever the screen shows, with file saves and loads in the test's own
+// documents folder, the settings panel, and places from either service: the offline atlas (a
+// sample of it, its suggestions opened by typing) or the scripted web service answering when the
+// stream says. After every step it checks that the app holds together.
 //
 // ORBISCA_SOAK_STEPS (steps a seed, default 2500), ORBISCA_SOAK_SEEDS (how many seeds, default
 // 4) and ORBISCA_SOAK_SEED (the first seed, default 1) set the run; a failure names its seed and
 // step so that it can be replayed alone.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGraphicsView>
 #include <QRectF>
 #include <QString>
@@ -20,7 +24,10 @@
 #include <sstream>
 #include <string>
 
+#include "services/atlas/atlas_backend.h"
 #include "shell/pick_items.h"
+#include "shell/place_suggestions.h"
+#include "tests/services/sample_atlas.h"
 #include "tests/shell/app_fixture.h"
 
 namespace {
@@ -42,17 +49,46 @@ bool isPlainInteger(const QString& text, int lo, int hi) {
   return n >= lo && n <= hi;
 }
 
+// Odd seeds start on the offline atlas, even ones on the web services; the settings panel may
+// switch between them during the run.
+AppSettings startingSettings(std::uint64_t seed) {
+  AppSettings settings;
+  settings.placeService = seed % 2 ? AppSettings::PlaceService::Atlas : AppSettings::PlaceService::Web;
+  return settings;
+}
+
+// Key presses that carry each character, as a phone's keyboard sends them.
+void typeKeys(QLineEdit* edit, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &press);
+    QCoreApplication::sendEvent(edit, &release);
+  }
+}
+
+void pressBackspace(QLineEdit* edit) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit, &press);
+  QCoreApplication::sendEvent(edit, &release);
+}
+
 class RandomUse {
  public:
-  explicit RandomUse(std::uint64_t seed) : random_(seed) { app_.finishIntro(); }
+  explicit RandomUse(std::uint64_t seed)
+      : app_(QSize(480, 800), startingSettings(seed), placeServices()), random_(seed) {
+    app_.finishIntro();
+  }
 
   // Runs one step and returns what it did, for the failure report.
   std::string step() {
     std::ostringstream did;
     const int roll = pick(0, 99);
-    // A person in the save dialog types a name more often than anything else there.
-    const bool naming = app_.main.wndNew->wndFileSaveSel->isVisible() && pick(0, 3) == 0;
-    if (naming && !app_.stage.scene()->pressed()) {
+    // A person in the save dialog, or with the keyboard up, types more often than anything else.
+    const auto* field = dynamic_cast<const platform::LineEdit*>(app_.stage.scene()->focusItem());
+    const bool keyboardUp = (field && field->isVisible()) || app_.main.wndNew->wndFileSaveSel->isVisible();
+    if (keyboardUp && pick(0, 1) == 0 && !app_.stage.scene()->pressed()) {
       did << type();
     } else if (app_.stage.scene()->pressed()) {
       // A finger is down: move it on or lift it.
@@ -150,6 +186,14 @@ class RandomUse {
       EXPECT_EQ(open, list && list->column() && dialog->selList->isVisibleTo(dialog))
           << "a dialog is open exactly when its list is";
     }
+    // The place suggestions hang under the place field while it has the keyboard; the settings
+    // panel is the start screen's.
+    if (m.placeList->isVisible()) {
+      EXPECT_TRUE(form->txtPlace->hasFocus()) << "suggestions under a place field that lost the keyboard";
+    }
+    if (m.wndSettings->isVisible()) {
+      EXPECT_TRUE(m.wndMain->isVisible()) << "the settings panel over another screen than the start";
+    }
     for (TextPanel* panel : {m.wndAll, m.wndInfo})
       EXPECT_DOUBLE_EQ(panel->txt->x(), panel->LOCKX) << "a text stays in its column";
 
@@ -172,6 +216,10 @@ class RandomUse {
     if (!shown.empty()) ++seen_[shown.front() == m.wndMain ? "start" : shown.front() == m.wndNew ? "form"
                                 : shown.front() == m.wndAll ? "reading" : "chart screens"];
     if (m.wndInfo->isVisible()) ++seen_["pop-up"];
+    if (m.wndSettings->isVisible()) ++seen_["settings panel"];
+    if (m.placeList->isVisible()) ++seen_["place suggestions"];
+    if (m.wndNew->txtPlace->hasFocus()) ++seen_["keyboard in the place field"];
+    ++seen_[places_ ? "on the web services" : "on the atlas"];
     if (m.wndNew->wndFileSel->isVisible()) ++seen_["load dialog"];
     if (m.wndNew->wndFileSaveSel->isVisible()) ++seen_["save dialog"];
     if (SelListBox* list = m.wndNew->selList->list(); list && list->column() && m.wndNew->isVisible())
@@ -237,12 +285,41 @@ class RandomUse {
     }
   }
 
-  // Typing as a person would into the field that has the keyboard: the save dialog's name, or
-  // the place of birth.
+  // Typing as a person would. Into the field that has the keyboard, key by key, so that the
+  // place field's suggestions open as it is typed; otherwise a whole text at once into the save
+  // dialog's name or the place of birth.
   std::string type() {
     FormScreen* form = app_.main.wndNew;
     static const char* const names[] = {"mum", "dad", "a.b", "", "..", "x/y", "Zo\xC3\xAB", "mum"};
     static const char* const places[] = {"London", "New York", "Dubrovnik & Cavtat", "x=y", ""};
+    static const char* const keys[] = {"Spr", "Lo", "New Y", "Syd", "S\xC3\xA3o P", "x",
+                                       "95", "-5", "abc", "12345678abcdef", " "};
+    if (auto* field = dynamic_cast<platform::LineEdit*>(app_.stage.scene()->focusItem());
+        field && field->isVisible()) {
+      const int what = pick(0, 9);
+      if (what == 0) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(field->lineEdit(), &enter);
+        return "key Return";
+      }
+      if (what <= 2) {
+        pressBackspace(field->lineEdit());
+        return "key Backspace";
+      }
+      const QString text = QString::fromUtf8(keys[pick(0, 10)]);
+      typeKeys(field->lineEdit(), text);
+      return "keys " + text.toStdString();
+    }
+    if (form->isVisible() && !form->wndFileSel->isVisible() && !form->wndFileSaveSel->isVisible() &&
+        pick(0, 1) == 0) {
+      // A tap into the place field brings the keyboard up there, and a word is typed at once.
+      app_.clock.advance(pick(20, 120));
+      app_.pointer.tap(*form->txtPlace);
+      if (!form->txtPlace->hasFocus()) return "tap into the place field, under something else";
+      const QString text = QString::fromUtf8(keys[pick(0, 10)]);
+      typeKeys(form->txtPlace->lineEdit(), text);
+      return "tap into the place field, keys " + text.toStdString();
+    }
     if (form->wndFileSaveSel->isVisible()) {
       const QString name = QString::fromUtf8(names[pick(0, 7)]);
       form->wndFileSaveSel->txtFile->setText(name);
@@ -256,14 +333,35 @@ class RandomUse {
     return "nothing to type in";
   }
 
-  // The scripted place service answers its oldest open request, while the form is in front
-  // with no dialog open (a person waiting for the answer on the form).
+  // The services the settings choose: the sample atlas, or the scripted web service.
+  PlaceBackendFactory placeServices() {
+    return [this](const AppSettings& settings) -> std::unique_ptr<services::PlaceBackend> {
+      searchesAnswered_ = zonesAnswered_ = 0;
+      if (settings.placeService == AppSettings::PlaceService::Atlas) {
+        places_ = nullptr;
+        return std::make_unique<services::AtlasBackend>(support::sampleAtlas());
+      }
+      auto backend = std::make_unique<support::ScriptedBackend>();
+      places_ = backend.get();
+      return backend;
+    };
+  }
+
+  // The place service answers, while the form is in front with no dialog open (a person
+  // waiting for the answer on the form): the scripted one its oldest open request, the atlas
+  // all it was asked.
   std::string answerPlaceService() {
-    support::ScriptedBackend* places = app_.places;
+    support::ScriptedBackend* places = places_;
     FormScreen* form = app_.main.wndNew;
     const bool waiting = form->isVisible() && !form->wndFileSel->isVisible() &&
                          !form->wndFileSaveSel->isVisible();
-    if (!places || !waiting) return "no answer now";
+    if (!waiting) return "no answer now";
+    if (!places) {
+      // The atlas's answers are calls queued on the event loop: they arrive now. (Not at every
+      // step: the loop's turn repaints the view, which costs more than the step.)
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+      return "the atlas's answers arrive";
+    }
     if (searchesAnswered_ < places->searches.size()) {
       const std::size_t i = searchesAnswered_++;
       if (pick(0, 3) == 0) {
@@ -295,11 +393,13 @@ class RandomUse {
         << "the column's end rises no higher than the visible end";
   }
 
+  // Set by the place service factory, so declared before the app that calls it.
+  support::ScriptedBackend* places_ = nullptr;
+  std::size_t searchesAnswered_ = 0;
+  std::size_t zonesAnswered_ = 0;
   apptest::App app_;
   std::mt19937_64 random_;
   QPointF pointerAt_;
-  std::size_t searchesAnswered_ = 0;
-  std::size_t zonesAnswered_ = 0;
   std::map<std::string, int> seen_;
 };
 
