@@ -6,7 +6,17 @@
 
 namespace place {
 
-double cutToHundredths(double value) { return std::trunc(value * 100) / 100; }
+double cutToHundredths(double value) {
+  // Cut in the digits the form shows, not in binary: 2.3 x 100 is 229.99999999999997 there, which
+  // would show a place at 2.3 as 2.29.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 0.01) return 0;
+  if (!(magnitude < 1e21)) return value;  // whole, or not a number
+  std::string digits = numbers::writeNumber(value);
+  const std::size_t point = digits.find('.');
+  if (point != std::string::npos && digits.size() > point + 3) digits.resize(point + 3);
+  return numbers::readReal(digits);
+}
 
 std::string noticeText(std::string_view placeText, double longitude, double latitude) {
   std::string text = "Location\n";

@@ -8,7 +8,8 @@
 
 namespace place {
 
-// The value cut toward zero to two decimals: the whole part of value x 100, divided by 100.
+// The value cut toward zero to two decimals: the whole part of value x 100, divided by 100,
+// taken from the value's shortest decimal text so that 2.3 stays 2.3.
 double cutToHundredths(double value);
 
 // The notice's four lines: "Location", the place text, then the longitude and the latitude, each

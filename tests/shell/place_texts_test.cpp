@@ -21,6 +21,12 @@ TEST(PlaceNotice, CutsTowardZeroToTwoDecimals) {
       {"south, toward zero", -33.8688, -33.86},
       {"west under a hundredth", -0.004, 0},
       {"whole", 2, 2},
+      // 0.29, 2.3 and -163.7 times 100 fall just short of a whole number in binary.
+      {"two decimals kept, not cut a hundredth lower", 0.29, 0.29},
+      {"one decimal kept", 2.3, 2.3},
+      {"west, kept", -163.7, -163.7},
+      {"a double just under a hundredth's step", 1.0099999999999998, 1},
+      {"far beyond any coordinate", 1.5e21, 1.5e21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
