@@ -31,7 +31,8 @@ const std::string& atlasFile() {
 const std::vector<std::string> kTyped = {
     "Bu", "Buc", "Bucha", "Bucharest", "Bucharest, Romania", "sa", "san", "lon", "Springfield",
     "Springfield, Illinois", "sao paulo", "München", "new y", "Saint", "saint martin de", "xq",
-    "Sydney, Australia",
+    "Sydney, Australia", "sa, Tuvalu", "ba, Fiji", "springfield, us", "paris, france",
+    "s, uk", "san, Texas",
 };
 
 std::unique_ptr<services::Atlas>& sharedAtlas() {

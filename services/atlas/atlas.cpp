@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <unordered_set>
 
 #include "services/atlas/atlas_format.h"
@@ -55,6 +57,38 @@ std::string lower(std::string text) {
   return text;
 }
 
+// A JSON array of the texts, for json_each() in a bound parameter.
+std::string jsonArray(const std::set<std::string>& texts) {
+  std::string out = "[";
+  for (const std::string& text : texts) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    for (char c : text) {
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += c;
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+        out += escaped;
+      } else {
+        out += c;
+      }
+    }
+    out += '"';
+  }
+  return out + "]";
+}
+
+// Keeps the rows of a place in one of the countries ?3 or with one of the region codes ?4 or
+// ?5 (any case; a code with a blank is left to the check of each row); without ?3 every row.
+// Only plain column tests: each row costs a test, and a text built per row would cost more
+// than the rows it spares.
+constexpr const char* kNarrowing =
+    " AND (?3 IS NULL OR p.country IN (SELECT value FROM json_each(?3))"
+    " OR p.region IN (SELECT value FROM json_each(?4)) OR p.region = ?5 COLLATE NOCASE"
+    " OR instr(p.region, ' '))";
+
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
 
@@ -80,7 +114,8 @@ struct Atlas::Impl {
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
                                   " FROM names n JOIN places p ON p.id = (n.rowid >> " +
                                   std::to_string(fmt::kPlaceShift) +
-                                  ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
+                                  ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1" +
+                                  kNarrowing;
     exact = db.prepare(fromNames + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
                        ") & " + std::to_string(fmt::kMaxWords) + ") = ?2 ORDER BY n.rowid");
     prefix = db.prepare(fromNames + " ORDER BY n.rowid");
@@ -118,18 +153,38 @@ struct Atlas::Impl {
     return p;
   }
 
-  // Whether one part after a comma names the place's country or region.
-  bool names(const std::string& qualifier, const AtlasPlace& p, const std::string& regionCode) const {
-    const std::string compact = withoutBlanks(qualifier);
-    if (compact == lower(p.countryCode)) return true;
-    if (!regionCode.empty() && compact == lower(withoutBlanks(regionCode))) return true;
-    const auto country = countries.find(p.countryCode);
-    if (country != countries.end() && country->second.folded.starts_with(qualifier)) return true;
-    const auto [first, last] = aliases.equal_range(p.countryCode);
-    for (auto alias = first; alias != last; ++alias)
-      if (alias->second.starts_with(qualifier)) return true;
-    const auto region = regions.find({p.countryCode, regionCode});
-    return region != regions.end() && region->second.folded.starts_with(qualifier);
+  // What one part after a comma names: countries by their code, name or an alias begun, regions
+  // by their name begun, and regions of any country by their code.
+  struct Narrowing {
+    std::set<std::string> countries;
+    std::set<std::pair<std::string, std::string>> regions;  // (country, code)
+    std::string regionCode;                                 // folded, without blanks
+
+    bool accepts(const std::string& country, const std::string& region) const {
+      return countries.count(country) || regions.count({country, region}) ||
+             (!region.empty() && regionCode == lower(withoutBlanks(region)));
+    }
+    // The query keeps at least the rows that accepts() takes.
+    void bind(Statement& query) const {
+      std::set<std::string> codes;
+      for (const auto& region : regions) codes.insert(region.second);
+      query.bind(3, jsonArray(countries));
+      query.bind(4, jsonArray(codes));
+      query.bind(5, regionCode);
+    }
+  };
+
+  Narrowing narrowing(const std::string& qualifier) const {
+    Narrowing n;
+    n.regionCode = withoutBlanks(qualifier);
+    for (const auto& [code, country] : countries)
+      if (n.regionCode == lower(code) || country.folded.starts_with(qualifier))
+        n.countries.insert(code);
+    for (const auto& [code, alias] : aliases)
+      if (alias.starts_with(qualifier)) n.countries.insert(code);
+    for (const auto& [key, region] : regions)
+      if (region.folded.starts_with(qualifier)) n.regions.insert(key);
+    return n;
   }
 };
 
@@ -150,11 +205,11 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
   const size_t comma = text.find(',');
   const std::vector<std::string> words = foldedWords(foldName(text.substr(0, comma)));
   if (words.empty() || limit == 0) return found;
-  std::vector<std::string> qualifiers;
+  std::vector<Impl::Narrowing> qualifiers;
   for (size_t at = comma; at != std::string_view::npos;) {
     const size_t next = text.find(',', at + 1);
     std::string q = foldName(text.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
-    if (!q.empty()) qualifiers.push_back(std::move(q));
+    if (!q.empty()) qualifiers.push_back(impl_->narrowing(q));
     at = next;
   }
 
@@ -180,8 +235,9 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
       if (!own && found.size() + later.size() >= limit) continue;
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
-      if (!std::all_of(qualifiers.begin(), qualifiers.end(),
-                       [&](const std::string& q) { return impl_->names(q, p, regionCode); }))
+      if (!std::all_of(qualifiers.begin(), qualifiers.end(), [&](const Impl::Narrowing& q) {
+            return q.accepts(p.countryCode, regionCode);
+          }))
         continue;
       taken.insert(id);
       if (own)
@@ -191,12 +247,15 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
     }
     query.reset();
   };
+  // The first part after a comma narrows the rows in the query; each row is checked for all.
   impl_->exact.reset();
   impl_->exact.bind(1, matchText(words, false));
   impl_->exact.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
+  if (!qualifiers.empty()) qualifiers.front().bind(impl_->exact);
   collect(impl_->exact, false);
   impl_->prefix.reset();
   impl_->prefix.bind(1, matchText(words, true));
+  if (!qualifiers.empty()) qualifiers.front().bind(impl_->prefix);
   collect(impl_->prefix, true);
   for (auto& [id, p] : later)
     if (found.size() < limit) found.push_back(std::move(p));

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "services/atlas/atlas.h"
 
@@ -51,6 +53,37 @@ TEST(WholeAtlas, FindsTheBigCitiesByTheirUsualSpellings) {
   const auto near = atlas->nearest(-0.1278, 51.5074, 300);
   ASSERT_TRUE(near);
   EXPECT_EQ(near->place.timezone, "Europe/London");
+}
+
+// Narrowed by a country, the list is the start of the whole list of that name in that country:
+// the same places in the same order, however many rows the name begins.
+TEST(WholeAtlas, ACountryNarrowsTheWholeListInItsOrder) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;
+  struct Case {
+    const char* typed;
+    const char* name;
+    const char* country;
+  };
+  const Case cases[] = {
+      {"sa, Tuvalu", "sa", "TV"},
+      {"ba, Fiji", "ba", "FJ"},
+      {"springfield, usa", "springfield", "US"},
+      {"lon, United Kingdom", "lon", "GB"},
+  };
+  const auto where = [](const AtlasPlace& p) {
+    return p.name + " " + std::to_string(p.latitude) + " " + std::to_string(p.longitude);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::vector<std::string> want;
+    for (const AtlasPlace& p : atlas->search(c.name, 1000000))
+      if (p.countryCode == c.country && want.size() < Atlas::kSuggestions) want.push_back(where(p));
+    std::vector<std::string> got;
+    for (const AtlasPlace& p : atlas->search(c.typed)) got.push_back(where(p));
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(got, want);
+  }
 }
 
 }  // namespace
