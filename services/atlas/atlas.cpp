@@ -89,6 +89,28 @@ constexpr const char* kNarrowing =
     " OR p.region IN (SELECT value FROM json_each(?4)) OR p.region = ?5 COLLATE NOCASE"
     " OR instr(p.region, ' '))";
 
+// Ids packed by the atlas writer: varints of the differences of ascending ids.
+void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids) {
+  std::int64_t id = 0;
+  std::uint64_t gap = 0;
+  int shift = 0;
+  for (const char c : bytes) {
+    gap |= std::uint64_t(static_cast<unsigned char>(c) & 0x7f) << shift;
+    shift += 7;
+    if (!(static_cast<unsigned char>(c) & 0x80)) {
+      id += std::int64_t(gap);
+      ids.push_back(id);
+      gap = 0, shift = 0;
+    }
+  }
+}
+
+// A qualifier that leaves at most this many places walks them, each a look-up in the index of
+// names, rather than every row the name begins. Only while the last word is short enough for
+// the index of word beginnings: a longer beginning costs a merge of its words for every place.
+constexpr size_t kWalkedPlaces = 32;
+constexpr size_t kIndexedBeginning = 3;
+
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
 
@@ -96,7 +118,12 @@ constexpr const char* kPlaceColumns =
 
 struct Atlas::Impl {
   Database db;
-  Statement exact, prefix, spots;
+  Statement exact, prefix, spots, placeExact, placePrefix, areaPlaces;
+  struct Area {
+    std::string country, region;
+    size_t size = 0;
+  };
+  std::vector<Area> areas;
   struct Named {
     std::string name, folded;
   };
@@ -123,7 +150,22 @@ struct Atlas::Impl {
                        " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
                        " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
                        " AND s.lng_min >= ?3 AND s.lng_max <= ?4");
-    if (!exact.ok() || !prefix.ok() || !spots.ok()) return false;
+    // The names of one place ?2 that match; CROSS JOIN keeps the place as the outer loop.
+    const std::string ofPlace =
+        std::string("SELECT n.rowid, ") + kPlaceColumns +
+        " FROM places p CROSS JOIN zones z CROSS JOIN names n WHERE p.id = ?2 AND z.id = p.zone"
+        " AND names MATCH ?1 AND n.rowid BETWEEN (?2 << " + std::to_string(fmt::kPlaceShift) +
+        ") AND (?2 << " + std::to_string(fmt::kPlaceShift) + ") + " +
+        std::to_string((1 << fmt::kPlaceShift) - 1);
+    placeExact = db.prepare(ofPlace + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
+                            ") & " + std::to_string(fmt::kMaxWords) + ") = ?3 ORDER BY n.rowid");
+    placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
+    areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
+    if (!exact.ok() || !prefix.ok() || !spots.ok() || !placeExact.ok() || !placePrefix.ok() ||
+        !areaPlaces.ok())
+      return false;
+    auto ar = db.prepare("SELECT country, region, size FROM areas");
+    while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
 
     auto c = db.prepare("SELECT code, name FROM countries");
     while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
@@ -173,6 +215,28 @@ struct Atlas::Impl {
       query.bind(5, regionCode);
     }
   };
+
+  // How many places the narrowing keeps.
+  size_t kept(const Narrowing& n) const {
+    size_t count = 0;
+    for (const Area& area : areas)
+      if (n.accepts(area.country, area.region)) count += area.size;
+    return count;
+  }
+
+  // The ids of the places the narrowing keeps, ascending.
+  std::vector<std::int64_t> keptPlaces(const Narrowing& n) {
+    std::vector<std::int64_t> ids;
+    for (const Area& area : areas) {
+      if (!n.accepts(area.country, area.region)) continue;
+      areaPlaces.reset();
+      areaPlaces.bind(1, area.country), areaPlaces.bind(2, area.region);
+      if (areaPlaces.step()) unpackIds(areaPlaces.blob(0), ids);
+      areaPlaces.reset();
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
 
   Narrowing narrowing(const std::string& qualifier) const {
     Narrowing n;
@@ -247,16 +311,46 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
     }
     query.reset();
   };
-  // The first part after a comma narrows the rows in the query; each row is checked for all.
-  impl_->exact.reset();
-  impl_->exact.bind(1, matchText(words, false));
-  impl_->exact.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
-  if (!qualifiers.empty()) qualifiers.front().bind(impl_->exact);
-  collect(impl_->exact, false);
-  impl_->prefix.reset();
-  impl_->prefix.bind(1, matchText(words, true));
-  if (!qualifiers.empty()) qualifiers.front().bind(impl_->prefix);
-  collect(impl_->prefix, true);
+  const std::string exactText = matchText(words, false);
+  const std::string prefixText = matchText(words, true);
+  const auto wordCount = std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords));
+  // The qualifier that keeps the fewest places, walked when they are few enough; otherwise the
+  // first part after a comma narrows the rows in the query. Each row is checked for all.
+  const Impl::Narrowing* fewest = nullptr;
+  size_t fewestKept = 0;
+  if (words.back().size() <= kIndexedBeginning)
+    for (const Impl::Narrowing& q : qualifiers) {
+      const size_t kept = impl_->kept(q);
+      if (!fewest || kept < fewestKept) fewest = &q, fewestKept = kept;
+    }
+  if (fewest && fewestKept <= kWalkedPlaces) {
+    const std::vector<std::int64_t> ids = impl_->keptPlaces(*fewest);
+    for (const std::int64_t id : ids) {
+      if (found.size() >= limit) break;
+      impl_->placeExact.reset();
+      impl_->placeExact.bind(1, exactText);
+      impl_->placeExact.bind(2, id);
+      impl_->placeExact.bind(3, wordCount);
+      collect(impl_->placeExact, false);
+    }
+    for (const std::int64_t id : ids) {
+      if (found.size() >= limit) break;
+      impl_->placePrefix.reset();
+      impl_->placePrefix.bind(1, prefixText);
+      impl_->placePrefix.bind(2, id);
+      collect(impl_->placePrefix, true);
+    }
+  } else {
+    impl_->exact.reset();
+    impl_->exact.bind(1, exactText);
+    impl_->exact.bind(2, wordCount);
+    if (!qualifiers.empty()) qualifiers.front().bind(impl_->exact);
+    collect(impl_->exact, false);
+    impl_->prefix.reset();
+    impl_->prefix.bind(1, prefixText);
+    if (!qualifiers.empty()) qualifiers.front().bind(impl_->prefix);
+    collect(impl_->prefix, true);
+  }
   for (auto& [id, p] : later)
     if (found.size() < limit) found.push_back(std::move(p));
   return found;

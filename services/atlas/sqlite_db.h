@@ -26,6 +26,7 @@ class Statement {
   void bind(int index, std::string_view text);
   void bind(int index, std::int64_t value);
   void bind(int index, double value);
+  void bindBlob(int index, std::string_view bytes);
   // true while a row is there; false at the end or on an error.
   bool step();
   // Runs a statement that returns no rows; true on success.
@@ -34,6 +35,7 @@ class Statement {
   std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
   double real(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string text(int column) const;
+  std::string blob(int column) const;
 
  private:
   sqlite3_stmt* stmt_ = nullptr;

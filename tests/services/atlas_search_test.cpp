@@ -113,6 +113,14 @@ TEST(AtlasSearch, ACommaNarrowsToTheCountryOrRegion) {
       {"Bucharest, Romania", {"Bucharest, RO (Bucureşti)"}},
       {"London, ", {"London, GB", "London, CA"}},  // nothing after the comma yet
       {"London, Romania", {}},
+      // Short beginnings in a few places: the same places, in order of population.
+      {"s, usa",
+       {"Springfield, US (Missouri)", "Springfield, US (Massachusetts)", "Springfield, US (Illinois)",
+        "Lee's Summit, US (Missouri)", "Springfield, US", "New York City, US"}},
+      {"s, mo", {"Springfield, US (Missouri)", "Lee's Summit, US (Missouri)"}},
+      {"syd, Canada", {"Sydney, CA", "Sydney Mines, CA"}},
+      {"lo, uk, eng", {"London, GB"}},
+      {"lo, ro", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(found(c.typed), c.want) << c.typed;
 }

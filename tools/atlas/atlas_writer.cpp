@@ -35,6 +35,8 @@ CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT
 CREATE VIRTUAL TABLE names USING fts5(name, content='', columnsize=0, detail=none,
                                       prefix='1 2 3');
 CREATE VIRTUAL TABLE spots USING rtree_i32(id, lat_min, lat_max, lng_min, lng_max);
+CREATE TABLE areas(country TEXT NOT NULL, region TEXT NOT NULL, size INTEGER NOT NULL,
+                   places BLOB NOT NULL, PRIMARY KEY(country, region)) WITHOUT ROWID;
 )";
 
 std::string countryName(const std::string& code) {
@@ -49,6 +51,22 @@ std::int64_t spotUnits(double degrees) {
 
 int wordCount(const std::string& folded) {
   return std::min<int>(int(services::foldedWords(folded).size()), fmt::kMaxWords);
+}
+
+// Ascending place ids as the varints of their differences.
+std::string packIds(const std::vector<std::int64_t>& ids) {
+  std::string out;
+  std::int64_t previous = 0;
+  for (const std::int64_t id : ids) {
+    auto gap = std::uint64_t(id - previous);
+    previous = id;
+    while (gap >= 0x80) {
+      out += char(gap & 0x7f | 0x80);
+      gap >>= 7;
+    }
+    out += char(gap);
+  }
+  return out;
 }
 
 }  // namespace
@@ -99,6 +117,7 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
 
     std::map<std::string, std::int64_t> zoneIds;
     std::map<std::string, std::string> countries;
+    std::map<std::pair<std::string, std::string>, std::vector<std::int64_t>> areas;
     auto place = db.prepare("INSERT INTO places VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     auto name = db.prepare("INSERT INTO names(rowid, name) VALUES(?1, ?2)");
     auto spot = db.prepare("INSERT INTO spots VALUES(?1, ?2, ?2, ?3, ?3)");
@@ -109,6 +128,7 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       const auto id = std::int64_t(i);
       const auto zone = zoneIds.emplace(row.timezone, std::int64_t(zoneIds.size())).first->second;
       countries.emplace(row.countryCode, "");
+      areas[{row.countryCode, row.admin1}].push_back(id);
       place.reset();
       place.bind(1, id), place.bind(2, row.name), place.bind(3, row.countryCode);
       place.bind(4, row.admin1), place.bind(5, spotUnits(row.latitude));
@@ -165,6 +185,13 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       region.reset(), region.bind(1, key.first), region.bind(2, key.second);
       region.bind(3, regionName);
       if (!region.run()) return fail();
+    }
+
+    auto area = db.prepare("INSERT INTO areas VALUES(?1, ?2, ?3, ?4)");
+    for (const auto& [key, ids] : areas) {
+      area.reset(), area.bind(1, key.first), area.bind(2, key.second);
+      area.bind(3, std::int64_t(ids.size())), area.bindBlob(4, packIds(ids));
+      if (!area.run()) return fail();
     }
 
     if (!db.exec("COMMIT") || !db.exec("INSERT INTO names(names) VALUES('optimize')") ||
