@@ -1,5 +1,7 @@
 #include "presentation/glyph_factory.h"
 
+#include <QHash>
+
 #include "presentation/colours.h"
 
 // Static libraries do not register their resources by themselves.
@@ -13,22 +15,38 @@ const QImage& BmpSigns() {
   return atlas;
 }
 
-QImage tintedCell(int cell, std::uint32_t tint) {
+namespace {
+
+QImage tintOnce(int cell, QRgb colour) {
   QImage glyph(kGlyphCell, kGlyphCell, QImage::Format_ARGB32_Premultiplied);
   glyph.fill(Qt::transparent);
   const QImage& atlas = BmpSigns();
   const int left = kGlyphCell * (cell % 4);
   const int top = kGlyphCell * (cell / 4);
   if (atlas.width() < left + kGlyphCell || atlas.height() < top + kGlyphCell) return glyph;
-  const QColor c = opaque(tint);
+  const int r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
   for (int y = 0; y < kGlyphCell; ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(atlas.constScanLine(top + y)) + left;
     auto* to = reinterpret_cast<QRgb*>(glyph.scanLine(y));
-    for (int x = 0; x < kGlyphCell; ++x) {
-      to[x] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), qAlpha(from[x])));
-    }
+    for (int x = 0; x < kGlyphCell; ++x) to[x] = qPremultiply(qRgba(r, g, b, qAlpha(from[x])));
   }
   return glyph;
+}
+
+// Each screen shows the same few dozen cells in the same few colours, so each is tinted once
+// and shared (QImage copies are shallow). Bounded, since colours can be changed at will.
+constexpr int kMostKept = 512;
+
+}  // namespace
+
+QImage tintedCell(int cell, std::uint32_t tint) {
+  static QHash<quint64, QImage> kept;
+  const QRgb colour = opaque(tint).rgb();
+  const quint64 key = (quint64(std::uint32_t(cell)) << 32) | colour;
+  const auto found = kept.constFind(key);
+  if (found != kept.cend()) return *found;
+  if (kept.size() >= kMostKept) kept.clear();
+  return *kept.insert(key, tintOnce(cell, colour));
 }
 
 platform::ImageElement* GlyphFactory::createSignOrPlanet(int sign, int body, int aspect) const {
