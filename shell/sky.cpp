@@ -45,8 +45,12 @@ platform::Element* backdrop(QGraphicsItem* parent, QSizeF size, unsigned seed) {
     glow->addCircle({size.width() / 2, size.height() * 0.18}, 340 - 50.0 * k, 0, Qt::transparent,
                     c);
   }
-  stars(ground, QRectF(QPointF(0, 0), size), static_cast<int>(size.width() * size.height() / 4000),
-        seed);
+  platform::LineLayer* field = stars(ground, QRectF(QPointF(0, 0), size),
+                                     static_cast<int>(size.width() * size.height() / 4000), seed);
+  // The glow's large soft discs and the hundred star dots never change: painted once, then
+  // reused from a pixmap on every repaint of the screen.
+  glow->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  field->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
   return ground;
 }
 
