@@ -7,6 +7,8 @@ void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadi
   face->setPos(rect.topLeft());
   face->setFill(kFace, cornerRadius, kFaceRim, 1.5);
   face->setTakesHits(false);
+  // A large antialiased round shape that never changes: kept as a pixmap between repaints.
+  face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {
