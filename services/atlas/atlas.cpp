@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <unordered_set>
 
+#include "common/json_text.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
 #include "services/atlas/sqlite_db.h"
@@ -62,20 +62,7 @@ std::string jsonArray(const std::set<std::string>& texts) {
   std::string out = "[";
   for (const std::string& text : texts) {
     if (out.size() > 1) out += ',';
-    out += '"';
-    for (char c : text) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += c;
-      } else if (static_cast<unsigned char>(c) < 0x20) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-        out += escaped;
-      } else {
-        out += c;
-      }
-    }
-    out += '"';
+    out += json::quoted(text);
   }
   return out + "]";
 }

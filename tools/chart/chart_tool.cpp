@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/json_text.h"
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
 #include "presentation/aspects.h"
@@ -323,22 +324,7 @@ void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<Fou
 }
 
 // Names from the atlas may hold any character; the rest are the engine's own.
-std::string jsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string jsonString(std::string_view text) { return json::quoted(text); }
 
 void printJson(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
   const auto& pl = Chart_2014::pozPl;

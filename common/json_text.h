@@ -1,0 +1,12 @@
+// Text written into JSON: a quoted string with the quote, the backslash and the control
+// characters escaped; other bytes, UTF-8 included, pass as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace json {
+
+std::string quoted(std::string_view text);
+
+}  // namespace json

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/json_text.h"
+
+TEST(JsonText, EscapesQuotesBackslashesAndControlsAndPassesUtf8) {
+  struct Case {
+    std::string text;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"Bucureşti", "\"Bucureşti\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"a\\b", "\"a\\\\b\""},
+      {std::string("nul\0end", 7), "\"nul\\u0000end\""},
+      {"line\nfeed\x1b", "\"line\\u000afeed\\u001b\""},
+      {"", "\"\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(json::quoted(c.text), c.want) << c.want;
+}
