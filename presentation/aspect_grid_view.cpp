@@ -13,17 +13,23 @@ constexpr double kFaceRadius = 16;
 // column's line and of the next row.
 constexpr double kDegreeFontShare = 0.45;
 
+// The card under the grid, a little beyond its outer lines.
+QRectF faceRect(const platform::Element* back) {
+  const double W = back->size().width();
+  const GridGeometry g = gridGeometry(W, back->size().height());
+  const double left = g.L - kFaceMargin;
+  return {left, g.T - kFaceMargin, W - 2 * left, g.B - g.T + 2 * kFaceMargin};
+}
+
 }  // namespace
 
 AspectGridView::AspectGridView(QGraphicsItem* screen, platform::Element* back,
                                const GlyphFactory& glyphs, const ChartPresses& presses)
-    : placer_(screen, glyphs, presses), back_(back) {
-  const double W = back->size().width();
-  const GridGeometry g = gridGeometry(W, back->size().height());
-  const double left = g.L - kFaceMargin;
-  addChartFace(back, QRectF(left, g.T - kFaceMargin, W - 2 * left, g.B - g.T + 2 * kFaceMargin),
-               kFaceRadius);
-}
+    : placer_(screen, glyphs, presses),
+      back_(back),
+      face_(addChartFace(back, faceRect(back), kFaceRadius)) {}
+
+void AspectGridView::layOut() { placeChartFace(face_, faceRect(back_), kFaceRadius); }
 
 void AspectGridView::emptySlots() {
   mcSignAspects.fill(nullptr);

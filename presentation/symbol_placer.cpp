@@ -1,14 +1,20 @@
 #include "presentation/symbol_placer.h"
 
-void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
-  static const QColor kFace(0xFB, 0xF7, 0xEC);
-  static const QColor kFaceRim(0xE8, 0xC8, 0x72);
+platform::Element* addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
   auto* face = new platform::Element(rect.size(), back);
-  face->setPos(rect.topLeft());
-  face->setFill(kFace, cornerRadius, kFaceRim, 1.5);
+  placeChartFace(face, rect, cornerRadius);
   face->setTakesHits(false);
   // A large antialiased round shape that never changes: kept as a pixmap between repaints.
   face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  return face;
+}
+
+void placeChartFace(platform::Element* face, const QRectF& rect, double cornerRadius) {
+  static const QColor kFace(0xFB, 0xF7, 0xEC);
+  static const QColor kFaceRim(0xE8, 0xC8, 0x72);
+  face->setSize(rect.size());
+  face->setPos(rect.topLeft());
+  face->setFill(kFace, cornerRadius, kFaceRim, 1.5);
 }
 
 platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {

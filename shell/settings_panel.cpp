@@ -95,9 +95,9 @@ void SettingsRow::setOn(bool on) {
 // ---- The panel
 
 SettingsPanel::SettingsPanel(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
-  auto* ground = new platform::Element(kScreen, this);
-  ground->setFill(look::sky);  // takes every press that no control takes
-  sky::stars(ground, {0, 0, kDesignWidth, 120}, 30, 7);
+  ground_ = new platform::Element(kScreen, this);
+  ground_->setFill(look::sky);  // takes every press that no control takes
+  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 7);
 
   btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
   auto* chevron = new platform::LineLayer(btnBack);
@@ -164,6 +164,11 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent) : platform::Element(kScreen,
                      "Web services: Google Maps Geocoding and Time Zone APIs."),
       20, 16, kContentWidth - 40, look::kCaption + 1, look::lavender, false, Qt::AlignLeft);
   creditsCard->setSize(QSizeF(kContentWidth, txtCredits->height() + 32));
+}
+
+void SettingsPanel::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  ground_->setSize(size());
 }
 
 void SettingsPanel::showSettings(const AppSettings& settings) {

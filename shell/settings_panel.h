@@ -42,6 +42,8 @@ class SettingsRow : public platform::Element {
 class SettingsPanel : public platform::Element {
  public:
   explicit SettingsPanel(QGraphicsItem* parent = nullptr);
+  // The surface's height: the ground fills it.
+  void layOut(double height);
 
   // Shows the settings: the switch, the chosen service and the stored key, masked.
   void showSettings(const AppSettings& settings);
@@ -59,6 +61,9 @@ class SettingsPanel : public platform::Element {
   platform::TextField* txtKeyHint;  // the stored key masked, or what to type; under the field
   ui::Button* btnClearKey;          // shown while a key is stored
   platform::TextField* txtCredits;
+
+ private:
+  platform::Element* ground_;
 };
 
 // The key as the panel shows it back: never in full. Bullets and the last four characters of a

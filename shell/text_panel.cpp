@@ -51,6 +51,11 @@ void TextPanel::setTabBar(platform::Element* tabBar) {
   });
 }
 
+void TextPanel::layOut(double height) {
+  setSize(QSizeF(size().width(), height));
+  if (layOut_) layOut_(height);
+}
+
 void TextPanel::setGrowing() { txt->txt->setGrowing(MASK->size().width()); }
 
 double TextPanel::blockTop() const { return MASK->y() + txt->y(); }
