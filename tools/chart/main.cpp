@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_size_signal.h"
 #include "services/atlas/atlas.h"
 #include "tools/chart/chart_tool.h"
 
@@ -31,5 +32,12 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(keepQtNotesQuiet);
     app = std::make_unique<QGuiApplication>(argc, argv);
   }
-  return runChartTool(args, std::cout, std::cerr, services::findAtlasFile(programDir));
+  common::ignoreFileSizeSignal();  // output past a size limit fails as a write, reported below
+  const int status = runChartTool(args, std::cout, std::cerr, services::findAtlasFile(programDir));
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "orbisca-chart: the output could not be written\n";
+    return status ? status : 1;
+  }
+  return status;
 }
