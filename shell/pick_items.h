@@ -12,9 +12,8 @@
 
 namespace pick {
 
-// The spelling of February is the one the charts have always shown; keep it.
 inline constexpr std::array<std::string_view, 12> months = {
-    "January", "Feburary", "March",     "April",   "May",      "June",
+    "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
 inline constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

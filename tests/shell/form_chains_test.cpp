@@ -150,7 +150,7 @@ TEST_F(FormChains, DayListsFollowTheFixedDaysPerMonth) {
     std::size_t days;
     const char* last;
   };
-  const Case cases[] = {{"Feburary", 29, "Feburary 29"}, {"April", 30, "April 30"},
+  const Case cases[] = {{"February", 29, "February 29"}, {"April", 30, "April 30"},
                         {"December", 31, "December 31"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.month);
@@ -161,10 +161,10 @@ TEST_F(FormChains, DayListsFollowTheFixedDaysPerMonth) {
   }
   // 29 February is offered whatever the year, and taken as entered.
   pointer.tap(*main.wndNew->btnBirthDate);
-  pick("Feburary");
-  pick("Feburary 29");
-  pick("Feburary 29, 2020's");
-  pick("Feburary 29, 2023");
+  pick("February");
+  pick("February 29");
+  pick("February 29, 2020's");
+  pick("February 29, 2023");
   EXPECT_EQ(dateFields(), (std::vector<QString>{"2023", "2", "29"}));
 }
 

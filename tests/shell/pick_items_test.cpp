@@ -40,8 +40,8 @@ void expectItem(const pick::Item& got, const pick::Item& want) {
 TEST(PickItems, EveryKindGivesItsItemsInOrder) {
   const Case cases[] = {
       {"months", "month", {}, 12, {"January", 0, "January"}, {"December", 11, "December"}},
-      {"February offers 29 days", "day", args(1), 29, {"Feburary 1", 1, "1"},
-       {"Feburary 29", 29, "29"}},
+      {"February offers 29 days", "day", args(1), 29, {"February 1", 1, "1"},
+       {"February 29", 29, "29"}},
       {"April offers 30 days", "day", args(3), 30, {"April 1", 1, "1"},
        {"April 30", 30, "30"}},
       {"decades 1880s to 2040s", "decade", args(2, 5), 17,

@@ -12,10 +12,12 @@
 #include "common/json_text.h"
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
+#include "engine/measured_years.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
+#include "tools/chart/offset_text.h"
 
 namespace {
 
@@ -271,8 +273,8 @@ std::string atlasLine(const PlaceUsed& place) {
   std::string line = "Atlas      " + services::fullName(p) + "  " +
                      numbers::writeNumber(p.latitude) + ", " +
                      numbers::writeNumber(p.longitude) + "  " + p.timezone;
-  return line + "  zone " + numbers::writeNumber(place.zoneHours) + "  daylight " +
-         numbers::writeNumber(place.daylightHours);
+  return line + "  zone " + offsetText(place.zoneHours) + "  daylight " +
+         offsetText(place.daylightHours);
 }
 
 void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
@@ -418,6 +420,12 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
                         numbers::readServiceNumber(options.zone),
                         numbers::readServiceNumber(options.daylight),
                         atlasPlace};
+  // Computed all the same; the note only says how far the figures can be trusted.
+  const int year = std::stoi(options.year);
+  if (year < orbisca::engine::kMeasuredFirstYear || year > orbisca::engine::kMeasuredLastYear)
+    err << "orbisca-chart: note: " << year << " lies outside "
+        << orbisca::engine::kMeasuredFirstYear << " to " << orbisca::engine::kMeasuredLastYear
+        << ", the years the accuracy report measures; the positions may be further off\n";
   computeChart(form, options.place);
   const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
   if (options.json)
