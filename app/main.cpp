@@ -15,7 +15,7 @@ namespace {
 // and smaller on short screens. The window may then take any size; a phone's shell gives it the
 // whole screen.
 QSize desktopWindowSize() {
-  const QSize design(int(platform::kDesignWidth), int(platform::kDesignHeight));
+  const QSize design{int(platform::kDesignWidth), int(platform::kDesignHeight)};
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return design;
   const QSize room = screen->availableGeometry().size() - QSize(0, 48);  // the title bar

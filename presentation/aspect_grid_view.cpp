@@ -2,23 +2,19 @@
 
 #include <cmath>
 
+#include "presentation/chart_look.h"
 #include "presentation/grid_geometry.h"
 
 namespace {
 
-constexpr double kFaceMargin = 12;  // the card's edge beyond the grid's outer lines
-constexpr double kFaceRadius = 16;
-
-// The degree stands at the top left of its square, small enough to keep clear of the first
-// column's line and of the next row.
-constexpr double kDegreeFontShare = 0.45;
+using chart_look::kGridFaceMargin;
 
 // The card under the grid, a little beyond its outer lines.
 QRectF faceRect(const platform::Element* back) {
   const double W = back->size().width();
   const GridGeometry g = gridGeometry(W, back->size().height());
-  const double left = g.L - kFaceMargin;
-  return {left, g.T - kFaceMargin, W - 2 * left, g.B - g.T + 2 * kFaceMargin};
+  const double left = g.L - kGridFaceMargin;
+  return {left, g.T - kGridFaceMargin, W - 2 * left, g.B - g.T + 2 * kGridFaceMargin};
 }
 
 }  // namespace
@@ -27,9 +23,11 @@ AspectGridView::AspectGridView(QGraphicsItem* screen, platform::Element* back,
                                const GlyphFactory& glyphs, const ChartPresses& presses)
     : placer_(screen, glyphs, presses),
       back_(back),
-      face_(addChartFace(back, faceRect(back), kFaceRadius)) {}
+      face_(addChartFace(back, faceRect(back), chart_look::kGridFaceRadius)) {}
 
-void AspectGridView::layOut() { placeChartFace(face_, faceRect(back_), kFaceRadius); }
+void AspectGridView::layOut() {
+  placeChartFace(face_, faceRect(back_), chart_look::kGridFaceRadius);
+}
 
 void AspectGridView::emptySlots() {
   mcSignAspects.fill(nullptr);
@@ -53,7 +51,7 @@ void AspectGridView::DrawAspects(const ChartTables& chart, const std::array<Aspe
   const GridPlan plan = planGrid(chart, back_->size().width(), back_->size().height(), table);
   layer = placer_.lineLayer(plan.lines);
   layer->setParentItem(placer_.screen());
-  const int degreeFont = int(std::lround(plan.g.u * kDegreeFontShare));
+  const int degreeFont = int(std::lround(plan.g.u * chart_look::kGridDegreeFontShare));
   for (std::size_t r = 0; r < 10; ++r) {
     mcSignAspects[r] = placer_.glyph(plan.mcSignAspects[r]);
     mcSignAspects[r + 10] = placer_.glyph(plan.mcSignAspects[r + 10]);

@@ -1,5 +1,7 @@
 #include "presentation/symbol_placer.h"
 
+#include "presentation/chart_look.h"
+
 platform::Element* addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
   auto* face = new platform::Element(rect.size(), back);
   placeChartFace(face, rect, cornerRadius);
@@ -10,11 +12,10 @@ platform::Element* addChartFace(platform::Element* back, const QRectF& rect, dou
 }
 
 void placeChartFace(platform::Element* face, const QRectF& rect, double cornerRadius) {
-  static const QColor kFace(0xFB, 0xF7, 0xEC);
-  static const QColor kFaceRim(0xE8, 0xC8, 0x72);
   face->setSize(rect.size());
   face->setPos(rect.topLeft());
-  face->setFill(kFace, cornerRadius, kFaceRim, 1.5);
+  face->setFill(opaque(chart_look::kFace), cornerRadius, opaque(chart_look::kFaceRim),
+                chart_look::kFaceRimWidth);
 }
 
 platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {

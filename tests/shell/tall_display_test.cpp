@@ -44,6 +44,18 @@ void expectInside(const QRectF& inner, QSize display) {
       << inner.x() << "," << inner.y() << " " << inner.width() << "x" << inner.height();
 }
 
+// The second row of an open pick list that shows whole under its title.
+SelItem* shownRow(const ListArea& area) {
+  const QRectF title = area.title->sceneBoundingRect();
+  const QRectF shown(title.bottomLeft(), area.sceneBoundingRect().bottomRight());
+  int seen = 0;
+  for (SelItem* item : area.list()->items()) {
+    if (shown.contains(item->sceneBoundingRect()) && ++seen == 2) return item;
+  }
+  ADD_FAILURE() << "no row shows";
+  return area.list()->items().front();
+}
+
 // The chart screens' drawing, made a little fuller than Greenwich's whole degrees.
 void enterBucharest(Main& main) {
   main.wndNew->txtZone->setText("2");
@@ -94,10 +106,10 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     EXPECT_DOUBLE_EQ(main.wndNew->selList->y() + main.wndNew->selList->size().height(),
                      shape.height) << "the pick list reaches the surface's bottom";
     app.screenshot(shotName(shape, "form_months"));
-    // The date chain, each pick among the rows a 480 x 800 surface shows.
-    for (int row : {2, 4, 6, 5}) {  // March, the 5th, the 1940s, 1945
+    // The date chain, each pick a row that shows in the list.
+    for (int pick = 0; pick < 4; ++pick) {
       ASSERT_TRUE(main.wndNew->selList->isVisible());
-      app.pointer.tap(*main.wndNew->selList->list()->items()[std::size_t(row)]);
+      app.pointer.tap(*shownRow(*main.wndNew->selList));
     }
     EXPECT_FALSE(main.wndNew->selList->isVisible()) << "the chain ran to its end";
     enterBucharest(main);
