@@ -144,6 +144,53 @@ TEST_F(FormChains, DateChainWritesTheFieldsOnlyAtTheYear) {
   EXPECT_EQ(dateFields(), (std::vector<QString>{"1889", "4", "9"}));
 }
 
+TEST_F(FormChains, EachListOpensAtTheFormsValueMarkedAndInView) {
+  FormScreen& f = *main.wndNew;
+  f.txtYear->setText("1975");
+  f.txtMonth->setText("11");
+  f.txtDay->setText("28");
+  f.txtHour->setText("21");
+  f.txtMinute->setText("47");
+  const auto expectMarked = [&](const QString& label) {
+    SCOPED_TRACE(label.toStdString());
+    std::vector<QString> marked;
+    for (SelItem* each : list()->items())
+      if (each->isMarked()) marked.push_back(each->txt->text());
+    EXPECT_EQ(marked, std::vector<QString>{label});
+    const SelItem* row = item(label);
+    ASSERT_NE(row, nullptr);
+    const double top = area().mapFromItem(row, 0, 0).y();
+    EXPECT_GE(top, titleBottom());
+    EXPECT_LE(top + row->size().height(), visibleBottom());
+  };
+  pointer.tap(*f.btnBirthDate);
+  expectMarked("November");
+  pick("March");
+  expectMarked("March 28");  // the form's day, in the month just picked
+  app.screenshot("list_day_marked");
+  pick("March 28");
+  expectMarked("March 28, 1970's");
+  pick("March 28, 1970's");
+  expectMarked("March 28, 1975");
+  pick("March 28, 1975");
+
+  pointer.tap(*f.btnBirthTime);
+  expectMarked("9");
+  pick("9");
+  expectMarked("9:47");
+  app.screenshot("list_minute_marked");
+  pick("9:47");
+  expectMarked("PM");
+
+  // A year outside the decade picked: nothing marked, the list opens at its top.
+  pointer.tap(*f.btnBirthDate);
+  pick("March");
+  pick("March 28");
+  pick("March 28, 2000's");
+  for (SelItem* each : list()->items()) EXPECT_FALSE(each->isMarked());
+  EXPECT_DOUBLE_EQ(columnTop(), titleBottom());
+}
+
 TEST_F(FormChains, DayListsFollowTheFixedDaysPerMonth) {
   struct Case {
     const char* month;
