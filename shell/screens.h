@@ -15,6 +15,7 @@
 #include "shell/SelListBox.h"
 #include "shell/busy_mark.h"
 #include "shell/sky.h"
+#include "shell/chart_head.h"
 #include "shell/text_panel.h"
 #include "shell/value_checks.h"
 #include "shell/widgets.h"
@@ -32,6 +33,8 @@ inline const QString kTagline = QStringLiteral("Your birth chart, read in the st
 // On a taller surface the ring, the name and the tagline sink by this much, to the middle of the
 // room above the start screen's buttons, which keep their distance from the bottom.
 inline double startDrop(double surfaceHeight) { return (surfaceHeight - 800) / 2; }
+// What the place field holds until a place is typed or taken: no place.
+inline const QString kPlacePlaceholder = QStringLiteral("City, Country");
 
 }  // namespace layout
 
@@ -148,12 +151,15 @@ class FormScreen : public platform::Element {
   platform::Element* ground_;
 };
 
-// wndView, wndChart and wndAspects: a ground and a heading; the chart screens draw over it.
+// wndView, wndChart and wndAspects: a ground, a heading and the chart's head under it; the
+// chart screens draw over it.
 class ChartScreen : public platform::Element {
  public:
   ChartScreen(const QString& heading, unsigned seed, QGraphicsItem* parent = nullptr);
   void layOut(double height);
   sky::Backdrop* back;
+  platform::TextField* title;
+  ChartHead* head;
 };
 
 // wndGotLoc: the place notice.
@@ -167,6 +173,13 @@ class Notice : public platform::Element {
   platform::TextField* hint;  // how it closes
 };
 
-// The two text panels with their look.
-TextPanel* makeReadingPanel();  // wndAll
-TextPanel* makePopupPanel();    // wndInfo
+// wndAll: the full reading, its text under the chart's head.
+class ReadingPanel : public TextPanel {
+ public:
+  ReadingPanel();
+  // The text's mask begins under the head, which grows with a notice.
+  void fitUnderHead();
+  ChartHead* head;
+};
+
+TextPanel* makePopupPanel();  // wndInfo

@@ -40,6 +40,9 @@ class TextPanel : public platform::Element {
   void setTabBar(platform::Element* tabBar);
   // The text field grows in height with its text, so the block is as tall as the text.
   void setGrowing();
+  // Moves the mask's top edge, its bottom edge staying; the text keeps its place in the mask and
+  // is brought back within the limits.
+  void setMaskTop(double top);
 
   // A new surface height: the panel takes it and its maker's rule moves its parts (the mask
   // among them); the block's limits apply from the next move on.
