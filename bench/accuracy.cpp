@@ -13,6 +13,7 @@
 
 #include "bench/reference.h"
 #include "engine/Chart_2014.h"
+#include "engine/measured_years.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ using orbisca::bench::Positions;
 
 constexpr int kInstants = 5000;
 constexpr std::uint64_t kSeed = 0x0b15ca2014;
-constexpr int kFirstYear = 1880;
-constexpr int kLastYear = 2050;
+constexpr int kFirstYear = orbisca::engine::kMeasuredFirstYear;
+constexpr int kLastYear = orbisca::engine::kMeasuredLastYear;
 constexpr int kMaxLatDeg = 60;
 
 // An inclusive range of years or of whole degrees of latitude.

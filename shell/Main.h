@@ -145,6 +145,9 @@ class Main {
   void onSettings();
   void onCloseSettings();
   void onExactPlace();
+  void onHouseSystem(AppSettings::HouseSystem system);
+  void onZodiac(AppSettings::Zodiac zodiac);
+  void onShowPoints();
   void onPlaceService(AppSettings::PlaceService service);
   void onApiKey();
   void onClearApiKey();
@@ -199,7 +202,10 @@ class Main {
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
   void takeDeviceDateAndTime();
-  // Opens a list of the date or time chain in the form's list area.
+  // The form's date and time as its fields read, and the save dialog's name, for the lists to
+  // open at.
+  pick::Current formNow() const;
+  // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
   // Shows one main screen and hides the other five.

@@ -63,6 +63,19 @@ SelItem::SelItem(const pick::Item& item, QSizeF size, QGraphicsItem* parent)
   rule->setTakesHits(false);
 }
 
+void SelItem::setMarked(bool marked) {
+  txt->setColor(marked ? look::gold : look::text);
+  if (!marked) {
+    delete mark_;
+    mark_ = nullptr;
+  } else if (!mark_) {
+    mark_ = new platform::Element(QSizeF(4, size().height() - 20), this);
+    mark_->setFill(look::gold, 2);
+    mark_->setPos(look::kMargin / 2 - 2, 10);
+    mark_->setTakesHits(false);
+  }
+}
+
 ListArea* SelListBox::mc = nullptr;
 platform::Element* SelListBox::sub = nullptr;
 
@@ -148,6 +161,15 @@ std::vector<SelItem*> SelListBox::items() const {
   return out;
 }
 
+void SelListBox::markRow(std::size_t row) {
+  const std::vector<SelItem*> rows = items();
+  if (row >= rows.size()) return;
+  for (SelItem* each : rows) each->setMarked(each == rows[row]);
+  setColumnTop(limitedTop(scroll::topShowingRow(columnTop(), rows[row]->y(),
+                                                rows[row]->size().height(), visibleHeight(),
+                                                titleBottom())));
+}
+
 void SelListBox::removeColumn() {
   if (!column_) return;
   drag_.setItem(nullptr);
@@ -175,11 +197,14 @@ void SelListBox::pressItem(SelItem* item, QPointF areaPos) {
   drag_.start();
 }
 
+double SelListBox::visibleHeight() const {
+  return scrollLimit_ ? scrollLimit_->size().height() : area_.back->size().height();
+}
+
+double SelListBox::titleBottom() const { return area_.title->y() + area_.title->size().height(); }
+
 double SelListBox::limitedTop(double top) const {
-  const double visible =
-      scrollLimit_ ? scrollLimit_->size().height() : area_.back->size().height();
-  const double titleBottom = area_.title->y() + area_.title->size().height();
-  return scroll::listTop(top, column_->size().height(), visible, titleBottom);
+  return scroll::listTop(top, column_->size().height(), visibleHeight(), titleBottom());
 }
 
 void SelListBox::keepInLimits() {

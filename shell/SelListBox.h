@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,9 +66,16 @@ class SelItem : public platform::Element {
 
   int type() const override { return Type; }
 
+  // The row of the value the form holds now: a gold label and a gold bar at its start.
+  void setMarked(bool marked);
+  bool isMarked() const { return mark_ != nullptr; }
+
   platform::TextField* txt;
   int i;
   std::string Name;
+
+ private:
+  platform::Element* mark_ = nullptr;
 };
 
 class SelListBox {
@@ -90,6 +98,10 @@ class SelListBox {
   // Takes the column of the list opened last off its area; the area stays as it is.
   static void removeLastColumn();
 
+  // Marks the row at that position as the form's current value and brings it into view; the
+  // list stays where it opened when the row shows there already. A row past the end: nothing.
+  void markRow(std::size_t row);
+
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }
   platform::Momentum& momentum() { return momentum_; }
@@ -106,6 +118,8 @@ class SelListBox {
   void pressItem(SelItem* item, QPointF areaPos);
   void releaseItem(QPointF areaPos);
   void moveOverArea(QPointF areaPos);
+  double visibleHeight() const;  // from the area's top: the scroll limit's, or the background's
+  double titleBottom() const;
   // The column's top within the lower, then the upper limit.
   double limitedTop(double top) const;
   void keepInLimits();

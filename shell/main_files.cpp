@@ -90,14 +90,21 @@ void Main::on_Save() {
   dialog->bringToFront();
   dialog->show();
   documents_.makeFolder(qs(strFolder));  // a failure shows as an empty list and a failed save
-  SelListBox::open(
+  std::vector<std::string> names = chartNames();
+  // The name in the field, kept from the last save, is marked where the list offers it.
+  const auto row = pick::currentRow("or add file to save", {.files = names}, formNow());
+  SelListBox& list = SelListBox::open(
       *dialog->selList, "or add file to save",
       [this](int position, const std::string& name) { onSelSaveFile(position, name); }, 0, 0,
-      0, chartNames(), dialog->MASK);
+      0, std::move(names), dialog->MASK);
+  if (row) list.markRow(*row);
 }
 
-void Main::onSelSaveFile(int, const std::string& name) {
+void Main::onSelSaveFile(int position, const std::string& name) {
   wndNew->wndFileSaveSel->txtFile->setText(qs(name));
+  // The mark follows the name in the field; the row tapped is in view already.
+  if (SelListBox* list = wndNew->wndFileSaveSel->selList->list())
+    list->markRow(static_cast<std::size_t>(position));
 }
 
 void Main::onSaveFile() {

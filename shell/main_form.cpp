@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "common/numbers.h"
 #include "presentation/chart_input.h"
 #include "shell/form_labels.h"
 #include "shell/qt_text.h"
@@ -25,12 +26,26 @@ void Main::refreshDateAndTime() {
       qs(form::timeLabelFromFields(text(wndNew->txtHour), text(wndNew->txtMinute))));
 }
 
+pick::Current Main::formNow() const {
+  const auto read = [](const platform::TextField* field) { return numbers::readInteger(text(field)); };
+  return {.month = read(wndNew->txtMonth),
+          .day = read(wndNew->txtDay),
+          .year = read(wndNew->txtYear),
+          .hour = read(wndNew->txtHour),
+          .minute = read(wndNew->txtMinute),
+          .name = wndNew->wndFileSaveSel->txtFile->text().toStdString()};
+}
+
 void Main::openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                     int number, int day, int decade) {
-  SelListBox::open(
+  SelListBox& list = SelListBox::open(
       *wndNew->selList, kind,
       [this, callback](int value, const std::string& name) { (this->*callback)(value, name); },
       number, day, decade);
+  if (const auto row =
+          pick::currentRow(kind, {.number = number, .day = day, .decade = decade, .files = {}},
+                           formNow()))
+    list.markRow(*row);
 }
 
 // ---- The date chain: month, day, decade, year. The fields change only at the year.

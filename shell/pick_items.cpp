@@ -63,4 +63,34 @@ std::vector<Item> items(std::string_view kind, const ListArgs& args) {
   return out;
 }
 
+std::optional<std::size_t> currentRow(std::string_view kind, const ListArgs& args,
+                                      const Current& current) {
+  // The row of value v when the rows run first..last in order.
+  const auto within = [](const std::optional<int>& v, int first, int last)
+      -> std::optional<std::size_t> {
+    if (!v || *v < first || *v > last) return std::nullopt;
+    return static_cast<std::size_t>(*v - first);
+  };
+  if (kind == "month") return within(current.month, 1, 12);
+  if (kind == "day") {
+    if (!validMonth(args.number)) return std::nullopt;
+    return within(current.day, 1, days[static_cast<std::size_t>(args.number)]);
+  }
+  if (kind == "decade") {
+    const auto row = within(current.year, kFirstDecade, kLastDecade + 9);
+    return row ? std::optional<std::size_t>(*row / 10) : std::nullopt;
+  }
+  if (kind == "year") return within(current.year, args.decade, args.decade + 9);
+  const std::optional<std::size_t> hour = within(current.hour, 0, 23);
+  if (kind == "hour") return hour ? std::optional<std::size_t>(*hour % 12) : std::nullopt;
+  if (kind == "AM or PM") return hour ? std::optional<std::size_t>(*hour / 12) : std::nullopt;
+  if (kind == "minute") return within(current.minute, 0, 59);
+  if (kind == "chart file" || kind == "or add file to save") {
+    if (current.name.empty()) return std::nullopt;
+    for (std::size_t k = 0; k < args.files.size(); ++k)
+      if (args.files[k] == current.name) return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace pick

@@ -6,15 +6,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pick {
 
-// The spelling of February is the one the charts have always shown; keep it.
 inline constexpr std::array<std::string_view, 12> months = {
-    "January", "Feburary", "March",     "April",   "May",      "June",
+    "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
 inline constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -46,5 +47,17 @@ bool isSaveKind(std::string_view kind);
 // The items of a kind, in display order. A kind not in the table, or a month index outside
 // 0..11, gives no items.
 std::vector<Item> items(std::string_view kind, const ListArgs& args);
+
+// What the form holds now, as its fields read; absent where a field does not read as a number.
+// hour is on the 24-hour clock; name is the save dialog's name field.
+struct Current {
+  std::optional<int> month, day, year, hour, minute;  // month 1..12
+  std::string name;
+};
+
+// The row of items(kind, args) that shows the current value: the month, day, decade, year,
+// hour, minute, AM or PM, or the file of that name. None when the value is not among the rows.
+std::optional<std::size_t> currentRow(std::string_view kind, const ListArgs& args,
+                                      const Current& current);
 
 }  // namespace pick

@@ -18,6 +18,13 @@ double listTop(double columnTop, double columnHeight, double visibleHeight, doub
   return columnTop;
 }
 
+double topShowingRow(double openTop, double rowOffset, double rowHeight, double visibleHeight,
+                     double titleBottom) {
+  const double rowTop = openTop + rowOffset;
+  if (rowTop >= titleBottom && rowTop + rowHeight <= visibleHeight) return openTop;
+  return (titleBottom + visibleHeight - rowHeight) / 2 - rowOffset;
+}
+
 bool isTap(double pressX, double pressY, double releaseX, double releaseY) {
   return std::fabs(releaseX - pressX) < 3 && std::fabs(releaseY - pressY) < 3;
 }

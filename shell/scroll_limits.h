@@ -14,6 +14,13 @@ double panelTop(double blockTop, double blockHeight, double maskTop, double mask
 // second rule wins, so a list that fits stays under the title strip.
 double listTop(double columnTop, double columnHeight, double visibleHeight, double titleBottom);
 
+// A pick list's column that opens at openTop with a row rowOffset below the column's top: the
+// same top when the whole row shows there (between titleBottom and visibleHeight), otherwise the
+// top that stands the row in the middle of the visible part, so the rows around it show too.
+// listTop's limits are applied after.
+double topShowingRow(double openTop, double rowOffset, double rowHeight, double visibleHeight,
+                     double titleBottom);
+
 // A release picks the pressed item only when it lies less than 3 units from the press both
 // horizontally and vertically.
 bool isTap(double pressX, double pressY, double releaseX, double releaseY);

@@ -93,6 +93,18 @@ constexpr auto kPS = Entries<BodySignEntry, 2 * kBodies * kSigns>({
 constexpr auto kPH = Entries<BodyHouseEntry, 2 * kBodies * kHouses>({
 #include "texts/data/dataPH.inc"
 });
+constexpr auto kNodeSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/dataNodeSign.inc"
+});
+constexpr auto kNodeHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/dataNodeHouse.inc"
+});
+constexpr auto kLilithSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/dataLilithSign.inc"
+});
+constexpr auto kLilithHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/dataLilithHouse.inc"
+});
 constexpr auto kAsp = Entries<AspectEntry, 2 * kBodies * kAspectTypes * kBodies>({
 #include "texts/data/dataAsp.inc"
 });
@@ -107,6 +119,14 @@ static_assert(FirstBadEntry<kBodies * kSigns>(kPS) == -1,
               "dataPS.inc: index out of range or cell repeated");
 static_assert(FirstBadEntry<kBodies * kHouses>(kPH) == -1,
               "dataPH.inc: house outside 1..12, body out of range or cell repeated");
+static_assert(FirstBadEntry<kSigns>(kNodeSign) == -1,
+              "dataNodeSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kNodeHouse) == -1,
+              "dataNodeHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kSigns>(kLilithSign) == -1,
+              "dataLilithSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kLilithHouse) == -1,
+              "dataLilithHouse.inc: house outside 1..12 or repeated");
 static_assert(FirstBadEntry<kBodies * kAspectTypes * kBodies>(kAsp) == -1,
               "dataAsp.inc: lower body not first, index out of range or cell repeated");
 
@@ -126,6 +146,10 @@ std::array<std::array<std::array<std::optional<std::string>, Personality::kBodie
                       Personality::kAspectTypes>,
            Personality::kBodies>
     Personality::dataAsp;
+std::array<std::string, Personality::kSigns> Personality::dataNodeSign;
+std::array<std::string, Personality::kHouses> Personality::dataNodeHouse;
+std::array<std::string, Personality::kSigns> Personality::dataLilithSign;
+std::array<std::string, Personality::kHouses> Personality::dataLilithHouse;
 
 void Personality::Init() {
   // Reset first, so that a second run rebuilds the same tables rather than layering on them.
@@ -137,6 +161,10 @@ void Personality::Init() {
   for (auto& byType : dataAsp) {
     for (auto& column : byType) column.fill(std::nullopt);
   }
+  dataNodeSign.fill({});
+  dataNodeHouse.fill({});
+  dataLilithSign.fill({});
+  dataLilithHouse.fill({});
 
   for (const SignEntry& e : kR) dataR[e.sign] = e.text;
   for (const BodyEntry& e : kPlanet) dataPlanet[e.body] = e.text;
@@ -145,4 +173,8 @@ void Personality::Init() {
   for (const BodyHouseEntry& e : kPH) dataPH[e.body][e.house - 1] = e.text;
   // A listed cell exists even when its text is empty; unlisted cells stay absent.
   for (const AspectEntry& e : kAsp) dataAsp[e.lower][e.type][e.higher].emplace(e.text);
+  for (const SignEntry& e : kNodeSign) dataNodeSign[e.sign] = e.text;
+  for (const HouseEntry& e : kNodeHouse) dataNodeHouse[e.house - 1] = e.text;
+  for (const SignEntry& e : kLilithSign) dataLilithSign[e.sign] = e.text;
+  for (const HouseEntry& e : kLilithHouse) dataLilithHouse[e.house - 1] = e.text;
 }

@@ -1,4 +1,4 @@
-// Personality: every reading text of the app, in seven tables indexed by sign, body, house and
+// Personality: every reading text of the app, in eleven tables indexed by sign, body, house and
 // aspect. The texts are data compiled into the program (texts/data/); Init copies them into the
 // tables once at start-up, and from then on the tables are read-only.
 //
@@ -7,6 +7,8 @@
 // dataAsp is [lower body][aspect type][higher body]. Only the 225 cells with lower < higher
 // exist: an absent cell is an empty optional, and nine existing cells hold the empty text.
 // Either way the aspect has no reading.
+// dataNodeSign/dataNodeHouse read the North Node, dataLilithSign/dataLilithHouse the mean lunar
+// apogee; they are indexed by sign and by house - 1 like dataR and dataHouse.
 #pragma once
 
 #include <array>
@@ -34,4 +36,8 @@ class Personality {
   static std::array<std::array<std::array<std::optional<std::string>, kBodies>, kAspectTypes>,
                     kBodies>
       dataAsp;
+  static std::array<std::string, kSigns> dataNodeSign;
+  static std::array<std::string, kHouses> dataNodeHouse;
+  static std::array<std::string, kSigns> dataLilithSign;
+  static std::array<std::string, kHouses> dataLilithHouse;
 };

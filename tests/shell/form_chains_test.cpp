@@ -144,13 +144,60 @@ TEST_F(FormChains, DateChainWritesTheFieldsOnlyAtTheYear) {
   EXPECT_EQ(dateFields(), (std::vector<QString>{"1889", "4", "9"}));
 }
 
+TEST_F(FormChains, EachListOpensAtTheFormsValueMarkedAndInView) {
+  FormScreen& f = *main.wndNew;
+  f.txtYear->setText("1975");
+  f.txtMonth->setText("11");
+  f.txtDay->setText("28");
+  f.txtHour->setText("21");
+  f.txtMinute->setText("47");
+  const auto expectMarked = [&](const QString& label) {
+    SCOPED_TRACE(label.toStdString());
+    std::vector<QString> marked;
+    for (SelItem* each : list()->items())
+      if (each->isMarked()) marked.push_back(each->txt->text());
+    EXPECT_EQ(marked, std::vector<QString>{label});
+    const SelItem* row = item(label);
+    ASSERT_NE(row, nullptr);
+    const double top = area().mapFromItem(row, 0, 0).y();
+    EXPECT_GE(top, titleBottom());
+    EXPECT_LE(top + row->size().height(), visibleBottom());
+  };
+  pointer.tap(*f.btnBirthDate);
+  expectMarked("November");
+  pick("March");
+  expectMarked("March 28");  // the form's day, in the month just picked
+  app.screenshot("list_day_marked");
+  pick("March 28");
+  expectMarked("March 28, 1970's");
+  pick("March 28, 1970's");
+  expectMarked("March 28, 1975");
+  pick("March 28, 1975");
+
+  pointer.tap(*f.btnBirthTime);
+  expectMarked("9");
+  pick("9");
+  expectMarked("9:47");
+  app.screenshot("list_minute_marked");
+  pick("9:47");
+  expectMarked("PM");
+
+  // A year outside the decade picked: nothing marked, the list opens at its top.
+  pointer.tap(*f.btnBirthDate);
+  pick("March");
+  pick("March 28");
+  pick("March 28, 2000's");
+  for (SelItem* each : list()->items()) EXPECT_FALSE(each->isMarked());
+  EXPECT_DOUBLE_EQ(columnTop(), titleBottom());
+}
+
 TEST_F(FormChains, DayListsFollowTheFixedDaysPerMonth) {
   struct Case {
     const char* month;
     std::size_t days;
     const char* last;
   };
-  const Case cases[] = {{"Feburary", 29, "Feburary 29"}, {"April", 30, "April 30"},
+  const Case cases[] = {{"February", 29, "February 29"}, {"April", 30, "April 30"},
                         {"December", 31, "December 31"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.month);
@@ -161,10 +208,10 @@ TEST_F(FormChains, DayListsFollowTheFixedDaysPerMonth) {
   }
   // 29 February is offered whatever the year, and taken as entered.
   pointer.tap(*main.wndNew->btnBirthDate);
-  pick("Feburary");
-  pick("Feburary 29");
-  pick("Feburary 29, 2020's");
-  pick("Feburary 29, 2023");
+  pick("February");
+  pick("February 29");
+  pick("February 29, 2020's");
+  pick("February 29, 2023");
   EXPECT_EQ(dateFields(), (std::vector<QString>{"2023", "2", "29"}));
 }
 

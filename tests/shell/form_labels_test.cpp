@@ -38,7 +38,7 @@ TEST(FormLabels, DateLabels) {
   EXPECT_EQ(form::dateLabel("March", "5", ""), "March 5, ");
   EXPECT_EQ(form::dateLabelFromFields("3", "5", "1975"), "March 5, 1975");
   EXPECT_EQ(form::dateLabelFromFields("12", "31", "2049"), "December 31, 2049");
-  EXPECT_EQ(form::dateLabelFromFields("2", "29", "2001"), "Feburary 29, 2001");
+  EXPECT_EQ(form::dateLabelFromFields("2", "29", "2001"), "February 29, 2001");
   EXPECT_EQ(form::dateLabelFromFields("13", "5", "1975"), "13 5, 1975");
   EXPECT_EQ(form::dateLabelFromFields("", "5", "1975"), " 5, 1975");
 }

@@ -44,7 +44,7 @@ TEST(StartUp, ControlsAndKeysWaitForTheSetUpAndTheBackdropGoesAfter3000ms) {
   EXPECT_FALSE(main.wndNew->selList->isVisible());
   EXPECT_DOUBLE_EQ(main.notActive, 0.15);
   EXPECT_EQ(main.strFolder, "tarnwick/data");
-  EXPECT_EQ(main.months[1], "Feburary");
+  EXPECT_EQ(main.months[1], "February");
 
   app.clock.advance(Intro::kBackdropMs - Intro::kSetUpPointMs);
   EXPECT_TRUE(main.onFrame());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,8 +41,8 @@ void expectItem(const pick::Item& got, const pick::Item& want) {
 TEST(PickItems, EveryKindGivesItsItemsInOrder) {
   const Case cases[] = {
       {"months", "month", {}, 12, {"January", 0, "January"}, {"December", 11, "December"}},
-      {"February offers 29 days", "day", args(1), 29, {"Feburary 1", 1, "1"},
-       {"Feburary 29", 29, "29"}},
+      {"February offers 29 days", "day", args(1), 29, {"February 1", 1, "1"},
+       {"February 29", 29, "29"}},
       {"April offers 30 days", "day", args(3), 30, {"April 1", 1, "1"},
        {"April 30", 30, "30"}},
       {"decades 1880s to 2040s", "decade", args(2, 5), 17,
@@ -77,6 +78,63 @@ TEST(PickItems, DaysPerMonthIgnoreLeapYears) {
     SCOPED_TRACE(m);
     EXPECT_EQ(pick::items("day", args(m)).size(), want[static_cast<std::size_t>(m)]);
   }
+}
+
+TEST(PickItems, TheCurrentValuesRowIsTheItemThatShowsIt) {
+  // The form of 7 March 1975, 19:05, saved as "Anna".
+  const pick::Current now{.month = 3, .day = 7, .year = 1975, .hour = 19, .minute = 5,
+                          .name = "Anna"};
+  struct Row {
+    std::string_view what, kind;
+    pick::ListArgs args;
+    pick::Current current;
+    std::optional<std::string> label;  // of the row marked; none: no row
+  };
+  pick::Current midnight = now;
+  midnight.hour = 0;
+  pick::Current unread = now;
+  unread.month = unread.day = unread.year = unread.hour = unread.minute = std::nullopt;
+  pick::Current outOfRange = now;
+  outOfRange.month = 13;
+  outOfRange.day = 30;
+  outOfRange.year = 1879;
+  outOfRange.hour = 24;
+  outOfRange.minute = 60;
+  const Row rows[] = {
+      {"month", "month", {}, now, "March"},
+      {"day of another month", "day", args(3), now, "April 7"},
+      {"day past February's 29", "day", args(1), outOfRange, std::nullopt},
+      {"decade", "decade", args(3, 7), now, "April 7, 1970's"},
+      {"year of the decade", "year", args(2, 7, 1970), now, "March 7, 1975"},
+      {"year of another decade", "year", args(2, 7, 1980), now, std::nullopt},
+      {"hour 19 is 7", "hour", {}, now, "7"},
+      {"hour 0 is 12", "hour", {}, midnight, "12"},
+      {"minute", "minute", args(7), now, "7:05"},
+      {"PM", "AM or PM", {}, now, "PM"},
+      {"AM", "AM or PM", {}, midnight, "AM"},
+      {"saved name", "or add file to save", files({"Bo", "Anna"}), now, "Anna"},
+      {"name not listed", "chart file", files({"Bo"}), now, std::nullopt},
+      {"empty name", "chart file", files({""}), pick::Current{}, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const auto row = pick::currentRow(r.kind, r.args, r.current);
+    ASSERT_EQ(row.has_value(), r.label.has_value());
+    if (row) {
+      EXPECT_EQ(pick::items(r.kind, r.args).at(*row).label, *r.label);
+    }
+  }
+  for (std::string_view kind : {"month", "decade", "hour", "minute", "AM or PM"}) {
+    SCOPED_TRACE(kind);
+    EXPECT_FALSE(pick::currentRow(kind, args(3, 7, 1970), unread));
+    EXPECT_FALSE(pick::currentRow(kind, args(3, 7, 1970), outOfRange));
+  }
+  // The decades end with the 2040s.
+  pick::Current late = now;
+  late.year = 2049;
+  EXPECT_EQ(pick::currentRow("decade", {}, late), std::optional<std::size_t>(16));
+  late.year = 2050;
+  EXPECT_FALSE(pick::currentRow("decade", {}, late));
 }
 
 TEST(PickItems, ListsWithNothingToOffer) {

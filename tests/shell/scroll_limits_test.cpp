@@ -41,6 +41,23 @@ TEST(ScrollLimits, ListColumnStaysUnderTitleAndAboveVisibleEnd) {
   }
 }
 
+TEST(ScrollLimits, AListOpensWithItsMarkedRowInView) {
+  // Title strip ends at 56, the list is visible down to 496, rows of 56, opening at 56.
+  const struct {
+    std::string_view what;
+    double rowOffset, want;
+  } cases[] = {
+      {"first row stays put", 0, 56},
+      {"last row that shows whole stays put", 6 * 56, 56},
+      {"row cut by the visible end is centred", 7 * 56, (56 + 496 - 56) / 2.0 - 7 * 56},
+      {"row far down is centred", 40 * 56, (56 + 496 - 56) / 2.0 - 40 * 56},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_DOUBLE_EQ(scroll::topShowingRow(56, c.rowOffset, 56, 496, 56), c.want);
+  }
+}
+
 TEST(ScrollLimits, TapNeedsLessThanThreeUnitsBothWays) {
   EXPECT_TRUE(scroll::isTap(100, 100, 100, 100));
   EXPECT_TRUE(scroll::isTap(100, 100, 102, 102));

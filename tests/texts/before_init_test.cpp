@@ -17,6 +17,10 @@ TEST(PersonalityBeforeInit, RisingTextIsReadyWhileEveryOtherTableIsEmpty) {
   for (const auto& row : Personality::dataPH) {
     for (const auto& text : row) EXPECT_TRUE(text.empty());
   }
+  for (const auto* table : {&Personality::dataNodeSign, &Personality::dataNodeHouse,
+                            &Personality::dataLilithSign, &Personality::dataLilithHouse}) {
+    for (const auto& text : *table) EXPECT_TRUE(text.empty());
+  }
   for (const auto& byType : Personality::dataAsp) {
     for (const auto& column : byType) {
       for (const auto& cell : column) EXPECT_FALSE(cell.has_value());

@@ -81,6 +81,8 @@ TEST_F(FormTest, LengthsAndSentenceCountsStayInEachTablesBounds) {
       {"dataPlanet", 59, 90, 70, 1, 1},    {"dataHouse", 236, 383, 300, 3, 6},
       {"dataPS", 154, 2307, 390, 2, 36},   {"dataPH", 157, 463, 280, 3, 8},
       {"dataAsp", 29, 178, 100, 1, 4},
+      {"dataNodeSign", 330, 480, 390, 3, 6},  {"dataNodeHouse", 230, 340, 280, 3, 6},
+      {"dataLilithSign", 330, 480, 390, 3, 6}, {"dataLilithHouse", 230, 340, 280, 3, 6},
   };
   for (const Bounds& b : kBounds) {
     SCOPED_TRACE(std::string(b.table));

@@ -55,8 +55,9 @@ std::string AspectName(int lower, int type, int higher) {
 }
 
 TEST_F(PersonalityTest, EveryCellOutsideTheAspectTableHoldsAText) {
-  for (std::string_view table : {"dataRising", "dataR", "dataPlanet", "dataHouse", "dataPS",
-                                 "dataPH"}) {
+  for (std::string_view table :
+       {"dataRising", "dataR", "dataPlanet", "dataHouse", "dataPS", "dataPH", "dataNodeSign",
+        "dataNodeHouse", "dataLilithSign", "dataLilithHouse"}) {
     std::vector<std::string> empty;
     std::size_t cells = 0;
     for (const auto& cell : textstats::AllCells()) {
@@ -132,6 +133,24 @@ TEST_F(PersonalityTest, HouseTextsSitAtHouseMinusOne) {
   }
 }
 
+// Each North Node text names the South Node's place, the opposite sign or house, so a shifted
+// index (or a text filed under its South Node's place) shows.
+TEST_F(PersonalityTest, NodeTextsNameTheOppositeSignAndHouseOfTheSouthNode) {
+  constexpr std::string_view kOrdinals[] = {"first",   "second",   "third",   "fourth",
+                                            "fifth",   "sixth",    "seventh", "eighth",
+                                            "ninth",   "tenth",    "eleventh", "twelfth"};
+  for (int s = 0; s < Personality::kSigns; ++s) {
+    const std::string south = "South Node in " + std::string(textstats::kSignNames[(s + 6) % 12]);
+    EXPECT_NE(Personality::dataNodeSign[s].find(south), std::string::npos)
+        << textstats::kSignNames[s] << ": no \"" << south << "\"";
+  }
+  for (int h = 0; h < Personality::kHouses; ++h) {
+    const std::string south = std::string(kOrdinals[(h + 6) % 12]) + " house";
+    EXPECT_NE(Personality::dataNodeHouse[h].find(south), std::string::npos)
+        << "house " << h + 1 << ": no \"" << south << "\"";
+  }
+}
+
 // Every existing cell by name; an absent aspect cell has no entry.
 std::map<std::string, std::string> Snapshot() {
   std::map<std::string, std::string> cells;
@@ -151,6 +170,8 @@ TEST_F(PersonalityTest, InitAgainResetsEveryTableToTheSameContent) {
   Personality::dataAsp[B][trine][A] = "stray.";
   Personality::dataAsp[A][trine][B].reset();
   Personality::dataAsp[B][square][H] = "filled.";
+  Personality::dataNodeSign[Leo] = "changed.";
+  Personality::dataLilithHouse[0].clear();
 
   Personality::Init();
 

@@ -94,7 +94,7 @@ TEST(TextStats, AllCellsNamesEveryExistingCellOnce) {
     where.emplace(c.name, c.text.data());
     ++(c.table == "dataAsp" ? aspects : others);
   }
-  EXPECT_EQ(others, 1u + 12 + 10 + 12 + 120 + 120);
+  EXPECT_EQ(others, 1u + 12 + 10 + 12 + 120 + 120 + 4 * 12);
   EXPECT_EQ(aspects, static_cast<std::size_t>(aspectCells));
   EXPECT_EQ(where.size(), others + aspects) << "a name is used twice";
 
@@ -106,6 +106,10 @@ TEST(TextStats, AllCellsNamesEveryExistingCellOnce) {
       {"dataHouse[house 12]", &Personality::dataHouse[11]},
       {"dataPS[Sun][Leo]", &Personality::dataPS[A][Leo]},
       {"dataPH[Mars][house 10]", &Personality::dataPH[E][9]},
+      {"dataNodeSign[Aries]", &Personality::dataNodeSign[Aries]},
+      {"dataNodeHouse[house 12]", &Personality::dataNodeHouse[11]},
+      {"dataLilithSign[Pisces]", &Personality::dataLilithSign[Pisces]},
+      {"dataLilithHouse[house 1]", &Personality::dataLilithHouse[0]},
   };
   for (const auto& [name, text] : kCases) {
     ASSERT_TRUE(where.contains(name)) << name;

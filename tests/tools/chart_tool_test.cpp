@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/services/sample_atlas.h"
+#include "tools/chart/offset_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(ChartTool, PlaceTakesCoordinatesAndOffsetsFromTheAtlas) {
                          "12:00"}, atlas);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.rfind("Atlas      London, United Kingdom  51.50853, -0.12574  Europe/London  "
-                        "zone 0  daylight 2\n", 0), 0u) << r.out;
+                        "zone +0:00  daylight +2:00\n", 0), 0u) << r.out;
   // The same chart as with the values given by hand.
   const ToolRun byHand = run({"--date", "1941-06-15", "--time", "12:00", "--zone", "0",
                               "--daylight", "2", "--lat", "51.50853", "--long", "-0.12574"});
@@ -49,6 +50,38 @@ TEST(ChartTool, PlaceTakesCoordinatesAndOffsetsFromTheAtlas) {
   EXPECT_NE(json.out.find("\"name\":\"Bucharest\",\"region\":\"Bucureşti\",\"country\":"
                           "\"Romania\",\"timezone\":\"Europe/Bucharest\"},\"zone\":2,\"daylight\":0}"),
             std::string::npos) << json.out;
+}
+
+TEST(ChartTool, OffsetsReadAsHoursMinutesAndSeconds) {
+  struct Case {
+    double hours;
+    const char* want;
+  };
+  const Case cases[] = {{2, "+2:00"},           {0, "+0:00"},         {-5, "-5:00"},
+                        {5.5, "+5:30"},         {5.75, "+5:45"},      {-9.5, "-9:30"},
+                        {0.32555555555, "+0:19:32"}, {-17762 / 3600.0, "-4:56:02"},
+                        {-0.0001, "+0:00"},     {24, "+24:00"}};
+  for (const Case& c : cases) EXPECT_EQ(offsetText(c.hours), c.want) << c.hours;
+
+  // Amsterdam in 1930 kept its own mean time; the table shows it to the second.
+  const ToolRun r = run({"--place", "Amsterdam", "--date", "1930-01-15", "--time", "12:00"},
+                        sampleAtlasFile());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("zone +0:19:32  daylight +0:00\n"), std::string::npos) << r.out;
+}
+
+TEST(ChartTool, AYearOutsideTheMeasuredYearsIsNotedAndStillComputed) {
+  const ToolRun within = run({"--date", "1880-01-01", "--time", "12:00"});
+  EXPECT_EQ(within.err, "");
+  EXPECT_EQ(run({"--date", "2050-12-31", "--time", "12:00"}).err, "");
+  for (const char* date : {"1879-12-31", "2051-01-01", "0001-03-01", "9999-12-31"}) {
+    SCOPED_TRACE(date);
+    const ToolRun r = run({"--date", date, "--time", "12:00"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Ascendant"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("1880 to 2050"), std::string::npos) << r.err;
+  }
 }
 
 TEST(ChartTool, OffsetsAndCoordinatesGivenOverrideThePlace) {

@@ -75,13 +75,13 @@ int main(int argc, char** argv) {
   Personality::Init();
   const std::vector<Cell> cells = textstats::AllCells();
 
-  std::printf("%-10s %5s %8s %8s %8s %8s %9s\n", "table", "texts", "shortest", "median",
+  std::printf("%-16s %5s %8s %8s %8s %8s %9s\n", "table", "texts", "shortest", "median",
               "longest", "average", "sentences");
   std::size_t count = 0;
   std::size_t total = 0;
   for (std::string_view table : textstats::kTables) {
     const auto s = textstats::Summarise(LengthsOf(cells, table));
-    std::printf("%-10.*s %5zu %8zu %8.1f %8zu %8.1f %9s\n", static_cast<int>(table.size()),
+    std::printf("%-16.*s %5zu %8zu %8.1f %8zu %8.1f %9s\n", static_cast<int>(table.size()),
                 table.data(), s.count, s.shortest, s.median, s.longest, s.average,
                 SentenceRange(cells, table).c_str());
     count += s.count;

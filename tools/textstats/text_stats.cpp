@@ -50,6 +50,19 @@ std::vector<Cell> AllCells() {
       }
     }
   }
+  for (int s = 0; s < Personality::kSigns; ++s) {
+    add("dataNodeSign", named("dataNodeSign", {kSignNames[s]}), Personality::dataNodeSign[s]);
+  }
+  for (int h = 0; h < Personality::kHouses; ++h) {
+    add("dataNodeHouse", named("dataNodeHouse", {house(h)}), Personality::dataNodeHouse[h]);
+  }
+  for (int s = 0; s < Personality::kSigns; ++s) {
+    add("dataLilithSign", named("dataLilithSign", {kSignNames[s]}),
+        Personality::dataLilithSign[s]);
+  }
+  for (int h = 0; h < Personality::kHouses; ++h) {
+    add("dataLilithHouse", named("dataLilithHouse", {house(h)}), Personality::dataLilithHouse[h]);
+  }
   return cells;
 }
 
