@@ -13,6 +13,7 @@
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
 #include "shell/pick_items.h"
+#include "shell/place_suggestions.h"
 #include "shell/widgets.h"
 
 namespace {
@@ -213,6 +214,9 @@ void Main::addEvents() {
 // ---- Screen switching
 
 void Main::showScreen(platform::Element* screen) {
+  // A chain belongs to the form as it is being filled in: leaving the form (a search's answer
+  // shows the tab bar mid-chain) or coming back to it by New chart never keeps one half done.
+  dropChain();
   for (platform::Element* other : mainScreens()) {
     if (other != screen) other->hide();
   }
@@ -261,12 +265,35 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (wndSettings->isVisible()) {
-    onCloseSettings();
-  } else if (wndMain->isVisible()) {
+  if (closeTopLayer()) return true;
+  if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();
+  }
+  return true;
+}
+
+bool Main::closeTopLayer() {
+  // Top first, as a phone's back key goes: what lies over a screen closes before the screen goes.
+  if (wndGotLoc->isVisible()) {
+    wndGotLoc->hide();
+  } else if (wndInfo->isVisible()) {
+    closeInfo();
+  } else if (placeList->isVisible()) {
+    // The keyboard goes down with the list, as when the field loses its focus to a tap.
+    wndNew->txtPlace->clearFocus();
+    placeList->close();
+  } else if (wndNew->selList->isVisible()) {
+    cancelChain();
+  } else if (wndNew->wndFileSel->isVisible()) {
+    onCancelFile();
+  } else if (wndNew->wndFileSaveSel->isVisible()) {
+    onCancelSaveFile();
+  } else if (wndSettings->isVisible()) {
+    onCloseSettings();
+  } else {
+    return false;
   }
   return true;
 }
