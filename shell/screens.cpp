@@ -147,7 +147,11 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent) : platform::Element(kSc
     field->setPos(box.left() + 20, box.top() + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
-    buttonsTop = box.top() + 68 + look::kFieldHeight + 16;
+    // Under the field, why a name was not saved; empty until a save fails.
+    txtProblem = ui::textAcross(this, {}, box.left() + 24, box.top() + 68 + look::kFieldHeight + 6,
+                                box.width() - 48, look::kCaption, look::warning, false,
+                                Qt::AlignLeft);
+    buttonsTop = box.top() + 68 + look::kFieldHeight + 40;
     listTop = buttonsTop + look::kButtonHeight + 16;
   }
   btnCancel = new Button({box.left() + 20, buttonsTop, buttonWidth, look::kButtonHeight},
