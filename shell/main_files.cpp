@@ -43,6 +43,14 @@ void Main::closeFileDialogs() {
   }
 }
 
+chartfile::Values Main::formValues() const {
+  chartfile::Values values;
+  forEachFileField(*wndNew, [&values](std::size_t k, const auto& field) {
+    values[k] = field.text().toStdString();
+  });
+  return values;
+}
+
 std::vector<std::string> Main::chartNames() const {
   std::vector<std::string> names;
   for (const QString& path : documents_.list(qs(strFolder))) {
@@ -81,6 +89,7 @@ void Main::onFile(int, const std::string& name) {
   });
   // The stored zone and daylight stand as saved: no zone lookup, no place search.
   refreshDateAndTime();
+  nameChart(name);
 }
 
 // ---- Saving
@@ -130,17 +139,14 @@ void Main::Save() {
     return;
   }
   documents_.makeFolder(qs(strFolder));
-  chartfile::Values values;
-  forEachFileField(*wndNew, [&values](std::size_t k, const auto& field) {
-    values[k] = field.text().toStdString();
-  });
   if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
-                            qs(chartfile::line(values)))) {
+                            qs(chartfile::line(formValues())))) {
     // Nothing was written and the old file stands.
     refuseSave(QStringLiteral("\u201C%1\u201D could not be saved: the chart folder cannot be "
                               "written (a full disk, or no permission).").arg(name));
     return;
   }
+  nameChart(name.toStdString());
   showTabBar(true);
   closeFileDialogs();
   showNotice(QStringLiteral("Saved as \u201C%1\u201D.").arg(name));
