@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build asan fuzz soak bench accuracy clean
+.PHONY: run test deps build asan clang fuzz soak bench accuracy clean
 
 deps:
 	@bash tools/deps/install.sh
@@ -27,6 +27,13 @@ asan: deps
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The app, the tools and the tests built with clang in build-clang/, and the tests run, so
+# that two compilers read the code.
+clang: deps
+	cmake --preset clang
+	cmake --build build-clang -j $(JOBS)
+	cd build-clang && ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target in turn, built with clang's libFuzzer and AddressSanitizer in build-fuzz/.
 # FUZZ_FLAGS sets how long each runs: CI gives a number of runs instead of a time.
@@ -54,4 +61,4 @@ accuracy: build
 	./$(BUILD)/bench/orbisca-accuracy docs/accuracy.md
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-clang build-fuzz

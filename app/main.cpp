@@ -14,7 +14,7 @@ namespace {
 // A desktop window of the design's proportions, as tall as the design when the screen allows
 // and smaller on short screens. The design surface is scaled to whatever size the window takes.
 QSize desktopWindowSize() {
-  const QSize design(int(platform::kDesignWidth), int(platform::kDesignHeight));
+  const QSize design{int(platform::kDesignWidth), int(platform::kDesignHeight)};
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return design;
   const QSize room = screen->availableGeometry().size() - QSize(0, 48);  // the title bar

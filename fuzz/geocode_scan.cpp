@@ -10,7 +10,6 @@
 
 namespace {
 
-bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
@@ -21,10 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto position = services::scanPosition(text);
   if (position) {
     require(std::isfinite(position->latitude) && std::isfinite(position->longitude));
+    require(std::fabs(position->latitude) <= 90 && std::fabs(position->longitude) <= 180);
     require(text.find("\"lat\"") != std::string_view::npos);
   }
 
-  for (char c : services::collectNumber(text, size / 2)) require(isNumberChar(c));
+  if (const auto number = services::numberOfKey(text, size / 2)) require(std::isfinite(*number));
 
   // The encoded text can never end the value or add a key: only unreserved characters, "+" and
   // whole percent escapes.

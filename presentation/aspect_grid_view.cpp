@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "presentation/chart_look.h"
 #include "presentation/grid_geometry.h"
 
 namespace {
 
-constexpr double kFaceMargin = 12;  // the card's edge beyond the grid's outer lines
-constexpr double kFaceRadius = 16;
-
-// The degree stands at the top left of its square, small enough to keep clear of the first
-// column's line and of the next row.
-constexpr double kDegreeFontShare = 0.45;
+using chart_look::kGridFaceMargin;
 
 }  // namespace
 
@@ -20,9 +16,10 @@ AspectGridView::AspectGridView(QGraphicsItem* screen, platform::Element* back,
     : placer_(screen, glyphs, presses), back_(back) {
   const double W = back->size().width();
   const GridGeometry g = gridGeometry(W, back->size().height());
-  const double left = g.L - kFaceMargin;
-  addChartFace(back, QRectF(left, g.T - kFaceMargin, W - 2 * left, g.B - g.T + 2 * kFaceMargin),
-               kFaceRadius);
+  const double left = g.L - kGridFaceMargin;
+  addChartFace(back,
+               QRectF(left, g.T - kGridFaceMargin, W - 2 * left, g.B - g.T + 2 * kGridFaceMargin),
+               chart_look::kGridFaceRadius);
 }
 
 void AspectGridView::emptySlots() {
@@ -47,7 +44,7 @@ void AspectGridView::DrawAspects(const ChartTables& chart, const std::array<Aspe
   const GridPlan plan = planGrid(chart, back_->size().width(), back_->size().height(), table);
   layer = placer_.lineLayer(plan.lines);
   layer->setParentItem(placer_.screen());
-  const int degreeFont = int(std::lround(plan.g.u * kDegreeFontShare));
+  const int degreeFont = int(std::lround(plan.g.u * chart_look::kGridDegreeFontShare));
   for (std::size_t r = 0; r < 10; ++r) {
     mcSignAspects[r] = placer_.glyph(plan.mcSignAspects[r]);
     mcSignAspects[r + 10] = placer_.glyph(plan.mcSignAspects[r + 10]);

@@ -5,7 +5,13 @@
 #include "presentation/colours.h"
 
 // Static libraries do not register their resources by themselves.
-static void registerGlyphResources() { Q_INIT_RESOURCE(glyphs); }
+void registerGlyphResources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(glyphs);
+    return true;
+  }();
+  (void)registered;
+}
 
 const QImage& BmpSigns() {
   static const QImage atlas = [] {

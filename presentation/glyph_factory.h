@@ -14,6 +14,9 @@
 // bodies, 24-28 the aspect types. Loaded once from the app's resources; only its alpha counts.
 const QImage& BmpSigns();
 
+// Makes the atlas and its outlines readable from the resources; once is enough, more is harmless.
+void registerGlyphResources();
+
 inline constexpr int kGlyphCell = 64;
 inline constexpr int kFirstBodyCell = 12;
 inline constexpr int kFirstAspectCell = 24;

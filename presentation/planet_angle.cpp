@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/chart_look.h"
+
 PlanetAngle::PlanetAngle(const QString& text, QColor color, double side, Qt::Alignment alignment,
                          int fontPixels, QGraphicsItem* parent)
     : platform::Element(QSizeF(side, side), parent), txt(new platform::TextField(this)) {
-  txt->setFontFamily(QStringLiteral("DejaVu Sans"));
+  txt->setFontFamily(QString::fromLatin1(chart_look::kLabelFamily));
   // Bold at about two thirds of the square reads at phone size and still fits two digits.
   txt->setFontPixelSize(fontPixels > 0 ? fontPixels : std::max(8, int(std::lround(side * 0.62))));
   txt->setBold(true);

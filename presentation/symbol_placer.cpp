@@ -1,11 +1,12 @@
 #include "presentation/symbol_placer.h"
 
+#include "presentation/chart_look.h"
+
 void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
-  static const QColor kFace(0xFB, 0xF7, 0xEC);
-  static const QColor kFaceRim(0xE8, 0xC8, 0x72);
   auto* face = new platform::Element(rect.size(), back);
   face->setPos(rect.topLeft());
-  face->setFill(kFace, cornerRadius, kFaceRim, 1.5);
+  face->setFill(opaque(chart_look::kFace), cornerRadius, opaque(chart_look::kFaceRim),
+                chart_look::kFaceRimWidth);
   face->setTakesHits(false);
   // A large antialiased round shape that never changes: kept as a pixmap between repaints.
   face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);

@@ -1,14 +1,12 @@
 #include "presentation/wheel_view.h"
 
+#include "presentation/chart_look.h"
 #include "presentation/wheel_geometry.h"
 
 namespace {
 
-constexpr double kFaceMargin = 8;  // the face's round edge beyond the wheel's rim
-
-// House numbers a little smaller than their squares: they stand near the hub circle.
-constexpr int kHouseFont = 14;
-constexpr int kDegreeFont = 13;
+using chart_look::kDegreeFont;
+using chart_look::kHouseFont;
 
 template <std::size_t N, typename T>
 void placeAll(const SymbolPlacer& placer, std::array<T*, N>& into,
@@ -25,7 +23,7 @@ WheelView::WheelView(QGraphicsItem* screen, platform::Element* back, double tabB
     : placer_(screen, glyphs, presses), back_(back), tabBarHeight_(tabBarHeight) {
   const WheelGeometry g =
       wheelGeometry(back->size().width(), back->size().height(), tabBarHeight_);
-  const double radius = g.R + kFaceMargin;
+  const double radius = g.R + chart_look::kWheelFaceMargin;
   addChartFace(back, QRectF(g.cx - radius, g.cy - radius, 2 * radius, 2 * radius), radius);
 }
 

@@ -1,8 +1,8 @@
 #include "services/geocode.h"
 
+#include <charconv>
 #include <cmath>
 
-#include "common/numbers.h"
 
 namespace services {
 namespace {
@@ -12,7 +12,42 @@ bool isUnreserved(unsigned char c) {
          c == '_' || c == '.' || c == '~';
 }
 
-bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// A character that would make the text before it part of a longer, different token.
+bool continuesNumber(char c) {
+  return isDigit(c) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E' ||
+         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// The length of the JSON number at the start of text, 0 when none starts there.
+std::size_t jsonNumberLength(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - from;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '0') {
+    ++i;
+  } else if (digits() == 0) {
+    return 0;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (digits() == 0) return 0;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return 0;
+  }
+  return i;
+}
+
+constexpr double kMaxLatitude = 90;
+constexpr double kMaxLongitude = 180;
 
 constexpr std::string_view kLatKey = "\"lat\"";
 constexpr std::string_view kLngKey = "\"lng\"";
@@ -53,16 +88,21 @@ std::string geocodeAddress(std::string_view base, std::string_view place, std::s
   return address;
 }
 
-std::string collectNumber(std::string_view text, std::size_t start) {
-  std::string collected;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    if (isNumberChar(text[i])) {
-      collected += text[i];
-    } else if (!collected.empty()) {
-      break;
-    }
-  }
-  return collected;
+std::optional<double> numberOfKey(std::string_view text, std::size_t start) {
+  std::size_t i = start;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i >= text.size() || text[i] != ':') return std::nullopt;
+  ++i;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  const std::string_view rest = text.substr(i);
+  const std::size_t length = jsonNumberLength(rest);
+  if (length == 0 || (length < rest.size() && continuesNumber(rest[length]))) return std::nullopt;
+  // from_chars, not strtod: the decimal point must not follow the user's locale.
+  double value = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + length, value);
+  if (error != std::errc() || end != rest.data() + length || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
 
 std::optional<Position> scanPosition(std::string_view answer) {
@@ -72,12 +112,12 @@ std::optional<Position> scanPosition(std::string_view answer) {
   if (latAt == std::string_view::npos) return std::nullopt;
   const std::size_t lngAt = answer.find(kLngKey, latAt);
   if (lngAt == std::string_view::npos) return std::nullopt;
-  // The collected text holds only digits, points and minus signs, so the longest leading
-  // decimal number of it is: an optional minus, digits with at most one point, one digit at least.
-  const double latitude = numbers::readReal(collectNumber(answer, latAt));
-  const double longitude = numbers::readReal(collectNumber(answer, lngAt));
-  if (!std::isfinite(latitude) || !std::isfinite(longitude)) return std::nullopt;
-  return Position{.longitude = longitude, .latitude = latitude};
+  const std::optional<double> latitude = numberOfKey(answer, latAt + kLatKey.size());
+  const std::optional<double> longitude = numberOfKey(answer, lngAt + kLngKey.size());
+  if (!latitude || !longitude) return std::nullopt;
+  if (std::fabs(*latitude) > kMaxLatitude || std::fabs(*longitude) > kMaxLongitude)
+    return std::nullopt;
+  return Position{.longitude = *longitude, .latitude = *latitude};
 }
 
 }  // namespace services

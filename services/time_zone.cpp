@@ -30,13 +30,25 @@ constexpr std::string_view kDst = "dstOffset";
 constexpr std::string_view kRaw = "rawOffset";
 constexpr std::string_view kSeparator = " : ";
 
-// The text between the first " : " of a piece and the next one, or the piece's end; empty when
-// the piece holds no " : ".
-std::optional<std::string_view> valueOf(std::string_view piece) {
-  const std::size_t first = piece.find(kSeparator);
-  if (first == std::string_view::npos) return std::nullopt;
-  std::string_view rest = piece.substr(first + kSeparator.size());
-  return rest.substr(0, rest.find(kSeparator));
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The text between the first " : " of a piece and the next one, or the piece's end. Without a
+// " : ", the text behind the colon that follows the key (and its closing quote) with blanks on
+// either side, up to the next colon, the object's closing brace or the piece's end; empty when
+// no such colon follows.
+std::optional<std::string_view> valueOf(std::string_view piece, std::string_view key) {
+  if (const std::size_t first = piece.find(kSeparator); first != std::string_view::npos) {
+    std::string_view rest = piece.substr(first + kSeparator.size());
+    return rest.substr(0, rest.find(kSeparator));
+  }
+  std::size_t i = piece.find(key) + key.size();
+  if (i < piece.size() && piece[i] == '"') ++i;
+  while (i < piece.size() && isBlank(piece[i])) ++i;
+  if (i >= piece.size() || piece[i] != ':') return std::nullopt;
+  ++i;
+  while (i < piece.size() && isBlank(piece[i])) ++i;
+  const std::string_view rest = piece.substr(i);
+  return rest.substr(0, rest.find_first_of(":}"));
 }
 
 }  // namespace
@@ -73,11 +85,10 @@ std::optional<ZoneRecord> cutZoneAnswer(std::string_view answer) {
     const std::size_t comma = answer.find(',', start);
     const std::size_t end = comma == std::string_view::npos ? answer.size() : comma;
     const std::string_view piece = answer.substr(start, end - start);
-    const auto value = valueOf(piece);
-    if (value && piece.find(kDst) != std::string_view::npos) {
-      record.daylight = std::string(*value);
-    } else if (value && piece.find(kRaw) != std::string_view::npos) {
-      record.zone = std::string(*value);
+    if (piece.find(kDst) != std::string_view::npos) {
+      if (const auto value = valueOf(piece, kDst)) record.daylight = std::string(*value);
+    } else if (piece.find(kRaw) != std::string_view::npos) {
+      if (const auto value = valueOf(piece, kRaw)) record.zone = std::string(*value);
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;

@@ -1,7 +1,9 @@
 // The time-zone request and the cut of its answer, as plain text in and out.
 //
 // The answer is not parsed as JSON: it is cut at commas, and a piece naming "dstOffset" or
-// "rawOffset" gives the text between its first " : " and the next one (or its end).
+// "rawOffset" gives the text between its first " : " and the next one (or its end); a piece
+// without " : " gives the text behind the key's colon, blanks around that colon passed over,
+// up to the next colon or closing brace (or its end), so a compact answer reads as well.
 #pragma once
 
 #include <cstdint>

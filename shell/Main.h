@@ -151,6 +151,9 @@ class Main {
   void onSettings();
   void onCloseSettings();
   void onExactPlace();
+  void onHouseSystem(AppSettings::HouseSystem system);
+  void onZodiac(AppSettings::Zodiac zodiac);
+  void onShowPoints();
   void onPlaceService(AppSettings::PlaceService service);
   void onApiKey();
   void onClearApiKey();

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "common/file_size_signal.h"
 #include "platform/momentum.h"
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
@@ -42,6 +43,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       documents_(std::move(documents)),
       placeBackends_(std::move(placeBackends)),
       ticker_([this] { return onFrame(); }) {
+  common::ignoreFileSizeSignal();  // a save past a size limit fails as a save
   QGraphicsScene* scene = stage_.scene();
   for (platform::Element* screen : mainScreens()) {
     screen->setZValue(kScreenZ);

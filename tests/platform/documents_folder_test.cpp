@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "common/file_size_signal.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -103,6 +104,7 @@ TEST_F(DocumentsFolderTest, WriteIntoAMissingFolderFails) {
 TEST_F(DocumentsFolderTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   ASSERT_TRUE(docs.writeText("", "chart.dat", "year=1975&city=New York"));
   {
+    common::ignoreFileSizeSignal();  // as both programs do at start-up
     support::FileSizeLimit limit(16);
     EXPECT_FALSE(docs.writeText("", "chart.dat", QString(100, 'n')));
   }

@@ -37,21 +37,35 @@ TEST(GeocodeAddress, CarriesAddressThenKeyAndNothingElse) {
             "http://127.0.0.1:8080/maps/api/geocode/json?address=&key=");
 }
 
-TEST(NumberScan, CollectsFromTheKeyToTheFirstOtherCharacterBehindTheValue) {
+TEST(NumberScan, ReadsTheKeysValueAsAJsonNumber) {
   struct Case {
-    std::string_view what, text, want;
+    std::string_view what, text;
+    std::optional<double> want;
   };
   const Case cases[] = {
-      {"quotes, colon and blanks passed over", "\"lat\" : -33.8688,", "-33.8688"},
-      {"bare colon", "\"lat\":51.5}", "51.5"},
-      {"ends at the exponent letter", "\"lat\" : 1.5e2,", "1.5"},
-      {"end of text ends it", "\"lat\" : 12", "12"},
-      {"nothing to collect", "\"lat\" : \"x\"", ""},
-      {"minus signs and points all collected", "\"lat\": 1.2.3--4 ", "1.2.3--4"},
+      {"blanks around the colon", " : -33.8688,", -33.8688},
+      {"bare colon, brace behind", ":51.5}", 51.5},
+      {"line breaks and tabs around the colon", "\n\t:\n 12 ", 12},
+      {"end of text ends it", " : 12", 12},
+      {"an exponent is part of the number", ":4.5e1,", 45},
+      {"a signed, upper-case exponent", ":-15E-1}", -1.5},
+      {"zero, negative zero", ":-0,", 0},
+      {"beyond a double's range", ":1e400,", std::nullopt},
+      {"NaN is no JSON number", ":NaN, \"lng\" : 5", std::nullopt},
+      {"a quoted text", " : \"abc\", 5", std::nullopt},
+      {"a leading point", ":-.5,", std::nullopt},
+      {"a trailing point", ":5.,", std::nullopt},
+      {"a leading zero before digits", ":012,", std::nullopt},
+      {"a plus sign", ":+5,", std::nullopt},
+      {"two points", ":1.2.3,", std::nullopt},
+      {"an exponent without digits", ":1e,", std::nullopt},
+      {"letters behind the digits", ":12abc,", std::nullopt},
+      {"no colon", " 12,", std::nullopt},
+      {"nothing", "", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(collectNumber(c.text, 0), c.want);
+    EXPECT_EQ(numberOfKey(c.text, 0), c.want);
   }
 }
 
@@ -89,14 +103,22 @@ TEST(ScanPosition, ReadsTheAnswer) {
        R"({"lat" : 40.7127753, "lng" : -74.0059728})", Position{-74.0059728, 40.7127753}},
       {"south and west", R"("location" : {"lat" : -22.9068, "lng" : -43.1729})",
        Position{-43.1729, -22.9068}},
-      {"an exponent is read up to its letter", R"("location":{"lat":1.5e1,"lng":2E3})",
-       Position{2, 1.5}},
+      {"an exponent is part of the number", R"("location":{"lat":1.5e1,"lng":1.8E2})",
+       Position{180, 15}},
+      {"the edges of the range", R"({"lat" : -90, "lng" : -180})", Position{-180, -90}},
+      {"a latitude beyond 90", R"({"lat" : 999, "lng" : 2})", std::nullopt},
+      {"a longitude beyond 180", R"({"lat" : 1, "lng" : 180.0001})", std::nullopt},
+      {"1e400 is beyond range, not 1", R"({"lat" : 1e400, "lng" : 2})", std::nullopt},
+      {"NaN does not take the next number", R"({"lat" : NaN, "lng" : 2, "x" : 3})",
+       std::nullopt},
+      {"a quoted value does not take the next number", R"({"lat" : "abc", "lng" : 2})",
+       std::nullopt},
       {"several places: the first", R"([{"location":{"lat":1,"lng":2}},
                                         {"location":{"lat":3,"lng":4}}])",
        Position{2, 1}},
       {"the lng before the lat does not count", R"({"lng" : 9, "lat" : 1, "lng" : 2})",
        Position{2, 1}},
-      {"several points: up to the second", R"({"lat" : 1.2.3, "lng" : -.5})", Position{-0.5, 1.2}},
+      {"several points", R"({"lat" : 1.2.3, "lng" : 5})", std::nullopt},
       {"an empty result list", R"({"results" : [], "status" : "ZERO_RESULTS"})", std::nullopt},
       {"lat without lng behind it", R"({"lng" : 2, "lat" : 1})", std::nullopt},
       {"location without lat behind it", R"({"lat" : 1, "lng" : 2, "location" : {}})",

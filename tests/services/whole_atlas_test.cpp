@@ -47,7 +47,7 @@ TEST(WholeAtlas, FindsTheBigCitiesByTheirUsualSpellings) {
   for (const auto& [typed, city] : {std::pair{"pa", "Paris"}, {"lo", "London"}, {"to", "Tokyo"}}) {
     const auto found = atlas->search(typed);
     const auto at = std::find_if(found.begin(), found.end(),
-                                 [&](const AtlasPlace& p) { return p.name == city; });
+                                 [city = city](const AtlasPlace& p) { return p.name == city; });
     EXPECT_LT(at - found.begin(), 4) << typed;
   }
   const auto near = atlas->nearest(-0.1278, 51.5074, 300);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <csignal>
 
 #include "tests/shell/app_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -284,6 +285,25 @@ TEST_F(ChartFiles, AFileThatCannotBeWrittenKeepsTheDialogOpenAndTheOldFile) {
   pointer.tap(*saveDialog().btnOK);  // the limit is gone: now it saves
   expectNoDialogAndTabBarShown();
   EXPECT_TRUE(fileBytes("mum.dat").endsWith("&city=" + QByteArray(200, 'y')));
+}
+
+// A full disk or a size limit (ulimit -f 0) raises SIGXFSZ, by default fatal: the app's own
+// handling must make the save fail as a save. The default is restored first so that nothing the
+// test runner set hides a missing handling.
+TEST(ChartFileSizeLimit, ASaveAtTheSizeLimitFailsInsteadOfEndingTheApp) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  apptest::App app;
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnNew);
+  FormScreen& form = *app.main.wndNew;
+  app.pointer.tap(*form.btnSave);
+  form.wndFileSaveSel->txtFile->setText("mum");
+  {
+    support::FileSizeLimit limit(0);
+    app.pointer.tap(*form.wndFileSaveSel->btnOK);
+  }
+  EXPECT_TRUE(form.wndFileSaveSel->isVisible());
+  EXPECT_FALSE(QFile::exists(app.documents.path() + "/tarnwick/data/mum.dat"));
 }
 
 TEST_F(ChartFiles, ValueBoxesShowANoteBesideAValueThatIsNotRight) {

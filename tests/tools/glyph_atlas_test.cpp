@@ -1,4 +1,5 @@
-// The committed glyph atlas is what the generator draws from the pinned font, pixel for pixel,
+// The committed glyph atlas and its outlines are what the generator draws from the pinned font,
+// pixel for pixel and point for point,
 // so a change to the generator cannot go out without its picture (or the other way round).
 #include <gtest/gtest.h>
 
@@ -14,9 +15,10 @@ TEST(GlyphAtlas, CommittedPictureIsTheGeneratorsDrawing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString out = dir.filePath(QStringLiteral("glyphs.png"));
+  const QString outlines = dir.filePath(QStringLiteral("glyph_outlines.txt"));
   QProcess generator;
   generator.start(QStringLiteral(ORBISCA_GLYPHS_TOOL),
-                  {out, QStringLiteral(ORBISCA_NOTO_DIR)});
+                  {out, QStringLiteral(ORBISCA_NOTO_DIR), outlines});
   ASSERT_TRUE(generator.waitForFinished(30000));
   ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
@@ -25,6 +27,13 @@ TEST(GlyphAtlas, CommittedPictureIsTheGeneratorsDrawing) {
   ASSERT_FALSE(committed.isNull());
   EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
             committed.convertToFormat(QImage::Format_ARGB32));
+
+  // The outlines the pictures of any size draw are the same shapes, from the same run.
+  QFile drawnOutlines(outlines);
+  QFile committedOutlines(QStringLiteral(ORBISCA_SOURCE_DIR "/assets/glyph_outlines.txt"));
+  ASSERT_TRUE(drawnOutlines.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(committedOutlines.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(drawnOutlines.readAll() == committedOutlines.readAll());
 }
 
 TEST(GlyphAtlas, GeneratorRefusesAFontThatIsNotThePinnedOne) {

@@ -17,6 +17,7 @@
 #include "presentation/chart_input.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
+#include "tools/chart/export_outputs.h"
 #include "tools/chart/offset_text.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--json]\n"
+    "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE]\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
     "  --date         the birth date; year 1 to 9999, day 1 to 31 (a day past the month's\n"
@@ -38,6 +39,9 @@ constexpr std::string_view kUsage =
     "  --long         longitude in decimal degrees, east positive (default 0)\n"
     "  --exact-place  use the exact birthplace: degrees and whole minutes of arc\n"
     "  --json         print one JSON object instead of a table\n"
+    "  --png          write the wheel as a square PNG picture to FILE as well\n"
+    "  --size         the PNG's width in pixels, 256 to 4096 (default 1024)\n"
+    "  --svg          write the wheel as an SVG drawing to FILE as well\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
     "(44.43 is 44 degrees); --exact-place counts its minutes too (44 degrees 25 minutes).\n";
 
@@ -49,6 +53,7 @@ struct Options {
   bool json = false;
   bool help = false;
   PlaceReading place = PlaceReading::WholeDegrees;
+  ExportRequest exports;
 };
 
 struct BadInput {
@@ -138,6 +143,13 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
       options.place = PlaceReading::Exact;
       continue;
     }
+    if (isExportFlag(flag)) {
+      if (i + 1 >= args.size()) return BadInput{std::string(flag) + " needs a value (see --help)"};
+      const std::string_view value = args[++i];
+      if (std::string why = takeExportFlag(flag, value, options.exports); !why.empty())
+        return BadInput{why + ", not " + quoted(value)};
+      continue;
+    }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place";
@@ -202,6 +214,7 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
   }
   if (!haveDate) return BadInput{"--date is required, as YYYY-MM-DD (see --help)"};
   if (!haveTime) return BadInput{"--time is required, as HH:MM (see --help)"};
+  if (std::string why = checkExports(options.exports, quoted); !why.empty()) return BadInput{why};
   return std::nullopt;
 }
 
@@ -428,9 +441,23 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         << ", the years the accuracy report measures; the positions may be further off\n";
   computeChart(form, options.place);
   const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
+  if (options.exports.any()) {
+    if (std::string why = writeExports(options.exports, ChartTables::current(), quoted);
+        !why.empty()) {
+      err << "orbisca-chart: " << why << '\n';
+      return 2;
+    }
+  }
   if (options.json)
     printJson(out, place, found);
   else
     printTable(out, place, found);
   return 0;
+}
+
+bool chartToolPaints(std::span<const std::string_view> args) {
+  for (std::string_view arg : args) {
+    if (isExportFlag(arg) && arg != "--size") return true;
+  }
+  return false;
 }

@@ -7,8 +7,12 @@
 // match; the Sun and the aspects are drawn here from lines and circles with the same stroke
 // width, so that the thin figures read as well as the lettered ones at 16 units.
 //
-// Usage: orbisca-glyphs OUTPUT.png [FONT_DIR]
+// Usage: orbisca-glyphs OUTPUT.png [FONT_DIR [OUTLINES.txt]]
 // The font file is checked against its known hash, so a different font version cannot slip in.
+// OUTLINES.txt receives the same symbols as outlines, so that a picture of any size can draw
+// them sharp: one line a cell, "<cell> <W|O> <elements>", W for the winding fill rule and O
+// for odd-even, the elements "M x y", "L x y" and "C x1 y1 x2 y2 x y" in the cell's own
+// 64 x 64 units.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -18,13 +22,16 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QTransform>
 
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -131,6 +138,32 @@ QPainterPath conjunct() {
   return outlineOf(p);
 }
 
+std::string number(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", x);
+  std::string s = text;
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+// One cell's outline as a line of the outlines file, moved into the cell's own units.
+std::string outlineLine(int n, const QPainterPath& atlasPath) {
+  const QPainterPath path = atlasPath.translated(-cellRect(n).topLeft());
+  std::string line = std::to_string(n) + (path.fillRule() == Qt::WindingFill ? " W" : " O");
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    switch (e.type) {
+      case QPainterPath::MoveToElement: line += " M"; break;
+      case QPainterPath::LineToElement: line += " L"; break;
+      case QPainterPath::CurveToElement: line += " C"; break;
+      case QPainterPath::CurveToDataElement: break;
+    }
+    line += ' ' + number(e.x) + ' ' + number(e.y);
+  }
+  return line + '\n';
+}
+
 bool fontMatches(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -143,7 +176,7 @@ bool fontMatches(const QString& path) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: orbisca-glyphs OUTPUT.png [FONT_DIR]\n");
+    std::fprintf(stderr, "usage: orbisca-glyphs OUTPUT.png [FONT_DIR [OUTLINES.txt]]\n");
     return 2;
   }
   const QString fontDir = argc > 2 ? QString::fromLocal8Bit(argv[2])
@@ -164,12 +197,8 @@ int main(int argc, char** argv) {
     return ids.isEmpty() || ids[0] == 0 ? QPainterPath() : font.pathForGlyph(ids[0]);
   };
 
-  QImage atlas(kCell * kColumns, kCell * kRows, QImage::Format_ARGB32);
-  atlas.fill(Qt::transparent);
-  QPainter painter(&atlas);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
+  // Each cell's symbol in atlas units; an empty path leaves its cell empty.
+  std::array<QPainterPath, kColumns * kRows> cells;
 
   // One scale for each family of lettered symbols, set by its largest member, keeps their
   // strokes alike; a small member may grow a little beyond it so it does not look lost.
@@ -194,9 +223,9 @@ int main(int argc, char** argv) {
       if (codes[k]) {
         const QRectF b = paths[k].boundingRect();
         const double fit = kBox / std::max(b.width(), b.height());
-        painter.drawPath(centred(paths[k], n, std::min(fit, kSmallGrowth * kBox / largest)));
+        cells[std::size_t(n)] = centred(paths[k], n, std::min(fit, kSmallGrowth * kBox / largest));
       } else {
-        painter.drawPath(centred(drawn(int(k)), n, 1));
+        cells[std::size_t(n)] = centred(drawn(int(k)), n, 1);
       }
     }
   };
@@ -210,13 +239,33 @@ int main(int argc, char** argv) {
   const std::function<QPainterPath()> aspectShapes[] = {trine, opposite, square, sextile,
                                                         conjunct};
   for (int type = 0; type < 5; ++type) {
-    painter.drawPath(centred(aspectShapes[type](), 24 + type, 1));
+    cells[std::size_t(24 + type)] = centred(aspectShapes[type](), 24 + type, 1);
   }
+
+  QImage atlas(kCell * kColumns, kCell * kRows, QImage::Format_ARGB32);
+  atlas.fill(Qt::transparent);
+  QPainter painter(&atlas);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  for (const QPainterPath& cell : cells) painter.drawPath(cell);
   painter.end();
 
   if (!atlas.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "orbisca-glyphs: cannot write %s\n", argv[1]);
     return 1;
+  }
+  if (argc > 3) {
+    std::string text;
+    for (int n = 0; n < int(cells.size()); ++n) {
+      if (!cells[std::size_t(n)].isEmpty()) text += outlineLine(n, cells[std::size_t(n)]);
+    }
+    QSaveFile out(QString::fromLocal8Bit(argv[3]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !out.commit()) {
+      std::fprintf(stderr, "orbisca-glyphs: cannot write %s\n", argv[3]);
+      return 1;
+    }
   }
   return 0;
 }

@@ -1,0 +1,13 @@
+#include "common/file_size_signal.h"
+
+#include <csignal>
+
+namespace common {
+
+void ignoreFileSizeSignal() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+}  // namespace common

@@ -1,0 +1,86 @@
+#include "presentation/chart_export.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cassert>
+
+#include "presentation/chart_picture.h"
+
+namespace {
+
+// The SVG's own size: the face in design units, one unit a pixel, as the screens draw it.
+constexpr int kSvgSide = 476;
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+std::string commit(QSaveFile& file) {
+  if (file.commit()) return {};
+  return text(file.errorString());
+}
+
+}  // namespace
+
+std::string whyNotWritable(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty()) return "no file name";
+  if (info.isDir()) return "it is a folder";
+  const QFileInfo folder(info.absolutePath());
+  if (!folder.exists()) return "its folder does not exist";
+  if (!folder.isDir()) return "what should be its folder is a file";
+  if (!folder.isWritable()) return "its folder is not writable";
+  if (info.exists() && !info.isWritable()) return "the file there is not writable";
+  return {};
+}
+
+QImage wheelImage(int pixels, const ChartTables& chart,
+                  const std::array<std::uint32_t, 10>& planetCol,
+                  const std::array<AspectKind, 5>& table) {
+  assert(kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels);
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  paintWheel(painter, QRectF(0, 0, pixels, pixels), chart, planetCol, table);
+  painter.end();
+  return image;
+}
+
+std::string writeWheelPng(const QString& path, int pixels, const ChartTables& chart,
+                          const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table) {
+  if (std::string why = whyNotWritable(path); !why.empty()) return why;
+  const QImage image = wheelImage(pixels, chart, planetCol, table);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
+  if (!image.save(&file, "PNG")) {
+    file.cancelWriting();
+    return "the picture did not encode";
+  }
+  return commit(file);
+}
+
+std::string writeWheelSvg(const QString& path, const ChartTables& chart,
+                          const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table) {
+  if (std::string why = whyNotWritable(path); !why.empty()) return why;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(QSize(kSvgSide, kSvgSide));
+  svg.setViewBox(QRect(0, 0, kSvgSide, kSvgSide));
+  svg.setResolution(96);  // so a design unit is a CSS pixel
+  svg.setTitle(QStringLiteral("Chart wheel"));
+  svg.setDescription(QStringLiteral("Drawn by Orbisca"));
+  QPainter painter;
+  if (!painter.begin(&svg)) {
+    file.cancelWriting();
+    return "the drawing did not start";
+  }
+  paintWheel(painter, QRectF(0, 0, kSvgSide, kSvgSide), chart, planetCol, table);
+  painter.end();
+  return commit(file);
+}

@@ -1,0 +1,37 @@
+// The wheel written to a file: a PNG of a given size or an SVG drawing. A file is written whole
+// or not at all (QSaveFile): a failed write leaves what stood there before. The painting needs
+// a QGuiApplication (the offscreen platform will do).
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "presentation/aspects.h"
+#include "presentation/chart_layout.h"
+
+inline constexpr int kDefaultPicturePixels = 1024;
+inline constexpr int kFewestPicturePixels = 256;
+inline constexpr int kMostPicturePixels = 4096;
+
+// Why a file cannot be written, before anything is: its folder is missing, not a folder or not
+// writable, or the path names a folder. Empty when it can be tried. The reason does not repeat
+// the path, so its caller can quote the path as it must.
+std::string whyNotWritable(const QString& path);
+
+// The wheel as a square picture `pixels` wide, in memory.
+// REQUIRES: kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels
+QImage wheelImage(int pixels, const ChartTables& chart,
+                  const std::array<std::uint32_t, 10>& planetCol,
+                  const std::array<AspectKind, 5>& table);
+
+// Each returns an empty text on success, else why it failed, in one line, without the path.
+std::string writeWheelPng(const QString& path, int pixels, const ChartTables& chart,
+                          const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table);
+std::string writeWheelSvg(const QString& path, const ChartTables& chart,
+                          const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table);

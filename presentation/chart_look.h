@@ -1,0 +1,25 @@
+// The look the chart screens and the chart pictures share: the light face the wheel and the
+// grid stand on, and the labels' type. Sizes are a screen's design units.
+#pragma once
+
+#include <cstdint>
+
+namespace chart_look {
+
+inline constexpr std::uint32_t kFace = 0xFFFBF7EC;
+inline constexpr std::uint32_t kFaceRim = 0xFFE8C872;
+inline constexpr double kFaceRimWidth = 1.5;
+
+inline constexpr double kWheelFaceMargin = 8;  // the face's round edge beyond the wheel's rim
+inline constexpr double kGridFaceMargin = 12;  // the card's edge beyond the grid's outer lines
+inline constexpr double kGridFaceRadius = 16;
+
+inline constexpr char kLabelFamily[] = "DejaVu Sans";
+// House numbers a little smaller than their squares: they stand near the hub circle.
+inline constexpr int kHouseFont = 14;
+inline constexpr int kDegreeFont = 13;
+// The grid's degree stands at the top left of its square, small enough to keep clear of the
+// first column's line and of the next row.
+inline constexpr double kGridDegreeFontShare = 0.45;
+
+}  // namespace chart_look

@@ -1,0 +1,62 @@
+#include "presentation/chart_options.h"
+
+#include <array>
+
+namespace {
+
+struct HouseSystemRow {
+  HouseSystem system;
+  std::string_view key, name;
+};
+
+constexpr std::array<HouseSystemRow, orbisca::engine::kHouseSystems> kHouseSystems = {{
+    {HouseSystem::Placidus, "placidus", "Placidus"},
+    {HouseSystem::Koch, "koch", "Koch"},
+    {HouseSystem::Porphyry, "porphyry", "Porphyry"},
+    {HouseSystem::Regiomontanus, "regiomontanus", "Regiomontanus"},
+    {HouseSystem::Campanus, "campanus", "Campanus"},
+    {HouseSystem::Equal, "equal", "Equal"},
+    {HouseSystem::WholeSign, "whole-sign", "Whole Sign"},
+}};
+
+struct ZodiacRow {
+  Zodiac zodiac;
+  std::string_view key, name;
+};
+
+constexpr std::array<ZodiacRow, 2> kZodiacs = {{
+    {Zodiac::Tropical, "tropical", "tropical"},
+    {Zodiac::Sidereal, "sidereal", "sidereal (Lahiri)"},
+}};
+
+const HouseSystemRow& rowOf(HouseSystem system) {
+  for (const HouseSystemRow& row : kHouseSystems)
+    if (row.system == system) return row;
+  return kHouseSystems.front();
+}
+
+const ZodiacRow& rowOf(Zodiac zodiac) {
+  for (const ZodiacRow& row : kZodiacs)
+    if (row.zodiac == zodiac) return row;
+  return kZodiacs.front();
+}
+
+}  // namespace
+
+std::string_view houseSystemKey(HouseSystem system) { return rowOf(system).key; }
+std::string_view houseSystemName(HouseSystem system) { return rowOf(system).name; }
+
+std::optional<HouseSystem> houseSystemFromKey(std::string_view key) {
+  for (const HouseSystemRow& row : kHouseSystems)
+    if (row.key == key) return row.system;
+  return std::nullopt;
+}
+
+std::string_view zodiacKey(Zodiac zodiac) { return rowOf(zodiac).key; }
+std::string_view zodiacName(Zodiac zodiac) { return rowOf(zodiac).name; }
+
+std::optional<Zodiac> zodiacFromKey(std::string_view key) {
+  for (const ZodiacRow& row : kZodiacs)
+    if (row.key == key) return row.zodiac;
+  return std::nullopt;
+}

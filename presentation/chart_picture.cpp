@@ -1,0 +1,160 @@
+#include "presentation/chart_picture.h"
+
+#include <QFont>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/chart_look.h"
+#include "presentation/colours.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/glyph_outlines.h"
+#include "presentation/grid_geometry.h"
+#include "presentation/wheel_geometry.h"
+
+namespace {
+
+// The design surface a picture is planned on: the screens' width, so the wheel and the grid
+// keep the proportions the screens give them; the height of the design surface.
+constexpr double kDesignWidth = 480;
+constexpr double kDesignHeight = 800;
+
+// Maps `area` (design units) into `target`, keeping proportions, centred.
+QTransform fitting(const QRectF& area, const QRectF& target) {
+  const double scale = std::min(target.width() / area.width(), target.height() / area.height());
+  QTransform t;
+  t.translate(target.center().x(), target.center().y());
+  t.scale(scale, scale);
+  t.translate(-area.center().x(), -area.center().y());
+  return t;
+}
+
+int glyphCell(const GlyphPlace& place) {
+  if (place.sign >= 0) return place.sign;
+  if (place.body >= 0) return kFirstBodyCell + place.body;
+  return kFirstAspectCell + place.aspect;
+}
+
+std::uint32_t glyphTint(const GlyphPlace& place, const std::array<std::uint32_t, 10>& planetCol,
+                        const std::array<AspectKind, 5>& table) {
+  if (place.sign >= 0) return getSignColor(place.sign);
+  if (place.body >= 0) return planetCol[std::size_t(place.body)];
+  return table[std::size_t(place.aspect)].col;
+}
+
+// The glyph factory's choice, as a filled outline in the glyph's square.
+void paintGlyph(QPainter& painter, const GlyphPlace& place,
+                const std::array<std::uint32_t, 10>& planetCol,
+                const std::array<AspectKind, 5>& table) {
+  if (place.sign >= 12 || place.body >= 10 || place.aspect >= 5) return;
+  if (place.sign < 0 && place.body < 0 && place.aspect < 0) return;
+  QTransform t;
+  t.translate(place.topLeft.x, place.topLeft.y);
+  t.scale(place.side / kGlyphCell, place.side / kGlyphCell);
+  painter.fillPath(t.map(glyphOutline(glyphCell(place))),
+                   opaque(glyphTint(place, planetCol, table)));
+}
+
+QFont labelFont(int pixels) {
+  QFont font(QString::fromLatin1(chart_look::kLabelFamily));
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  // Unhinted, so the text is laid out alike at every size the picture is drawn.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+void paintLabel(QPainter& painter, const LabelPlace& label, int fontPixels, int alignment) {
+  painter.setFont(labelFont(fontPixels));
+  painter.setPen(opaque(label.colour));
+  painter.drawText(QRectF(label.topLeft.x, label.topLeft.y, label.side, label.side), alignment,
+                   QString::fromStdString(label.text));
+}
+
+void paintLines(QPainter& painter, const std::vector<LinePlace>& lines,
+                const std::vector<CirclePlace>& circles) {
+  // As the line layer paints: the lines, then the circles over them.
+  painter.setBrush(Qt::NoBrush);
+  for (const LinePlace& l : lines) {
+    painter.setPen(QPen(opaque(l.colour), l.width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(l.a.x, l.a.y), QPointF(l.b.x, l.b.y));
+  }
+  for (const CirclePlace& c : circles) {
+    painter.setPen(QPen(opaque(c.colour), c.width));
+    painter.drawEllipse(QPointF(c.centre.x, c.centre.y), c.radius, c.radius);
+  }
+}
+
+WheelGeometry designWheel() { return wheelGeometry(kDesignWidth, kDesignHeight, 0); }
+
+GridGeometry designGrid() { return gridGeometry(kDesignWidth, kDesignHeight); }
+
+}  // namespace
+
+QRectF wheelPictureArea() {
+  const WheelGeometry g = designWheel();
+  const double radius = g.R + chart_look::kWheelFaceMargin;
+  return {g.cx - radius, g.cy - radius, 2 * radius, 2 * radius};
+}
+
+void paintWheel(QPainter& painter, const QRectF& target, const ChartTables& chart,
+                const std::array<std::uint32_t, 10>& planetCol,
+                const std::array<AspectKind, 5>& table) {
+  const QRectF area = wheelPictureArea();
+  const WheelPlan plan = planWheel(chart, kDesignWidth, kDesignHeight, 0, planetCol, table);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setTransform(fitting(area, target), true);
+  painter.fillRect(area, opaque(chart_look::kFace));
+  // Bottom to top, as the Chart screen stacks them.
+  for (const auto& house : plan.mcHouses) {
+    if (house) paintLabel(painter, *house, chart_look::kHouseFont, Qt::AlignCenter);
+  }
+  for (const auto& sign : plan.mcSigns) {
+    if (sign) paintGlyph(painter, *sign, planetCol, table);
+  }
+  paintLines(painter, plan.lines, plan.circles);
+  for (std::size_t k = 0; k < 10; ++k) {
+    if (plan.mcPlanets[k]) paintGlyph(painter, *plan.mcPlanets[k], planetCol, table);
+    if (plan.mcPlanetSigns[k]) paintGlyph(painter, *plan.mcPlanetSigns[k], planetCol, table);
+    if (plan.mcPlanetAngle[k]) {
+      paintLabel(painter, *plan.mcPlanetAngle[k], chart_look::kDegreeFont, Qt::AlignCenter);
+    }
+  }
+  painter.restore();
+}
+
+QRectF gridPictureArea() {
+  const GridGeometry g = designGrid();
+  const double left = g.L - chart_look::kGridFaceMargin;
+  return {left, g.T - chart_look::kGridFaceMargin, kDesignWidth - 2 * left,
+          g.B - g.T + 2 * chart_look::kGridFaceMargin};
+}
+
+void paintGrid(QPainter& painter, const QRectF& target, const ChartTables& chart,
+               const std::array<std::uint32_t, 10>& planetCol,
+               const std::array<AspectKind, 5>& table) {
+  const QRectF area = gridPictureArea();
+  const GridPlan plan = planGrid(chart, kDesignWidth, kDesignHeight, table);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setTransform(fitting(area, target), true);
+  painter.setPen(QPen(opaque(chart_look::kFaceRim), chart_look::kFaceRimWidth));
+  painter.setBrush(opaque(chart_look::kFace));
+  painter.drawRoundedRect(area, chart_look::kGridFaceRadius, chart_look::kGridFaceRadius);
+  paintLines(painter, plan.lines, {});
+  const int degreeFont = int(std::lround(plan.g.u * chart_look::kGridDegreeFontShare));
+  for (std::size_t r = 0; r < 10; ++r) {
+    paintGlyph(painter, plan.mcSignAspects[r], planetCol, table);
+    paintGlyph(painter, plan.mcSignAspects[r + 10], planetCol, table);
+    if (plan.mcPlanetAspects[r]) paintGlyph(painter, *plan.mcPlanetAspects[r], planetCol, table);
+    if (plan.mcPlanetAngleAspects[r]) {
+      paintLabel(painter, *plan.mcPlanetAngleAspects[r], degreeFont, Qt::AlignLeft | Qt::AlignTop);
+    }
+  }
+  for (const GlyphPlace& symbol : plan.mcAspects) paintGlyph(painter, symbol, planetCol, table);
+  painter.restore();
+}

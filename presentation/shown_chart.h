@@ -1,0 +1,67 @@
+// The chart as the screens show it: the engine's chart for the form, in the chosen house system
+// and zodiac, with the angles, the bodies' motion, and the lunar nodes and Lilith.
+//
+// With the default options (Placidus, tropical) tables holds exactly the engine's pozPl, pozCase
+// and plInCasa. Longitudes, cusps and angles are degrees in [0, 360) of the shown zodiac (the
+// tropical longitude less the Lahiri ayanamsa when sidereal); NaN where the engine or the house
+// system has no value, and then a house is empty, as in the engine's own tables.
+//
+// computeShownChart runs the engine, and leaves its class tables holding the engine's own chart
+// for the form (tropical Placidus), as computeChart does.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/house_systems.h"
+#include "presentation/chart_input.h"
+#include "presentation/chart_layout.h"
+#include "presentation/chart_options.h"
+
+// The lunar points, in the order of ShownChart::points.
+enum LunarPoint { kNorthNode, kSouthNode, kLilith };
+inline constexpr int kLunarPoints = 3;
+inline constexpr std::array<std::string_view, kLunarPoints> kLunarPointNames = {
+    "North Node", "South Node", "Lilith"};
+
+struct PointPlace {
+  double longitude;       // shown zodiac
+  double speedDegPerDay;  // the nodes about -0.053, Lilith about +0.111
+  bool retrograde;
+  std::optional<int> house;  // 1..12 in the chosen system; empty where it has none
+};
+
+struct ShownChart {
+  ChartOptions options;
+  // The bodies' longitudes in the shown zodiac, the chosen system's twelve cusps (index house
+  // - 1) and the house of each body. In Whole Sign pozCase[0] is the start of the rising sign,
+  // not the ascendant: draw and orient by angles.
+  ChartTables tables;
+  // Degrees a day: a central difference of the engine's own positions, 3 hours either side.
+  // NaN where a position is NaN; retrograde where the speed is below 0.
+  std::array<double, Chart_2014::kBodies> speedDegPerDay;
+  std::array<bool, Chart_2014::kBodies> retrograde;
+  // The engine's ascendant, descendant, midheaven and imum coeli, in the shown zodiac, in every
+  // house system (in Equal and Whole Sign the midheaven is no cusp; in Whole Sign neither is
+  // the ascendant).
+  orbisca::engine::Angles angles;
+  std::array<PointPlace, kLunarPoints> points;
+  // The ayanamsa subtracted from every longitude: 0 in the tropical zodiac.
+  double ayanamsaDeg;
+  // The chosen system leaves some cusps NaN although the chart has its angles: Placidus and
+  // Koch beyond the polar circles, at some moments. The screens then say so in a line.
+  bool noCusps;
+  // The latitude the engine took, north positive (whole degrees unless the exact birthplace is
+  // on): what the line about missing houses names.
+  double latitudeDeg;
+};
+
+ShownChart computeShownChart(const FormTexts& form,
+                             PlaceReading place = PlaceReading::WholeDegrees,
+                             const ChartOptions& options = {});
+
+// The house of each longitude among the cusps, by the engine's own rule (a longitude on a cusp
+// is in the house that begins there; NaN cusps bound houses that take nothing).
+std::array<std::optional<int>, Chart_2014::kBodies> housesOf(
+    const std::array<double, Chart_2014::kBodies>& longitudes, const orbisca::engine::Cusps& cusps);

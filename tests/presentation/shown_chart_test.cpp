@@ -1,0 +1,203 @@
+// The chart as shown: the defaults are the engine's own tables, every other option follows from
+// the engine's frame and shifts consistently, and the motion, angles and lunar points.
+#include "presentation/shown_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/Chart_2014.h"
+
+namespace {
+
+using orbisca::engine::HouseSystem;
+
+FormTexts form(std::string_view year, std::string_view month, std::string_view day,
+               std::string_view hour, std::string_view zone, std::string_view lat,
+               std::string_view lng) {
+  return FormTexts{.year = year, .month = month, .day = day, .hour = hour, .minute = "0",
+                   .zone = zone, .daylight = "0", .lat = lat, .lng = lng};
+}
+
+const FormTexts kGreenwich = form("1979", "5", "23", "22", "0", "51.48", "0");
+
+struct NamedForm {
+  std::string_view what;
+  FormTexts form;
+};
+const NamedForm kForms[] = {
+    {"Greenwich 1979", kGreenwich},
+    {"Sydney, early morning: the day rolls back", form("1985", "1", "1", "3", "10", "-33.87", "151.21")},
+    {"Honolulu, late evening: the day rolls on", form("1999", "12", "31", "23", "-10", "21.3", "-157.86")},
+    {"Tromso, 70 N", form("2000", "1", "1", "12", "1", "69.65", "18.96")},
+    {"before the engine's epoch", form("1890", "6", "15", "6", "0", "44.43", "26.1")},
+};
+
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+double turnDeg(double a, double b) { return Chart_2014::FNmod(b - a + 180) - 180; }
+int signOf(double lon) { return static_cast<int>(std::floor(lon / 30)); }
+
+void expectSameTables(const ChartTables& a, const ChartTables& b) {
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    EXPECT_TRUE(same(a.pozPl[k], b.pozPl[k])) << "body " << k;
+    EXPECT_EQ(a.plInCasa[k], b.plInCasa[k]) << "body " << k;
+  }
+  for (int i = 0; i < Chart_2014::kHouses; ++i)
+    EXPECT_TRUE(same(a.pozCase[i], b.pozCase[i])) << "cusp " << i;
+}
+
+TEST(ShownChart, DefaultsAreTheEnginesOwnChart) {
+  FormTexts noZone = kGreenwich;
+  noZone.zone = "x";
+  for (const NamedForm& f : kForms) {
+    for (PlaceReading reading : {PlaceReading::WholeDegrees, PlaceReading::Exact}) {
+      SCOPED_TRACE(f.what);
+      computeChart(f.form, reading);
+      const ChartTables engine = ChartTables::current();
+      const ShownChart shown = computeShownChart(f.form, reading);
+      expectSameTables(shown.tables, engine);
+      EXPECT_TRUE(same(shown.angles.ascendant, engine.pozCase[0]));
+      EXPECT_TRUE(same(shown.angles.descendant, engine.pozCase[6]));
+      EXPECT_TRUE(same(shown.angles.midheaven, engine.pozCase[9]));
+      EXPECT_TRUE(same(shown.angles.imumCoeli, engine.pozCase[3]));
+      EXPECT_EQ(shown.ayanamsaDeg, 0);
+    }
+  }
+  const ShownChart broken = computeShownChart(noZone);
+  for (double lon : broken.tables.pozPl) EXPECT_TRUE(std::isnan(lon));
+  for (double speed : broken.speedDegPerDay) EXPECT_TRUE(std::isnan(speed));
+  EXPECT_FALSE(broken.noCusps);
+  EXPECT_FALSE(broken.retrograde[2]);
+}
+
+TEST(ShownChart, EveryOptionLeavesTheEngineTablesAtTheFormsChart) {
+  computeChart(kGreenwich);
+  const ChartTables engine = ChartTables::current();
+  computeShownChart(kGreenwich, PlaceReading::WholeDegrees,
+                    {HouseSystem::Campanus, Zodiac::Sidereal});
+  expectSameTables(ChartTables::current(), engine);
+}
+
+TEST(ShownChart, HouseSystemsTakeTheEnginesAngles) {
+  // Cusp 1 of every system but Whole Sign is the engine's ascendant to the bit, so the frame the
+  // systems see is the engine's, day rolls and exact places included.
+  for (const NamedForm& f : kForms) {
+    for (PlaceReading reading : {PlaceReading::WholeDegrees, PlaceReading::Exact}) {
+      SCOPED_TRACE(f.what);
+      for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
+        const auto system = static_cast<HouseSystem>(s);
+        SCOPED_TRACE(houseSystemName(system));
+        const ShownChart c = computeShownChart(f.form, reading, {system, Zodiac::Tropical});
+        if (orbisca::engine::ascendantIsCusp(system)) {
+          EXPECT_EQ(c.tables.pozCase[0], c.angles.ascendant);
+        }
+        if (orbisca::engine::midheavenIsCusp(system)) {
+          EXPECT_EQ(c.tables.pozCase[9], c.angles.midheaven);
+        }
+      }
+    }
+  }
+}
+
+TEST(ShownChart, SiderealShiftsEveryLongitudeByTheAyanamsa) {
+  const ShownChart tropical = computeShownChart(kGreenwich);
+  const ShownChart sidereal =
+      computeShownChart(kGreenwich, PlaceReading::WholeDegrees, {HouseSystem::Placidus, Zodiac::Sidereal});
+  EXPECT_NEAR(sidereal.ayanamsaDeg, 23.5692, 0.0001);  // Swiss Ephemeris' Lahiri
+  const auto shifted = [&](double lon) { return lon - sidereal.ayanamsaDeg; };
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    EXPECT_NEAR(turnDeg(shifted(tropical.tables.pozPl[k]), sidereal.tables.pozPl[k]), 0, 1e-9);
+    EXPECT_EQ(sidereal.tables.plInCasa[k], tropical.tables.plInCasa[k]);
+    EXPECT_NEAR(sidereal.speedDegPerDay[k], tropical.speedDegPerDay[k], 0.0001);
+  }
+  for (int i = 0; i < Chart_2014::kHouses; ++i)
+    EXPECT_NEAR(turnDeg(shifted(tropical.tables.pozCase[i]), sidereal.tables.pozCase[i]), 0, 1e-9);
+  EXPECT_NEAR(turnDeg(shifted(tropical.angles.midheaven), sidereal.angles.midheaven), 0, 1e-9);
+  EXPECT_NEAR(turnDeg(shifted(tropical.points[kLilith].longitude), sidereal.points[kLilith].longitude),
+              0, 1e-9);
+  // The Sun, early in Gemini, is in Taurus of the sidereal zodiac.
+  EXPECT_EQ(signOf(tropical.tables.pozPl[0]), 2);
+  EXPECT_EQ(signOf(sidereal.tables.pozPl[0]), 1);
+}
+
+TEST(ShownChart, WholeSignHousesCountSignsFromTheShownRisingSign) {
+  for (Zodiac zodiac : {Zodiac::Tropical, Zodiac::Sidereal}) {
+    SCOPED_TRACE(zodiacName(zodiac));
+    const ShownChart c =
+        computeShownChart(kGreenwich, PlaceReading::WholeDegrees, {HouseSystem::WholeSign, zodiac});
+    const int rising = signOf(c.angles.ascendant);
+    EXPECT_EQ(c.tables.pozCase[0], 30 * rising);
+    const auto expectHouse = [&](double lon, std::optional<int> house) {
+      EXPECT_EQ(house, (signOf(lon) - rising + 12) % 12 + 1) << lon;
+    };
+    for (int k = 0; k < Chart_2014::kBodies; ++k) expectHouse(c.tables.pozPl[k], c.tables.plInCasa[k]);
+    for (const PointPlace& p : c.points) expectHouse(p.longitude, p.house);
+  }
+}
+
+TEST(ShownChart, SpeedsAndRetrogradeAgainstSwissEphemeris) {
+  // Degrees a day from Swiss Ephemeris 2.10 for the same moments (universal time).
+  struct Case {
+    std::string_view what;
+    FormTexts form;
+    std::array<double, Chart_2014::kBodies> wantDegPerDay;
+  };
+  const Case cases[] = {
+      {"2000-03-01 12:00 UT, Mercury retrograde", form("2000", "3", "1", "12", "0", "51.48", "0"),
+       {1.0037, 11.9088, -1.0414, 1.2356, 0.7512, 0.1908, 0.0828, 0.0547, 0.0323, 0.0080}},
+      {"1979-05-23 20:00 UT, Uranus to Pluto retrograde", form("1979", "5", "23", "20", "0", "51.48", "0"),
+       {0.9615, 13.6995, 2.1069, 1.2115, 0.7458, 0.1521, 0.0246, -0.0405, -0.0254, -0.0176}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ShownChart shown = computeShownChart(c.form);
+    for (int k = 0; k < Chart_2014::kBodies; ++k) {
+      SCOPED_TRACE(Chart_2014::numePlanete[k]);
+      EXPECT_NEAR(shown.speedDegPerDay[k], c.wantDegPerDay[k], k == 1 ? 0.05 : 0.01);
+      EXPECT_EQ(shown.retrograde[k], c.wantDegPerDay[k] < 0);
+    }
+  }
+}
+
+TEST(ShownChart, LunarPoints) {
+  const ShownChart c = computeShownChart(kGreenwich, PlaceReading::WholeDegrees,
+                                         {HouseSystem::Porphyry, Zodiac::Tropical});
+  const PointPlace& north = c.points[kNorthNode];
+  const PointPlace& south = c.points[kSouthNode];
+  const PointPlace& lilith = c.points[kLilith];
+  EXPECT_NEAR(north.longitude, 163.6585, 0.0002);  // Swiss Ephemeris' mean node
+  EXPECT_NEAR(turnDeg(north.longitude + 180, south.longitude), 0, 1e-9);
+  EXPECT_TRUE(north.retrograde);
+  EXPECT_TRUE(south.retrograde);
+  EXPECT_FALSE(lilith.retrograde);
+  ASSERT_TRUE(north.house && south.house);
+  EXPECT_EQ((*north.house + 5) % 12 + 1, *south.house);
+  EXPECT_EQ(housesOf({north.longitude, lilith.longitude}, c.tables.pozCase)[1], lilith.house);
+}
+
+TEST(ShownChart, NoCuspsFlagsThePolarMoments) {
+  const FormTexts tromso = kForms[3].form;
+  struct Case {
+    HouseSystem system;
+    bool noCusps;
+  };
+  for (const Case& c : {Case{HouseSystem::Placidus, true}, Case{HouseSystem::Porphyry, false},
+                        Case{HouseSystem::Equal, false}, Case{HouseSystem::WholeSign, false},
+                        Case{HouseSystem::Regiomontanus, false}}) {
+    SCOPED_TRACE(houseSystemName(c.system));
+    const ShownChart shown =
+        computeShownChart(tromso, PlaceReading::WholeDegrees, {c.system, Zodiac::Tropical});
+    EXPECT_EQ(shown.noCusps, c.noCusps);
+    EXPECT_EQ(shown.latitudeDeg, 69);
+    if (c.noCusps) {
+      int houseless = 0;
+      for (const auto& house : shown.tables.plInCasa) houseless += !house;
+      EXPECT_GT(houseless, 0);
+    }
+  }
+  EXPECT_FALSE(computeShownChart(kGreenwich).noCusps);
+  EXPECT_EQ(computeShownChart(kForms[1].form, PlaceReading::Exact).latitudeDeg, -(33 + 52 / 60.0));
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// orbisca-chart's pictures: the wheel as a PNG and an SVG, what they hold, the golden images of
+// three fixed charts, and bad outputs that must leave no file behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Chart_2014.h"
+#include "presentation/chart_input.h"
+#include "presentation/chart_layout.h"
+#include "presentation/chart_look.h"
+#include "presentation/chart_picture.h"
+#include "presentation/colours.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/wheel_geometry.h"
+#include "tools/chart/chart_tool.h"
+
+namespace {
+
+struct ToolRun {
+  int code;
+  std::string out, err;
+};
+
+ToolRun run(const std::vector<std::string>& args) {
+  std::vector<std::string_view> list(args.begin(), args.end());
+  std::ostringstream out, err;
+  const int code = runChartTool(list, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> withChart(std::vector<std::string> chart,
+                                   std::initializer_list<std::string> more) {
+  chart.insert(chart.end(), more);
+  return chart;
+}
+
+const std::vector<std::string> kBucharest = {"--date", "1979-05-23", "--time", "22:00", "--zone",
+                                             "2", "--daylight", "1", "--lat", "44.43",
+                                             "--long", "26.1"};
+
+std::string path(const QTemporaryDir& dir, const char* name) {
+  return dir.filePath(QString::fromLatin1(name)).toStdString();
+}
+
+QRgb faceColour() { return QColor::fromRgba(chart_look::kFace).rgb(); }
+
+// How far two pictures of one size lie apart: the share of pixels whose channels differ by
+// more than `step`.
+double shareDiffering(const QImage& a, const QImage& b, int step) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  long differing = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])),
+                              std::abs(qGreen(p[col]) - qGreen(q[col])),
+                              std::abs(qBlue(p[col]) - qBlue(q[col])),
+                              std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+      differing += d > step;
+    }
+  }
+  return double(differing) / (double(x.width()) * x.height());
+}
+
+TEST(ChartExport, PngIsTheSquareWheelOnItsFaceAtTheSizeAsked) {
+  struct Case {
+    std::vector<std::string> size;
+    int pixels;
+  };
+  const Case cases[] = {{{}, 1024}, {{"--size", "256"}, 256}, {{"--size", "4096"}, 4096}};
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    const std::string file = path(dir, "wheel.png");
+    std::vector<std::string> args = withChart(kBucharest, {"--png", file});
+    args.insert(args.end(), c.size.begin(), c.size.end());
+    const ToolRun r = run(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const QImage image(QString::fromStdString(file));
+    ASSERT_EQ(image.size(), QSize(c.pixels, c.pixels));
+    // The face fills the corners; the wheel's rim, a line of one design unit, crosses the
+    // left margin.
+    EXPECT_EQ(image.pixelColor(1, 1).rgb(), faceColour());
+    int darkest = 255;
+    for (int x = 0; x < c.pixels / 30; ++x) {
+      darkest = std::min(darkest, qGray(image.pixel(x, c.pixels / 2 - c.pixels / 20)));
+    }
+    EXPECT_LT(darkest, 200);
+  }
+}
+
+TEST(ChartExport, GlyphsAreSharpAtTheLargestSize) {
+  // A 4096-pixel wheel shows the band's signs about 270 pixels wide: filled from their
+  // outlines, their edges are a pixel or two of blend; an enlarged 64-pixel cell would smear
+  // each edge over several pixels.
+  QTemporaryDir dir;
+  const std::string file = path(dir, "big.png");
+  ASSERT_EQ(run(withChart(kBucharest, {"--png", file, "--size", "4096"})).code, 0);
+  const QImage image(QString::fromStdString(file));
+  computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"});
+  const WheelPlan plan = planWheel(ChartTables::current(), 480, 800, 0, kPlanetColours);
+  const QRectF area = wheelPictureArea();
+  const double scale = 4096 / area.width();
+  // The same squares with the atlas cells enlarged into them, as the screens' images would be.
+  QImage enlarged(image.size(), QImage::Format_ARGB32_Premultiplied);
+  enlarged.fill(faceColour());
+  QPainter painter(&enlarged);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const auto& sign : plan.mcSigns) {
+    ASSERT_TRUE(sign);
+    const QRectF square((sign->topLeft.x - area.left()) * scale,
+                        (sign->topLeft.y - area.top()) * scale, sign->side * scale,
+                        sign->side * scale);
+    painter.drawImage(square, tintedCell(sign->sign, getSignColor(sign->sign)));
+  }
+  painter.end();
+  // The share of blended pixels among the inked ones, over every band sign's square.
+  auto blended = [&](const QImage& picture) {
+    long inBetween = 0, inked = 0;
+    for (const auto& sign : plan.mcSigns) {
+      const int left = int((sign->topLeft.x - area.left()) * scale);
+      const int top = int((sign->topLeft.y - area.top()) * scale);
+      const int side = int(sign->side * scale);
+      const QColor tint = QColor::fromRgba(getSignColor(sign->sign));
+      for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+          const QColor c = picture.pixelColor(x, y);
+          const bool face = c.rgb() == faceColour();
+          const bool ink = std::abs(c.red() - tint.red()) + std::abs(c.green() - tint.green()) +
+                               std::abs(c.blue() - tint.blue()) < 12;
+          inked += ink;
+          inBetween += !face && !ink;
+        }
+      }
+    }
+    EXPECT_GT(inked, 0);
+    return double(inBetween) / double(std::max(inked, 1L));
+  };
+  const double sharp = blended(image), blurred = blended(enlarged);
+  EXPECT_LT(sharp, 0.15);
+  EXPECT_LT(sharp * 3, blurred) << "outlines " << sharp << ", enlarged cells " << blurred;
+}
+
+TEST(ChartExport, SvgHoldsPathsOnlyAndASecondRendererDrawsTheSameWheel) {
+  QTemporaryDir dir;
+  const std::string svg = path(dir, "wheel.svg"), png = path(dir, "wheel.png");
+  const ToolRun r = run(withChart(kBucharest, {"--svg", svg, "--png", png, "--size", "476"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  QFile file(QString::fromStdString(svg));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_FALSE(text.contains("<image"));
+  EXPECT_GE(text.count("<path"), 1);
+
+  const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+  ASSERT_FALSE(rsvg.isEmpty()) << "rsvg-convert (librsvg2-bin) is missing";
+  const QString rendered = dir.filePath(QStringLiteral("rsvg.png"));
+  QProcess convert;
+  convert.start(rsvg, {QString::fromStdString(svg), QStringLiteral("-w"), QStringLiteral("476"),
+                       QStringLiteral("-h"), QStringLiteral("476"), QStringLiteral("-o"),
+                       rendered});
+  ASSERT_TRUE(convert.waitForFinished(30000));
+  ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+  const QImage second(rendered);
+  ASSERT_EQ(second.size(), QSize(476, 476));
+  // Another rasteriser blends edges its own way; the drawing itself is the same.
+  EXPECT_LT(shareDiffering(second, QImage(QString::fromStdString(png)), 96), 0.02);
+}
+
+TEST(ChartExport, BadOutputsGiveOneLineAndLeaveNoFile) {
+  QTemporaryDir dir;
+  QFile plain(dir.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const std::string ok = path(dir, "ok.png");
+  struct Case {
+    const char* what;
+    std::vector<std::string> flags;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a size below the range", {"--png", ok, "--size", "255"}, "--size expects"},
+      {"a size above the range", {"--png", ok, "--size", "4097"}, "--size expects"},
+      {"a size that is not a number", {"--png", ok, "--size", "1e3"}, "--size expects"},
+      {"a size without a picture", {"--svg", path(dir, "ok.svg"), "--size", "512"}, "give --png"},
+      {"a folder that does not exist", {"--svg", path(dir, "ok.svg"), "--png", path(dir, "no/w.png")},
+       "its folder does not exist"},
+      {"a folder in place of a file", {"--png", dir.path().toStdString()}, "it is a folder"},
+      {"a file in place of a folder", {"--png", path(dir, "plain/w.png")}, "is a file"},
+      {"one file twice", {"--png", ok, "--svg", ok}, "name the same file"},
+      {"no file name", {"--svg", ""}, "expects a file name"},
+      {"a flag without its value", {"--png"}, "needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = kBucharest;
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const ToolRun r = run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("plain")});
+  }
+}
+
+// The golden wheels: three fixed charts at 1024 pixels, committed in tests/tools/golden/.
+// `cmake --build build --target golden-images` draws them again after a deliberate change.
+struct Golden {
+  const char* name;
+  std::vector<std::string> chart;
+};
+
+const Golden kGoldens[] = {
+    {"wheel-ordinary", kBucharest},
+    // 4 February 1962: seven bodies within 16 degrees of Aquarius.
+    {"wheel-crowded", {"--date", "1962-02-04", "--time", "12:00", "--lat", "51.48", "--long", "0"}},
+    // Longyearbyen at midsummer: beyond the polar circle some cusps cannot be computed.
+    {"wheel-polar", {"--date", "2000-06-21", "--time", "12:00", "--zone", "1", "--daylight", "1",
+                     "--lat", "78.22", "--long", "15.65"}},
+};
+
+TEST(ChartExport, WheelsMatchTheirGoldenImages) {
+  const bool update = qEnvironmentVariableIsSet("ORBISCA_UPDATE_GOLDEN");
+  QTemporaryDir dir;
+  for (const Golden& golden : kGoldens) {
+    SCOPED_TRACE(golden.name);
+    const QString committed =
+        QStringLiteral(ORBISCA_GOLDEN_DIR "/%1.png").arg(QString::fromLatin1(golden.name));
+    const std::string drawn = update ? committed.toStdString() : path(dir, "drawn.png");
+    const ToolRun r = run(withChart(golden.chart, {"--png", drawn}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    if (update) continue;
+    const QImage want(committed);
+    const QImage got(QString::fromStdString(drawn));
+    ASSERT_FALSE(want.isNull()) << "no golden image; draw them with the golden-images target";
+    ASSERT_EQ(got.size(), want.size());
+    // A changed line, glyph or label moves thousands of pixels; blending differences of
+    // another font rasteriser move a few, and only a little.
+    EXPECT_LT(shareDiffering(got, want, 48), 0.001)
+        << "the wheel no longer matches " << committed.toStdString()
+        << "; if the change is meant, draw the golden images again";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The orbisca-chart program itself, run as a separate process: what a shell sees of it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Runs the program with stdout into a fresh file under a file-size limit of zero bytes, with
+// SIGXFSZ at its default action (fatal), as a shell with `ulimit -f 0` starts it. Returns the
+// wait status.
+int runUnderSizeLimitZero(const std::string& outPath) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (fd < 0 || devNull < 0) _exit(99);
+    dup2(fd, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    rlimit zero{};
+    getrlimit(RLIMIT_FSIZE, &zero);
+    zero.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &zero);
+    execl(ORBISCA_CHART_PROGRAM, ORBISCA_CHART_PROGRAM, "--date", "1975-03-05", "--time",
+          "19:05", "--zone", "-5", "--daylight", "1", "--lat", "40.7", "--long", "-74",
+          static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST(ChartProgram, OutputPastTheSizeLimitFailsAsAWriteInsteadOfKillingIt) {
+  char dir[] = "/tmp/orbisca-chart-limit-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string out = std::string(dir) + "/out.txt";
+  const int status = runUnderSizeLimitZero(out);
+  std::remove(out.c_str());
+  rmdir(dir);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "a failed write is an error, not a success";
+}
+
+}  // namespace

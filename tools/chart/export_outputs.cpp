@@ -1,0 +1,78 @@
+#include "tools/chart/export_outputs.h"
+
+#include <QString>
+
+#include <charconv>
+#include <utility>
+
+#include "presentation/aspects.h"
+#include "presentation/chart_export.h"
+#include "presentation/colours.h"
+
+namespace {
+
+QString path(const std::string& file) { return QString::fromLocal8Bit(file); }
+
+std::string cannotWrite(std::string_view flag, const std::string& file, const std::string& why,
+                        Quote quote) {
+  return std::string(flag) + " cannot write " + quote(file) + ": " + why;
+}
+
+}  // namespace
+
+bool isExportFlag(std::string_view flag) {
+  return flag == "--png" || flag == "--svg" || flag == "--size";
+}
+
+std::string takeExportFlag(std::string_view flag, std::string_view value, ExportRequest& request) {
+  if (flag == "--size") {
+    int pixels = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), pixels);
+    const bool digits = !value.empty() && value.front() != '-' && value.front() != '+';
+    if (!digits || ec != std::errc{} || end != value.data() + value.size() ||
+        pixels < kFewestPicturePixels || pixels > kMostPicturePixels) {
+      return "--size expects the picture's width in pixels, a whole number from " +
+             std::to_string(kFewestPicturePixels) + " to " + std::to_string(kMostPicturePixels);
+    }
+    request.size = pixels;
+    return {};
+  }
+  if (value.empty()) return std::string(flag) + " expects a file name";
+  std::string& file = flag == "--png" ? request.png : flag == "--svg" ? request.svg : request.pdf;
+  file = std::string(value);
+  return {};
+}
+
+std::string checkExports(const ExportRequest& request, Quote quote) {
+  if (request.size && request.png.empty()) return "--size sets the PNG's width: give --png too";
+  const std::pair<std::string_view, const std::string*> files[] = {
+      {"--png", &request.png}, {"--svg", &request.svg}, {"--pdf", &request.pdf}};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    const std::string& file = *files[i].second;
+    if (file.empty()) continue;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (*files[j].second == file) {
+        return std::string(files[j].first) + " and " + std::string(files[i].first) +
+               " name the same file " + quote(file);
+      }
+    }
+    if (std::string why = whyNotWritable(path(file)); !why.empty()) {
+      return cannotWrite(files[i].first, file, why, quote);
+    }
+  }
+  return {};
+}
+
+std::string writeExports(const ExportRequest& request, const ChartTables& chart, Quote quote) {
+  if (!request.png.empty()) {
+    const std::string why = writeWheelPng(path(request.png),
+                                          request.size.value_or(kDefaultPicturePixels), chart,
+                                          kPlanetColours, aspects);
+    if (!why.empty()) return cannotWrite("--png", request.png, why, quote);
+  }
+  if (!request.svg.empty()) {
+    const std::string why = writeWheelSvg(path(request.svg), chart, kPlanetColours, aspects);
+    if (!why.empty()) return cannotWrite("--svg", request.svg, why, quote);
+  }
+  return {};
+}

@@ -1,0 +1,35 @@
+// orbisca-chart's files: --png FILE [--size PIXELS], --svg FILE and --pdf FILE, any of them at
+// once. Every path is checked before anything is written, and each file is written whole or
+// not at all, so a bad path leaves no file half-written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "presentation/chart_layout.h"
+
+struct ExportRequest {
+  std::string png, svg, pdf;  // empty: not asked for
+  std::optional<int> size;    // the PNG's width in pixels, when given
+
+  bool any() const { return !png.empty() || !svg.empty() || !pdf.empty(); }
+};
+
+// How an error line quotes a value typed on the command line.
+using Quote = std::string (*)(std::string_view);
+
+// True for the flags that name a file or the PNG's size (each takes a value).
+bool isExportFlag(std::string_view flag);
+
+// Takes one export flag and its value; empty on success, else the error line's message.
+std::string takeExportFlag(std::string_view flag, std::string_view value, ExportRequest& request);
+
+// What the request asks that cannot be: a size without --png, one file named twice, a folder
+// that is missing or not writable. Empty when everything can be tried.
+std::string checkExports(const ExportRequest& request, Quote quote);
+
+// Writes the files asked for, for the engine's current chart. Empty on success, else why the
+// first failing file failed (the files before it are written, each one whole).
+// REQUIRES: a QGuiApplication exists.
+std::string writeExports(const ExportRequest& request, const ChartTables& chart, Quote quote);
