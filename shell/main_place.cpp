@@ -44,9 +44,9 @@ void Main::dropPlaceService() {
 }
 
 void Main::onPlaceClear() {
-  if (text(wndNew->txtPlace) != place::kPlaceholder) return;
+  if (wndNew->txtPlace->text() != layout::kPlacePlaceholder) return;
   wndNew->txtPlace->setText({});
-  placeTaken_ = qs(place::kPlaceholder);  // an edit left without a take shows the hint again
+  placeTaken_ = layout::kPlacePlaceholder;  // an edit left without a take shows the hint again
 }
 
 void Main::onPlace() {

@@ -8,8 +8,6 @@
 #include "services/atlas/atlas_backend.h"
 #include "shell/Main.h"
 #include "shell/place_suggestions.h"
-#include "shell/place_texts.h"
-#include "shell/qt_text.h"
 #include "shell/suggestion_text.h"
 
 services::AtlasBackend* Main::atlasBackend() const {
@@ -36,7 +34,9 @@ void Main::wirePlaceSuggestions() {
   placeTaken_ = edit->text();
   QObject::connect(edit, &QLineEdit::textChanged, suggestionsLink_.get(),
                    [this, edit](const QString& now) {
-                     wndNew->btnPlaceErase->setVisible(place::showsErase(text(edit)));
+                     // The x shows while there is text to empty; the hint is none.
+                     wndNew->btnPlaceErase->setVisible(!now.isEmpty() &&
+                                                       now != layout::kPlacePlaceholder);
                      // A text the app sets (a place taken, a file) is the one that goes with
                      // the coordinates; the person's own edits are not, until taken.
                      if (!edit->isModified()) placeTaken_ = now;

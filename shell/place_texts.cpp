@@ -6,10 +6,6 @@
 
 namespace place {
 
-bool showsErase(std::string_view placeText) {
-  return !placeText.empty() && placeText != kPlaceholder;
-}
-
 double cutToHundredths(double value) {
   // Cut in the digits the form shows, not in binary: 2.3 x 100 is 229.99999999999997 there, which
   // would show a place at 2.3 as 2.29.

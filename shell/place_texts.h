@@ -8,12 +8,6 @@
 
 namespace place {
 
-// What the place field holds until the person types or a place is taken: a hint, not a place.
-inline constexpr std::string_view kPlaceholder = "City, Country";
-
-// Whether the place field shows its x: it holds text, and not the hint.
-bool showsErase(std::string_view placeText);
-
 // The value cut toward zero to two decimals: the whole part of value x 100, divided by 100,
 // taken from the value's shortest decimal text so that 2.3 stays 2.3.
 double cutToHundredths(double value);

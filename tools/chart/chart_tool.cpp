@@ -18,7 +18,7 @@
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
 #include "tools/chart/export_outputs.h"
-#include "tools/chart/offset_text.h"
+#include "common/offset_text.h"
 
 namespace {
 
@@ -265,10 +265,7 @@ std::string_view readingName(PlaceReading reading) {
 
 // 44°25' N, or 44° N in whole degrees.
 std::string coordinateText(const PlaceUsed& place, int deg, int min, char hemisphere) {
-  std::string text = std::to_string(deg) + "°";
-  if (place.reading == PlaceReading::Exact)
-    text += (min < 10 ? "0" : "") + std::to_string(min) + "'";
-  return text + ' ' + hemisphere;
+  return ::coordinateText(deg, min, hemisphere, place.reading);
 }
 
 std::string jsonNumber(double value) {
