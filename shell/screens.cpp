@@ -214,6 +214,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
   txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
                       layout::kPlacePlaceholder);
+  txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
