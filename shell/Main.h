@@ -8,6 +8,7 @@
 // the place field), main_files.cpp (the load and save dialogs and the chart files),
 // main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
 // main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_head.cpp (the caption and the notice over every chart screen),
 // main_settings.cpp (the settings panel). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
@@ -35,6 +36,8 @@
 #include "services/Map.h"
 #include "services/place_backend.h"
 #include "shell/app_settings.h"
+#include "shell/chart_caption.h"
+#include "shell/chart_file.h"
 #include "shell/intro.h"
 #include "shell/place_backends.h"
 #include "shell/screens.h"
@@ -139,12 +142,21 @@ class Main {
 
   const AppSettings& settings() const { return settings_; }
 
+  // The form's ten texts, in the order a chart file keeps them.
+  chartfile::Values formValues() const;
+  // Whose chart the form gives: its name while the form holds what was last loaded or saved
+  // under it, its date, time, place and zone (main_head.cpp).
+  captions::Caption chartCaption() const;
+
   // The settings panel. Every change takes effect at once and is written through to the store
   // given here (the app's QSettings; none: the change lasts until the app ends).
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
   void onCloseSettings();
   void onExactPlace();
+  void onHouseSystem(AppSettings::HouseSystem system);
+  void onZodiac(AppSettings::Zodiac zodiac);
+  void onShowPoints();
   void onPlaceService(AppSettings::PlaceService service);
   void onApiKey();
   void onClearApiKey();
@@ -175,7 +187,7 @@ class Main {
   SignsView* wndView;
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
-  TextPanel* wndAll;
+  ReadingPanel* wndAll;
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
@@ -215,9 +227,14 @@ class Main {
   // The names the dialogs offer, one for each entry of the chart folder, in its own order.
   std::vector<std::string> chartNames() const;
   // A chart screen's entry: the chart from the form, then the screen with the tab bar.
-  void enterChartScreen(platform::Element* screen, Tab* tab);
+  void enterChartScreen(ChartScreen* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
+  PlaceReading placeReading() const;
+  // The chart now in the form is the one kept under name (a chart file loaded or saved).
+  void nameChart(std::string name);
+  // A chart screen's head: the caption and the notice of the chart last computed.
+  void showChartHead(ChartHead* head);
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
@@ -249,4 +266,7 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
+  // The chart file last loaded or saved, and the form's texts as they were then.
+  std::string chartName_;
+  chartfile::Values namedValues_{};
 };

@@ -5,15 +5,36 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <iterator>
+
 namespace {
 
 const QString kBaseAddress = QStringLiteral("services/baseAddress");
 const QString kApiKey = QStringLiteral("services/apiKey");
 const QString kPlaceService = QStringLiteral("services/placeService");
 const QString kExactPlace = QStringLiteral("chart/exactPlace");
+const QString kHouseSystem = QStringLiteral("chart/houseSystem");
+const QString kZodiac = QStringLiteral("chart/zodiac");
+const QString kShowPoints = QStringLiteral("chart/showPoints");
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
+
+// As orbisca-chart's --houses and --zodiac spell them; a value the store holds that is none of
+// these reads as the default.
+const QString kHouseSystemNames[] = {
+    QStringLiteral("placidus"), QStringLiteral("koch"),     QStringLiteral("porphyry"),
+    QStringLiteral("regiomontanus"), QStringLiteral("campanus"), QStringLiteral("equal"),
+    QStringLiteral("whole-sign")};
+const QString kTropical = QStringLiteral("tropical");
+const QString kSidereal = QStringLiteral("sidereal");
+
+AppSettings::HouseSystem houseSystemNamed(const QString& name) {
+  for (std::size_t k = 0; k < std::size(kHouseSystemNames); ++k) {
+    if (name == kHouseSystemNames[k]) return AppSettings::HouseSystem(k);
+  }
+  return AppSettings::HouseSystem::Placidus;
+}
 
 }  // namespace
 
@@ -25,6 +46,9 @@ AppSettings AppSettings::load(QSettings& store) {
   s.placeService = store.value(kPlaceService, kAtlas).toString() == kWeb ? PlaceService::Web
                                                                           : PlaceService::Atlas;
   s.exactPlace = store.value(kExactPlace, false).toBool();
+  s.houseSystem = houseSystemNamed(store.value(kHouseSystem).toString());
+  s.zodiac = store.value(kZodiac).toString() == kSidereal ? Zodiac::Sidereal : Zodiac::Tropical;
+  s.showPoints = store.value(kShowPoints, false).toBool();
   return s;
 }
 
@@ -33,6 +57,9 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kApiKey, QString::fromStdString(apiKey));
   store.setValue(kPlaceService, placeService == PlaceService::Web ? kWeb : kAtlas);
   store.setValue(kExactPlace, exactPlace);
+  store.setValue(kHouseSystem, kHouseSystemNames[std::size_t(houseSystem)]);
+  store.setValue(kZodiac, zodiac == Zodiac::Sidereal ? kSidereal : kTropical);
+  store.setValue(kShowPoints, showPoints);
 }
 
 void keepOwnerOnly(const QSettings& store) {

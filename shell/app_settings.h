@@ -10,11 +10,17 @@
 
 struct AppSettings {
   enum class PlaceService { Atlas, Web };
+  // In the order the settings panel offers them.
+  enum class HouseSystem { Placidus, Koch, Porphyry, Regiomontanus, Campanus, Equal, WholeSign };
+  enum class Zodiac { Tropical, Sidereal };  // sidereal: the Lahiri ayanamsa
 
   std::string baseAddress = "https://maps.googleapis.com";  // services/baseAddress
   std::string apiKey;                                        // services/apiKey
   PlaceService placeService = PlaceService::Atlas;           // services/placeService
   bool exactPlace = false;                                   // chart/exactPlace
+  HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
+  Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
+  bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;

@@ -23,15 +23,16 @@ struct Fact {
 };
 
 // Date, time, place, latitude and longitude as given and as counted, zone, daylight saving,
-// and the place reading, in that order.
+// the clock's offset and the place reading, in that order; date, time and clock as the
+// caption gives them.
 std::vector<Fact> birthFacts(const BirthRecord& record);
 
-// One line naming the chart: "Anna - March 5, 1975, 7:05 PM - New York - UTC-5:00"; the name
-// and the place only when there are.
+// The chart's caption line (chart_caption.h).
 std::string chartTitle(const BirthRecord& record);
 
-// A file name without its extension, after the chart's name and date: "Anna 1975-03-05", or
-// "Chart 1975-03-05" without a name. Characters a folder may refuse become "-".
+// A file name without its extension, after the caption's name and date: "Anna 5 March 1975",
+// or "Chart 5 March 1975" without a name; a date that does not read is left out. Characters a
+// folder may refuse become "-".
 std::string exportFileStem(const BirthRecord& record);
 
 }  // namespace form

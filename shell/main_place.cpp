@@ -27,8 +27,6 @@ void lookUpZone(const FormScreen& form, double longitude, double latitude,
                            integerOf(form.txtMinute), std::move(done));
 }
 
-const QString kPlacePlaceholder = QStringLiteral("City, Country");
-
 }  // namespace
 
 void Main::createMap() {
@@ -45,7 +43,7 @@ void Main::dropPlaceService() {
 }
 
 void Main::onPlaceClear() {
-  if (wndNew->txtPlace->text() == kPlacePlaceholder) wndNew->txtPlace->setText({});
+  if (wndNew->txtPlace->text() == layout::kPlacePlaceholder) wndNew->txtPlace->setText({});
 }
 
 void Main::onPlace() {

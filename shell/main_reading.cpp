@@ -19,6 +19,8 @@ void Main::onOpenAllWindow() {
 
 void Main::CreateAllText() {
   computeChartFromForm();
+  showChartHead(wndAll->head);
+  wndAll->fitUnderHead();
   DrawAll();
   // The notice goes as soon as the reading is ready; the dismissal stays armed.
   wndInfo->hide();

@@ -26,11 +26,20 @@ void Main::setUpSettings() {
 
   wndMain->btnSettings->onTap([this](QPointF) { onSettings(); });
   wndSettings->btnBack->onTap([this](QPointF) { onCloseSettings(); });
-  wndSettings->rowExactPlace->onTap([this](QPointF) { onExactPlace(); });
-  wndSettings->rowAtlas->onTap(
-      [this](QPointF) { onPlaceService(AppSettings::PlaceService::Atlas); });
-  wndSettings->rowWeb->onTap([this](QPointF) { onPlaceService(AppSettings::PlaceService::Web); });
-  wndSettings->btnClearKey->onTap([this](QPointF) { onClearApiKey(); });
+  // The page's controls act on a tap that has not scrolled the page.
+  SettingsPanel* panel = wndSettings;
+  panel->onChoice(panel->rowExactPlace, [this] { onExactPlace(); });
+  for (std::size_t k = 0; k < panel->chipHouses.size(); ++k) {
+    panel->onChoice(panel->chipHouses[k],
+                    [this, k] { onHouseSystem(AppSettings::HouseSystem(k)); });
+  }
+  for (std::size_t k = 0; k < panel->chipZodiacs.size(); ++k) {
+    panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
+  }
+  panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
+  panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
+  panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
   // Return or leaving the field keeps the key typed. The link goes with Main, so that a field
   // that loses its focus while the scene is taken down calls nothing.
   settingsLink_ = std::make_unique<QObject>();
@@ -42,6 +51,7 @@ void Main::onSettings() {
   wndGotLoc->hide();  // a place notice left open would cover the place service and the key
   wndSettings->clearTypedKey();
   wndSettings->showSettings(settings_);
+  wndSettings->scrollTo(0);
   wndSettings->show();
   wndSettings->bringToFront();
   wndSettings->setZValue(kSettingsZ);
@@ -54,6 +64,22 @@ void Main::onCloseSettings() {
 
 void Main::onExactPlace() {
   settings_.exactPlace = !settings_.exactPlace;
+  storeSettings();
+}
+
+// The chart settings need nothing renewed: every chart screen computes on entry.
+void Main::onHouseSystem(AppSettings::HouseSystem system) {
+  settings_.houseSystem = system;
+  storeSettings();
+}
+
+void Main::onZodiac(AppSettings::Zodiac zodiac) {
+  settings_.zodiac = zodiac;
+  storeSettings();
+}
+
+void Main::onShowPoints() {
+  settings_.showPoints = !settings_.showPoints;
   storeSettings();
 }
 

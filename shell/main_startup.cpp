@@ -33,7 +33,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       wndView(new SignsView),
       wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
       wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
-      wndAll(makeReadingPanel()),
+      wndAll(new ReadingPanel),
       wndInfo(makePopupPanel()),
       wndGotLoc(new Notice),
       topButtons(new TabBar),
@@ -209,8 +209,9 @@ void Main::onAspects() {
   DrawAspects();
 }
 
-void Main::enterChartScreen(platform::Element* screen, Tab* tab) {
+void Main::enterChartScreen(ChartScreen* screen, Tab* tab) {
   computeChartFromForm();
+  showChartHead(screen->head);
   showScreen(screen);
   showTabBar(true);
   dimTab(tab);

@@ -20,6 +20,10 @@ using ui::card;
 
 constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
 constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
+// The chart's head, just under the tab bar: the notice over the heading, the caption under it.
+constexpr double kHeadTop = look::kTabBarHeight + 4;
+// Over the reading, where no heading stands between the tab bar and the caption.
+constexpr double kReadingHeadTop = look::kTabBarHeight + 10;
 
 platform::TextField* heading(QGraphicsItem* parent, const QString& s, double y) {
   return ui::text(parent, s, {look::kMargin, y}, look::kHeading, look::gold, true);
@@ -209,7 +213,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
   txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
-                      QStringLiteral("City, Country"));
+                      layout::kPlacePlaceholder);
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
@@ -269,7 +273,9 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
 ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* parent)
     : platform::Element(kScreen, parent) {
   back = sky::backdrop(this, kScreen, seed);
-  heading(this, title, 80);
+  this->title = heading(this, title, 80);
+  head = new ChartHead(kContentWidth, this->title, this);
+  head->setPos(look::kMargin, kHeadTop);
 }
 
 // ---- wndGotLoc
@@ -292,13 +298,17 @@ void Notice::fitToText() {
 
 // ---- wndAll, wndInfo
 
-TextPanel* makeReadingPanel() {
-  auto* panel = new TextPanel(kScreen, {look::kMargin, look::kTabBarHeight + 8, kContentWidth,
-                                        kDesignHeight - look::kTabBarHeight - 8},
-                              TextPanel::Kind::Reading);
-  sky::backdrop(panel, kScreen, 4);
-  return panel;
+ReadingPanel::ReadingPanel()
+    : TextPanel(kScreen, {look::kMargin, look::kTabBarHeight + 8, kContentWidth,
+                          kDesignHeight - look::kTabBarHeight - 8},
+                TextPanel::Kind::Reading) {
+  sky::backdrop(this, kScreen, 4);
+  head = new ChartHead(kContentWidth, nullptr, this);
+  head->setPos(look::kMargin, kReadingHeadTop);
+  fitUnderHead();
 }
+
+void ReadingPanel::fitUnderHead() { setMaskTop(head->y() + head->bottom() + 4); }
 
 TextPanel* makePopupPanel() {
   auto* panel = new TextPanel(kScreen, {40, 112, 400, 610}, TextPanel::Kind::Popup);

@@ -12,6 +12,7 @@
 #include "platform/text_field.h"
 #include "shell/SelListBox.h"
 #include "shell/busy_mark.h"
+#include "shell/chart_head.h"
 #include "shell/text_panel.h"
 #include "shell/value_checks.h"
 #include "shell/widgets.h"
@@ -26,6 +27,8 @@ inline constexpr double kNameTop = 452;
 inline constexpr double kTaglineTop = 512;
 inline const QString kName = QStringLiteral("Orbisca");
 inline const QString kTagline = QStringLiteral("Your birth chart, read in the stars");
+// What the place field holds until a place is typed or taken: no place.
+inline const QString kPlacePlaceholder = QStringLiteral("City, Country");
 
 }  // namespace layout
 
@@ -125,11 +128,14 @@ class FormScreen : public platform::Element {
   platform::LineEdit* txtLong;
 };
 
-// wndView, wndChart and wndAspects: a ground and a heading; the chart screens draw over it.
+// wndView, wndChart and wndAspects: a ground, a heading and the chart's head under it; the
+// chart screens draw over it.
 class ChartScreen : public platform::Element {
  public:
   ChartScreen(const QString& heading, unsigned seed, QGraphicsItem* parent = nullptr);
   platform::Element* back;
+  platform::TextField* title;
+  ChartHead* head;
 };
 
 // wndGotLoc: the place notice.
@@ -142,6 +148,13 @@ class Notice : public platform::Element {
   platform::TextField* hint;  // how it closes
 };
 
-// The two text panels with their look.
-TextPanel* makeReadingPanel();  // wndAll
-TextPanel* makePopupPanel();    // wndInfo
+// wndAll: the full reading, its text under the chart's head.
+class ReadingPanel : public TextPanel {
+ public:
+  ReadingPanel();
+  // The text's mask begins under the head, which grows with a notice.
+  void fitUnderHead();
+  ChartHead* head;
+};
+
+TextPanel* makePopupPanel();  // wndInfo

@@ -1,11 +1,15 @@
 #include "shell/settings_panel.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+
+#include <cmath>
 
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/data_credits.h"
 #include "shell/look.h"
+#include "shell/scroll_limits.h"
 #include "shell/sky.h"
 
 namespace {
@@ -23,6 +27,24 @@ constexpr QSizeF kSwitch(52, 30);
 constexpr double kKnob = 24;
 constexpr double kRadio = 24;
 constexpr double kDot = 12;
+
+// The page's window starts under the heading; the page keeps the panel's own coordinates.
+constexpr double kPageTop = 88;
+constexpr double kPageEnd = 24;  // room under the last card
+// A press that has moved the page this far (design units) is a scroll, not a tap.
+constexpr double kScrollSlop = 3;
+
+constexpr double kChipHeight = 44;  // a touch target
+constexpr double kChipGap = 8;
+constexpr double kChipPadding = 16;
+constexpr int kChipFont = look::kCaption + 3;
+
+// The choices of the chart section, in the order of their enums.
+const QString kHouseNames[] = {
+    QStringLiteral("Placidus"), QStringLiteral("Koch"),     QStringLiteral("Porphyry"),
+    QStringLiteral("Regiomontanus"), QStringLiteral("Campanus"), QStringLiteral("Equal"),
+    QStringLiteral("Whole Sign")};
+const QString kZodiacNames[] = {QStringLiteral("Tropical"), QStringLiteral("Sidereal (Lahiri)")};
 
 // Shown back: eight bullets whatever the key's length, so that the mask tells nothing of it.
 const QString kBullets = QString(8, QChar(0x2022));
@@ -93,12 +115,61 @@ void SettingsRow::setOn(bool on) {
   }
 }
 
+// ---- A chip
+
+SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem* parent)
+    : platform::Element(QSizeF(0, kChipHeight), parent) {
+  setPos(topLeft);
+  setTakesHits(true);
+  const double width = std::ceil(QFontMetricsF(look::font(kChipFont, true)).horizontalAdvance(label));
+  setSize(QSizeF(width + 2 * kChipPadding, kChipHeight));
+  txt = ui::textAcross(this, label, 0, 0, size().width(), kChipFont, look::text, true);
+  txt->setY((kChipHeight - txt->height()) / 2);
+  setOn(false);
+}
+
+void SettingsChip::setOn(bool on) {
+  on_ = on;
+  setFill(on ? look::gold : look::surfaceHigh, kChipHeight / 2, on ? look::gold : look::hairline,
+          1);
+  txt->setColor(on ? look::onGold : look::lavender);
+}
+
+namespace {
+
+// Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
+// Returns the bottom of the last line.
+template <std::size_t N>
+double chipLines(std::array<SettingsChip*, N>& chips, const QString (&labels)[N],
+                 QGraphicsItem* parent, double x, double y, double width) {
+  double left = x;
+  for (std::size_t k = 0; k < N; ++k) {
+    chips[k] = new SettingsChip({left, y}, labels[k], parent);
+    if (left > x && left + chips[k]->size().width() > x + width) {
+      left = x;
+      y += kChipHeight + kChipGap;
+      chips[k]->setPos(left, y);
+    }
+    left += chips[k]->size().width() + kChipGap;
+  }
+  return y + kChipHeight;
+}
+
+}  // namespace
+
 // ---- The panel
 
-SettingsPanel::SettingsPanel(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
+SettingsPanel::SettingsPanel(QGraphicsItem* parent)
+    : platform::Element(kScreen, parent), drag_(nullptr, platform::Drag::Axis::Y) {
   auto* ground = new platform::Element(kScreen, this);
   ground->setFill(look::sky);  // takes every press that no control takes
   sky::stars(ground, {0, 0, kDesignWidth, 120}, 30, 7);
+
+  view_ = new platform::Element(QSizeF(kDesignWidth, kScreen.height() - kPageTop), this);
+  view_->setPos(0, kPageTop);
+  view_->setClipsChildren(true);
+  page = new platform::Element(QSizeF(kDesignWidth, 0), view_);
+  page->setPos(0, -kPageTop);
 
   btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
   auto* chevron = new platform::LineLayer(btnBack);
@@ -107,17 +178,16 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent) : platform::Element(kScreen,
   ui::text(this, QStringLiteral("Settings"), {64, 29}, look::kHeading, look::gold, true);
 
   // The chart.
-  caption(this, QStringLiteral("CHART"), 100);
-  platform::Element* chartCard = card(this, {look::kMargin, 120, kContentWidth, kRowHeight});
+  caption(page, QStringLiteral("CHART"), 100);
+  platform::Element* chartCard = card(page, {look::kMargin, 120, kContentWidth, kRowHeight});
   rowExactPlace = new SettingsRow(
       {0, 0, kContentWidth, kRowHeight}, QStringLiteral("Use the exact birthplace"),
       QStringLiteral("Counts the minutes of latitude and longitude"),
       SettingsRow::Mark::Switch, chartCard);
-
   // The place search.
-  caption(this, QStringLiteral("PLACE SEARCH"), 224);
+  caption(page, QStringLiteral("PLACE SEARCH"), 224);
   const double keyTop = 2 * kRowHeight + 14;
-  platform::Element* placeCard = card(this, {look::kMargin, 244, kContentWidth, keyTop + 104});
+  platform::Element* placeCard = card(page, {look::kMargin, 244, kContentWidth, keyTop + 104});
   rowAtlas = new SettingsRow({0, 0, kContentWidth, kRowHeight}, QStringLiteral("Offline atlas"),
                              QStringLiteral("Built in, works without a network"),
                              SettingsRow::Mark::Radio, placeCard);
@@ -153,18 +223,68 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent) : platform::Element(kScreen,
   btnClearKey->txt->setFontPixelSize(look::kCaption + 2);
   btnClearKey->setText(btnClearKey->text());  // centre the smaller label again
 
+  // How the chart is cast: under the place search, which keeps its place on the first view.
+  double y = placeCard->y() + placeCard->size().height();
+  caption(page, QStringLiteral("HOUSES AND ZODIAC"), y + 32);
+  platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(castCard, QStringLiteral("House system"), {20, 14}, look::kBody, look::text, true);
+  double inCard = chipLines(chipHouses, kHouseNames, castCard, 20, 48, kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipZodiacs, kZodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
+                              QStringLiteral("Show the nodes and Lilith"),
+                              QStringLiteral("On the wheel and in the signs list"),
+                              SettingsRow::Mark::Switch, castCard);
+  castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
+  y = castCard->y() + castCard->size().height();
+
   // Credits.
-  caption(this, QStringLiteral("DATA AND CREDITS"), 546);
-  platform::Element* creditsCard = card(this, {look::kMargin, 566, kContentWidth, 0});
+  caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
+  platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   txtCredits = ui::textAcross(
       creditsCard,
       QString::fromStdString(form::dataCredits()),
       20, 16, kContentWidth - 40, look::kCaption + 1, look::lavender, false, Qt::AlignLeft);
   creditsCard->setSize(QSizeF(kContentWidth, txtCredits->height() + 32));
+  page->setSize(QSizeF(kDesignWidth, creditsCard->y() + creditsCard->size().height() + kPageEnd));
+
+  // A press anywhere starts the page's drag; the page never leaves its window.
+  drag_.setItem(page);
+  setTakesHits(true);
+  onPress([this](QPointF) {
+    pressTop_ = page->y();
+    drag_.start();
+  });
+  onRelease([this](QPointF) { drag_.stop(); });
+  drag_.setAfterMove([this] { scrollTo(scrolledBy()); });
+}
+
+double SettingsPanel::scrolledBy() const { return -kPageTop - page->y(); }
+
+void SettingsPanel::scrollTo(double offset) {
+  page->setX(0);
+  page->setY(scroll::panelTop(-offset, page->size().height() - kPageTop, 0,
+                              view_->size().height()) -
+              kPageTop);
+}
+
+void SettingsPanel::onChoice(platform::Element* control, std::function<void()> act) {
+  control->onTap([this, act = std::move(act)](QPointF) {
+    if (std::abs(page->y() - pressTop_) < kScrollSlop) act();
+  });
 }
 
 void SettingsPanel::showSettings(const AppSettings& settings) {
   rowExactPlace->setOn(settings.exactPlace);
+  for (std::size_t k = 0; k < chipHouses.size(); ++k) {
+    chipHouses[k]->setOn(settings.houseSystem == AppSettings::HouseSystem(k));
+  }
+  for (std::size_t k = 0; k < chipZodiacs.size(); ++k) {
+    chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
+  }
+  rowPoints->setOn(settings.showPoints);
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();

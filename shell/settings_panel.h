@@ -4,11 +4,18 @@
 //
 // The API key is a secret: the panel never shows it back, only masked (maskedKey), and the
 // field a new key is typed into hides what is typed.
+//
+// Under its fixed heading the panel's page scrolls: a drag from anywhere on it moves the page
+// up and down within its length, and a control dragged with it does not take the tap.
 #pragma once
 
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <string_view>
+
+#include "platform/drag.h"
 
 #include "platform/element.h"
 #include "platform/line_edit.h"
@@ -39,6 +46,22 @@ class SettingsRow : public platform::Element {
   platform::Element* knob_;   // the switch's knob, or the radio's dot
 };
 
+// One choice of several, side by side: a rounded label, gold when chosen. Takes the tap.
+class SettingsChip : public platform::Element {
+ public:
+  enum { Type = platform::kFirstAppItemType + 21 };
+  SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem* parent);
+  int type() const override { return Type; }
+
+  void setOn(bool on);
+  bool isOn() const { return on_; }
+
+  platform::TextField* txt;
+
+ private:
+  bool on_ = false;
+};
+
 class SettingsPanel : public platform::Element {
  public:
   explicit SettingsPanel(QGraphicsItem* parent = nullptr);
@@ -46,12 +69,21 @@ class SettingsPanel : public platform::Element {
   // Shows the settings: the switch, the chosen service and the stored key, masked.
   void showSettings(const AppSettings& settings);
 
+  // A tap on control runs act, unless the press that began it has scrolled the page.
+  void onChoice(platform::Element* control, std::function<void()> act);
+  // How far the page is scrolled up from its top, in design units.
+  double scrolledBy() const;
+  void scrollTo(double offset);  // kept within the page's length
+
   // The key typed into the field, blanks around it dropped; empty when none is being typed.
   std::string typedKey() const;
   void clearTypedKey();
 
   ui::Button* btnBack;
   SettingsRow* rowExactPlace;
+  std::array<SettingsChip*, 7> chipHouses;  // in the order of AppSettings::HouseSystem
+  std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
+  SettingsRow* rowPoints;  // the lunar nodes and Lilith
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field
@@ -59,6 +91,12 @@ class SettingsPanel : public platform::Element {
   platform::TextField* txtKeyHint;  // the stored key masked, or what to type; under the field
   ui::Button* btnClearKey;          // shown while a key is stored
   platform::TextField* txtCredits;
+  platform::Element* page;  // what scrolls
+
+ private:
+  platform::Element* view_;  // the page's window, under the heading
+  platform::Drag drag_;
+  double pressTop_ = 0;  // the page's top when the press began
 };
 
 // The key as the panel shows it back: never in full. Bullets and the last four characters of a

@@ -51,6 +51,13 @@ void TextPanel::setTabBar(platform::Element* tabBar) {
   });
 }
 
+void TextPanel::setMaskTop(double top) {
+  const double bottom = MASK->y() + MASK->size().height();
+  MASK->setPos(MASK->x(), top);
+  MASK->setSize(QSizeF(MASK->size().width(), bottom - top));
+  keepInLimits(blockTop());
+}
+
 void TextPanel::setGrowing() { txt->txt->setGrowing(MASK->size().width()); }
 
 double TextPanel::blockTop() const { return MASK->y() + txt->y(); }

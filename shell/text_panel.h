@@ -38,6 +38,9 @@ class TextPanel : public platform::Element {
   void setTabBar(platform::Element* tabBar);
   // The text field grows in height with its text, so the block is as tall as the text.
   void setGrowing();
+  // Moves the mask's top edge, its bottom edge staying; the text keeps its place in the mask and
+  // is brought back within the limits.
+  void setMaskTop(double top);
 
   // The move rules, with the pointer in the panel's units.
   void pointerMoved(QPointF panelPos);

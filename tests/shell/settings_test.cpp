@@ -276,3 +276,72 @@ TEST(SettingsPanel, MaskedKeyShowsAtMostTheLastFourOfALongKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page scrolled until a control of the chart section shows, by dragging from the credits.
+void scrollToChartSection(SetApp& app) {
+  SettingsPanel& panel = *app.main.wndSettings;
+  app.pointer.drag(*panel.rowWeb, {200, 40}, {200, -260}, 6);
+}
+
+TEST(SettingsPanel, ChartSectionChoosesHousesZodiacAndPointsAndKeepsThem) {
+  SettingsFile file;
+  {
+    auto store = file.open();
+    SetApp app(AppSettings::load(*store), store.get());
+    Main& main = app.main;
+    SettingsPanel& panel = *main.wndSettings;
+    app.pointer.tap(*main.wndMain->btnSettings);
+    EXPECT_TRUE(panel.chipHouses[0]->isOn()) << "Placidus by default";
+    EXPECT_TRUE(panel.chipZodiacs[0]->isOn()) << "tropical by default";
+    EXPECT_FALSE(panel.rowPoints->isOn()) << "no nodes by default";
+
+    scrollToChartSection(app);
+    EXPECT_GT(panel.scrolledBy(), 100);
+    EXPECT_EQ(main.settings().placeService, AppSettings::PlaceService::Atlas)
+        << "the drag that scrolled took no tap";
+    support::saveScreenshot(app.stage, "settings_chart_section");
+    app.pointer.tap(*panel.chipHouses[6]);
+    app.pointer.tap(*panel.chipZodiacs[1]);
+    app.pointer.tap(*panel.rowPoints);
+    EXPECT_EQ(main.settings().houseSystem, AppSettings::HouseSystem::WholeSign);
+    EXPECT_EQ(main.settings().zodiac, AppSettings::Zodiac::Sidereal);
+    EXPECT_TRUE(main.settings().showPoints);
+    for (std::size_t k = 0; k < panel.chipHouses.size(); ++k) {
+      EXPECT_EQ(panel.chipHouses[k]->isOn(), k == 6) << "chip " << k;
+    }
+    EXPECT_FALSE(panel.chipZodiacs[0]->isOn());
+    EXPECT_TRUE(panel.rowPoints->isOn());
+    support::saveScreenshot(app.stage, "settings_whole_sign_sidereal");
+
+    // A drag that starts on a chip scrolls and chooses nothing.
+    app.pointer.drag(*panel.chipHouses[2], {20, 20}, {20, 120}, 4);
+    EXPECT_EQ(main.settings().houseSystem, AppSettings::HouseSystem::WholeSign);
+
+    const AppSettings written = AppSettings::load(*file.open());
+    EXPECT_EQ(written.houseSystem, AppSettings::HouseSystem::WholeSign);
+    EXPECT_EQ(written.zodiac, AppSettings::Zodiac::Sidereal);
+    EXPECT_TRUE(written.showPoints);
+
+    support::pressKey(app.stage, Qt::Key_Back);
+    app.pointer.tap(*main.wndMain->btnSettings);
+    EXPECT_EQ(panel.scrolledBy(), 0) << "the panel opens at its top";
+  }
+  {
+    // Every house system by its stored name, and a name the store holds that is none of them.
+    auto store = file.open();
+    for (int k = 0; k < 7; ++k) {
+      AppSettings s;
+      s.houseSystem = AppSettings::HouseSystem(k);
+      s.save(*store);
+      EXPECT_EQ(AppSettings::load(*store).houseSystem, s.houseSystem) << k;
+    }
+    store->setValue("chart/houseSystem", "topocentric");
+    store->setValue("chart/zodiac", "draconic");
+    EXPECT_EQ(AppSettings::load(*store).houseSystem, AppSettings::HouseSystem::Placidus);
+    EXPECT_EQ(AppSettings::load(*store).zodiac, AppSettings::Zodiac::Tropical);
+  }
+}
+
+}  // namespace
