@@ -181,6 +181,9 @@ class Main {
   int iAMPM = 0;    // 0 AM, 1 PM
 
   // The display tree. Screens are top-level items of the stage's scene.
+  // The design surface's height: 480 units wide, the display's proportions, 800 at least.
+  double surfaceHeight = platform::kDesignHeight;
+  sky::Backdrop* skyAround;  // the night sky behind the surface, over the whole display
   Intro introShow;
   StartScreen* wndMain;
   FormScreen* wndNew;
