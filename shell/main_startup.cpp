@@ -261,6 +261,7 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
+  if (wndNew->isVisible() && closePlaceSuggestions()) return true;
   if (wndSettings->isVisible()) {
     onCloseSettings();
   } else if (wndMain->isVisible()) {

@@ -248,9 +248,18 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
-  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
+  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60 - 44, 40},
                       layout::kPlacePlaceholder);
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
+  txtPlace->setSelectAllOnFirstTap(true);
+  btnPlaceErase =
+      new Button({kContentWidth - 54 - 44, 4, 44, 48}, {}, Button::Style::Quiet, btnPlace);
+  btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
+  auto* cross = new platform::LineLayer(btnPlaceErase);
+  cross->addCircle({22, 24}, 11, 1.6, look::muted);
+  cross->addLine({17.5, 19.5}, {26.5, 28.5}, 2, look::muted);
+  cross->addLine({26.5, 19.5}, {17.5, 28.5}, 2, look::muted);
+  btnPlaceErase->hide();
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({22, 21}, 8, 2.2, look::gold);

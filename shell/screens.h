@@ -123,6 +123,9 @@ class FormScreen : public platform::Element {
   platform::Element* btnPlace;
   platform::LineEdit* txtPlace;  // the place text, inside btnPlace
   ui::Button* btnSearch;         // inside btnPlace
+  // The x before the lens that empties the place text, shown while there is text to empty;
+  // a press on it leaves the keyboard in the field.
+  ui::Button* btnPlaceErase;
   platform::LineLayer* searchLens;  // btnSearch's symbol, hidden while a search runs
   BusyMark* searchBusy;             // in the symbol's place while a search runs
   ui::Button* btnLoad;
