@@ -13,7 +13,6 @@
 #include "texts/Personality.h"
 #include "shell/chart_file.h"
 #include "shell/pick_items.h"
-#include "shell/place_suggestions.h"
 #include "shell/widgets.h"
 
 namespace {
@@ -278,13 +277,15 @@ bool Main::closeTopLayer() {
   // Top first, as a phone's back key goes: what lies over a screen closes before the screen goes.
   if (wndGotLoc->isVisible()) {
     wndGotLoc->hide();
-  } else if (wndInfo->isVisible()) {
+    return true;
+  }
+  if (wndInfo->isVisible()) {
     closeInfo();
-  } else if (placeList->isVisible()) {
-    // The keyboard goes down with the list, as when the field loses its focus to a tap.
-    wndNew->txtPlace->clearFocus();
-    placeList->close();
-  } else if (wndNew->selList->isVisible()) {
+    return true;
+  }
+  // The suggestions, or the place field's text being typed, close as a tap elsewhere closes them.
+  if (wndNew->isVisible() && closePlaceSuggestions()) return true;
+  if (wndNew->selList->isVisible()) {
     cancelChain();
   } else if (wndNew->wndFileSel->isVisible()) {
     onCancelFile();

@@ -169,6 +169,10 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
     field->setPos(look::kMargin + 20, kBoxTop + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
+    // Under the field, why a name was not saved; empty until a save fails.
+    txtProblem = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 68 + look::kFieldHeight + 6,
+                                kContentWidth - 48, look::kCaption, look::warning, false,
+                                Qt::AlignLeft);
   }
   const QRectF button(0, 0, (kContentWidth - 3 * 20) / 2, look::kButtonHeight);
   btnCancel = new Button(button, QStringLiteral("Cancel"), Button::Style::Secondary, this);
@@ -192,7 +196,7 @@ void FileDialog::layOut(double height) {
   double listTop = box.top() + 72;
   double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
   if (kind_ == Kind::Save) {
-    buttonsTop = box.top() + 68 + look::kFieldHeight + 16;
+    buttonsTop = box.top() + 68 + look::kFieldHeight + 40;  // room for the problem line
     listTop = buttonsTop + look::kButtonHeight + 16;
   }
   btnCancel->setPos(box.left() + 20, buttonsTop);
@@ -248,9 +252,18 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
-  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
+  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60 - 44, 40},
                       layout::kPlacePlaceholder);
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
+  txtPlace->setSelectAllOnFirstTap(true);
+  btnPlaceErase =
+      new Button({kContentWidth - 54 - 44, 4, 44, 48}, {}, Button::Style::Quiet, btnPlace);
+  btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
+  auto* cross = new platform::LineLayer(btnPlaceErase);
+  cross->addCircle({22, 24}, 11, 1.6, look::muted);
+  cross->addLine({17.5, 19.5}, {26.5, 28.5}, 2, look::muted);
+  cross->addLine({26.5, 19.5}, {17.5, 28.5}, 2, look::muted);
+  btnPlaceErase->hide();
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({22, 21}, 8, 2.2, look::gold);

@@ -87,6 +87,7 @@ class FileDialog : public platform::Element {
   void layOut(double height);
   platform::TextField* txtTitle;
   platform::LineEdit* txtFile = nullptr;  // the save dialog's name field
+  platform::TextField* txtProblem = nullptr;  // the save dialog's line on a save that failed
   ListArea* selList;
   platform::Element* MASK;  // the list's visible height
   ui::Button* btnCancel;
@@ -123,6 +124,9 @@ class FormScreen : public platform::Element {
   platform::Element* btnPlace;
   platform::LineEdit* txtPlace;  // the place text, inside btnPlace
   ui::Button* btnSearch;         // inside btnPlace
+  // The x before the lens that empties the place text, shown while there is text to empty;
+  // a press on it leaves the keyboard in the field.
+  ui::Button* btnPlaceErase;
   platform::LineLayer* searchLens;  // btnSearch's symbol, hidden while a search runs
   BusyMark* searchBusy;             // in the symbol's place while a search runs
   ui::Button* btnLoad;
