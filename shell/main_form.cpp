@@ -121,7 +121,7 @@ void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
   const PlaceReading place =
       settings_.exactPlace ? PlaceReading::Exact : PlaceReading::WholeDegrees;
-  computeChart({.year = text(wndNew->txtYear),
+  shown = computeShownChart({.year = text(wndNew->txtYear),
                 .month = text(wndNew->txtMonth),
                 .day = text(wndNew->txtDay),
                 .hour = text(wndNew->txtHour),
@@ -130,5 +130,5 @@ void Main::computeChartFromForm() {
                 .daylight = text(wndNew->txtDayLight),
                 .lat = text(wndNew->txtLat),
                 .lng = text(wndNew->txtLong)},
-               place);
+               place, settings_.chartOptions());
 }

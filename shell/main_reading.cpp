@@ -25,6 +25,6 @@ void Main::CreateAllText() {
 }
 
 void Main::DrawAll() {
-  wndAll->txt->txt->setMarkup(
-      readings::allText(Chart_2014::pozCase[0], Chart_2014::pozPl, Chart_2014::plInCasa));
+  const ChartTables& chart = shown->tables;
+  wndAll->txt->txt->setMarkup(readings::allText(chart.ascendant(), chart.pozPl, chart.plInCasa));
 }
