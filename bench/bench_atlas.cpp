@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -33,7 +34,50 @@ const std::vector<std::string> kTyped = {
     "Springfield, Illinois", "sao paulo", "München", "new y", "Saint", "saint martin de", "xq",
     "Sydney, Australia", "sa, Tuvalu", "ba, Fiji", "springfield, us", "paris, france",
     "s, uk", "san, Texas",
+    // Other names, regions and countries as people write them, abbreviations, typos.
+    "Bucur", "Wie", "Den H", "Lo", "Portland, Maine", "Vancouver, BC", "Köln, NRW",
+    "Augsburg, Bayern", "Köln, Deutschland", "Seoul, Korea", "Fresno, CA", "Dayton OH",
+    "Ft Worth", "Mt Vernon, NY", "St. Louis", "Amsterdan", "Budapesr", "Barcelonna",
 };
+
+// Texts no one means but anyone can type or paste: a letter and two parts after commas over
+// letters, short parts and countries, a word with a part that names nothing, and long texts.
+std::vector<std::string> awkwardTexts() {
+  std::vector<std::string> texts;
+  const char* parts[] = {"a", "b", "s", "ca", "ny", "ma", "de", "x"};
+  const char* countries[] = {"france", "japan", "usa", "china", "germany", "brazil", "india"};
+  for (char letter = 'a'; letter <= 'z'; ++letter)
+    for (const char* part : parts)
+      for (const char* country : countries)
+        texts.push_back(std::string(1, letter) + ", " + part + ", " + country);
+  for (const char* word : {"zhen", "sant", "berg", "stad", "ville", "wood", "saint martin de"})
+    for (const char* tail : {", china, zz", ", zz", ", usa, zz", ", de, qq, zz"})
+      texts.push_back(word + std::string(tail));
+  std::string commas = "a", words, blanks, long130k;
+  for (int i = 0; i < 16383; ++i) commas += ",a";
+  for (int i = 0; i < 100; ++i) words += "a ";
+  for (int i = 0; i < 60; ++i) blanks += "s, ";
+  while (long130k.size() < 130000) long130k += "san jose, ca, usa ";
+  texts.insert(texts.end(), {commas, words, blanks, long130k, std::string(200, 'a'),
+                             std::string(5000, ','), "s s s s s s s s s s s s s s s s, s"});
+  return texts;
+}
+
+// The slowest of the awkward texts, each timed as the best of a few runs.
+std::pair<double, std::string> slowestAwkward(const services::Atlas& atlas) {
+  std::pair<double, std::string> slowest{0, ""};
+  for (const std::string& text : awkwardTexts()) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(atlas.search(text));
+      best = std::min(best, std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - start).count());
+    }
+    if (best > slowest.first) slowest = {best, text.size() > 40 ? text.substr(0, 40) + "..." : text};
+  }
+  return slowest;
+}
 
 std::unique_ptr<services::Atlas>& sharedAtlas() {
   static std::unique_ptr<services::Atlas> atlas = services::Atlas::open(atlasFile());
@@ -112,6 +156,11 @@ int main(int argc, char** argv) {
   std::printf("Name search, slowest of %zu texts (\"%s\"): %.3f ms (goal: under 2 ms) -- %s\n",
               kTyped.size(), reporter.worstText.c_str(), reporter.worstSearchMs,
               verdict(reporter.worstSearchMs < 2));
+  if (sharedAtlas()) {
+    const auto [ms, text] = slowestAwkward(*sharedAtlas());
+    std::printf("Name search, slowest of %zu awkward texts (\"%s\"): %.3f ms (goal: under 2 ms) -- %s\n",
+                awkwardTexts().size(), text.c_str(), ms, verdict(ms < 2));
+  }
   std::printf("Nearest place, mean over the globe: %.3f ms (goal: under 2 ms) -- %s\n",
               reporter.nearestMs, verdict(reporter.nearestMs < 2));
   std::printf("Resident memory of this process with the atlas open: %.1f MB\n",

@@ -74,3 +74,9 @@ void computeChart(const FormTexts& form, PlaceReading place) {
   chart.CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone, a.daylight,
                   a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);
 }
+
+std::string coordinateText(int deg, int min, char hemisphere, PlaceReading place) {
+  std::string text = std::to_string(deg) + "\u00B0";
+  if (place == PlaceReading::Exact) text += (min < 10 ? "0" : "") + std::to_string(min) + "'";
+  return text + ' ' + hemisphere;
+}

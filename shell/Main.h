@@ -8,12 +8,14 @@
 // the place field), main_files.cpp (the load and save dialogs and the chart files),
 // main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
 // main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_head.cpp (the caption and the notice over every chart screen),
 // main_settings.cpp (the settings panel). The screens' layouts are in screens.cpp, the text
 // panels' scrolling in text_panel.cpp, the pick list in SelListBox.cpp.
 #pragma once
 
 #include <QObject>
 #include <QPointF>
+#include <QString>
 #include <Qt>
 
 #include <array>
@@ -36,6 +38,8 @@
 #include "services/Map.h"
 #include "services/place_backend.h"
 #include "shell/app_settings.h"
+#include "shell/chart_caption.h"
+#include "shell/chart_file.h"
 #include "shell/intro.h"
 #include "shell/place_backends.h"
 #include "shell/screens.h"
@@ -107,6 +111,11 @@ class Main {
   // The atlas's suggestions under the place field (main_suggestions.cpp).
   void onPlaceTyped();
   void onSuggestion(const services::AtlasPlace& place);
+  void onPlaceErase();  // the x: empties the field and leaves the keyboard in it
+  // Closes the suggestions, or an edit of the place text not yet taken, without taking a place:
+  // the coordinates stay and the text goes back to the place taken last. False when neither
+  // was open. The back key and a press elsewhere close them this way.
+  bool closePlaceSuggestions();
   void gotTimeZone(const services::ZoneRecord& answer);
 
   // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
@@ -143,6 +152,12 @@ class Main {
 
   const AppSettings& settings() const { return settings_; }
 
+  // The form's ten texts, in the order a chart file keeps them.
+  chartfile::Values formValues() const;
+  // Whose chart the form gives: its name while the form holds what was last loaded or saved
+  // under it, its date, time, place and zone (main_head.cpp).
+  captions::Caption chartCaption() const;
+
   // The settings panel. Every change takes effect at once and is written through to the store
   // given here (the app's QSettings; none: the change lasts until the app ends).
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
@@ -161,6 +176,9 @@ class Main {
   std::optional<Chart_2014> chart;
   // The chart the screens show, as the settings ask for it: computed on entry of each screen.
   std::optional<ShownChart> shown;
+  // Its tables; before the first entry (a screen drawn again for a new display size), the
+  // engine's as they stand.
+  ChartTables shownTables() const;
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
@@ -178,13 +196,16 @@ class Main {
   int iAMPM = 0;    // 0 AM, 1 PM
 
   // The display tree. Screens are top-level items of the stage's scene.
+  // The design surface's height: 480 units wide, the display's proportions, 800 at least.
+  double surfaceHeight = platform::kDesignHeight;
+  sky::Backdrop* skyAround;  // the night sky behind the surface, over the whole display
   Intro introShow;
   StartScreen* wndMain;
   FormScreen* wndNew;
   SignsView* wndView;
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
-  TextPanel* wndAll;
+  ReadingPanel* wndAll;
   TextPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
@@ -204,6 +225,10 @@ class Main {
   // The offline atlas when it is the place service; nullptr for the web services.
   services::AtlasBackend* atlasBackend() const;
   void wirePlaceSuggestions();
+  // An edit of the place text that no take has settled yet (the offline atlas only: the web
+  // services search on the lens alone).
+  bool placeEditOpen() const;
+  void onPressBesidePlace(QPointF scenePos);
   void stretch();
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
@@ -224,9 +249,14 @@ class Main {
   // The names the dialogs offer, one for each entry of the chart folder, in its own order.
   std::vector<std::string> chartNames() const;
   // A chart screen's entry: the chart from the form, then the screen with the tab bar.
-  void enterChartScreen(platform::Element* screen, Tab* tab);
+  void enterChartScreen(ChartScreen* screen, Tab* tab);
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
+  PlaceReading placeReading() const;
+  // The chart now in the form is the one kept under name (a chart file loaded or saved).
+  void nameChart(std::string name);
+  // A chart screen's head: the caption and the notice of the chart last computed.
+  void showChartHead(ChartHead* head);
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
@@ -248,6 +278,9 @@ class Main {
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
+  // The place text that goes with the form's coordinates: the place taken last, a file's, or the
+  // hint. Written by every text the app sets; read when an edit is closed without a take.
+  QString placeTaken_;
   platform::DocumentsFolder documents_;
   PlaceBackendFactory placeBackends_;
   std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
@@ -258,4 +291,7 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
+  // The chart file last loaded or saved, and the form's texts as they were then.
+  std::string chartName_;
+  chartfile::Values namedValues_{};
 };

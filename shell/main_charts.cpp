@@ -39,12 +39,16 @@ void Main::setUpChartScreens() {
   addAspectKey(wndAspects->back, kAspectKey, glyphs_, aspects);
 }
 
-void Main::DrawChart() {
-  chartWheel->DrawChart(shown->tables, planetCol, aspects,
-                        wheelMarksOf(*shown, settings_.showPoints));
+ChartTables Main::shownTables() const {
+  return shown ? shown->tables : ChartTables::current();
 }
 
-void Main::DrawAspects() { aspectGrid->DrawAspects(shown->tables, aspects); }
+void Main::DrawChart() {
+  chartWheel->DrawChart(shownTables(), planetCol, aspects,
+                        shown ? wheelMarksOf(*shown, settings_.showPoints) : WheelMarks{});
+}
+
+void Main::DrawAspects() { aspectGrid->DrawAspects(shownTables(), aspects); }
 
 platform::ImageElement* Main::createSignOrPlanet(int sign, int body, int aspect) const {
   return glyphs_.createSignOrPlanet(sign, body, aspect);

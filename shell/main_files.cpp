@@ -42,6 +42,14 @@ void Main::closeFileDialogs() {
   }
 }
 
+chartfile::Values Main::formValues() const {
+  chartfile::Values values;
+  forEachFileField(*wndNew, [&values](std::size_t k, const auto& field) {
+    values[k] = field.text().toStdString();
+  });
+  return values;
+}
+
 std::vector<std::string> Main::chartNames() const {
   std::vector<std::string> names;
   for (const QString& path : documents_.list(qs(strFolder)))
@@ -77,6 +85,7 @@ void Main::onFile(int, const std::string& name) {
   });
   // The stored zone and daylight stand as saved: no zone lookup, no place search.
   refreshDateAndTime();
+  nameChart(name);
 }
 
 // ---- Saving
@@ -117,10 +126,7 @@ void Main::Save() {
   const QString name = wndNew->wndFileSaveSel->txtFile->text();
   if (chartfile::isPlainName(name.toStdU16String())) {
     documents_.makeFolder(qs(strFolder));
-    chartfile::Values values;
-    forEachFileField(*wndNew, [&values](std::size_t k, const auto& field) {
-      values[k] = field.text().toStdString();
-    });
+    const chartfile::Values values = formValues();
     if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
                               qs(chartfile::line(values)))) {
       // Nothing was written and the old file stands: the dialog stays open, and with it the
@@ -128,6 +134,7 @@ void Main::Save() {
       showTabBar(false);
       return;
     }
+    nameChart(name.toStdString());
   }
   showTabBar(true);
   closeFileDialogs();

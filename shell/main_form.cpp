@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "presentation/chart_input.h"
 #include "shell/form_labels.h"
+#include "shell/form_values.h"
 #include "shell/qt_text.h"
 
 void Main::takeDeviceDateAndTime() {
@@ -117,18 +118,12 @@ void Main::onAMPM(int value, const std::string& name) {
 
 // ---- The chart computation on entry of every chart screen
 
+PlaceReading Main::placeReading() const {
+  return settings_.exactPlace ? PlaceReading::Exact : PlaceReading::WholeDegrees;
+}
+
 void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
-  const PlaceReading place =
-      settings_.exactPlace ? PlaceReading::Exact : PlaceReading::WholeDegrees;
-  shown = computeShownChart({.year = text(wndNew->txtYear),
-                .month = text(wndNew->txtMonth),
-                .day = text(wndNew->txtDay),
-                .hour = text(wndNew->txtHour),
-                .minute = text(wndNew->txtMinute),
-                .zone = text(wndNew->txtZone),
-                .daylight = text(wndNew->txtDayLight),
-                .lat = text(wndNew->txtLat),
-                .lng = text(wndNew->txtLong)},
-               place, settings_.chartOptions());
+  shown = computeShownChart(form::formTexts(formValues()), placeReading(),
+                            settings_.chartOptions());
 }

@@ -1,5 +1,6 @@
 // Main: the place field's search, the position it brings into the form with its notice, and the
 // zone lookups at the place found or at the form's own coordinates.
+#include <QLineEdit>
 #include <QString>
 
 #include <utility>
@@ -27,8 +28,6 @@ void lookUpZone(const FormScreen& form, double longitude, double latitude,
                            integerOf(form.txtMinute), std::move(done));
 }
 
-const QString kPlacePlaceholder = QStringLiteral("City, Country");
-
 }  // namespace
 
 void Main::createMap() {
@@ -45,7 +44,9 @@ void Main::dropPlaceService() {
 }
 
 void Main::onPlaceClear() {
-  if (wndNew->txtPlace->text() == kPlacePlaceholder) wndNew->txtPlace->setText({});
+  if (wndNew->txtPlace->text() != layout::kPlacePlaceholder) return;
+  wndNew->txtPlace->setText({});
+  placeTaken_ = layout::kPlacePlaceholder;  // an edit left without a take shows the hint again
 }
 
 void Main::onPlace() {
@@ -63,6 +64,9 @@ void Main::showSearchBusy(bool busy) {
 
 void Main::gotPos(services::Position position) {
   placeList->close();  // a place is taken, by the keyboard's Enter too
+  // The text searched for now goes with the coordinates.
+  wndNew->txtPlace->lineEdit()->setModified(false);
+  placeTaken_ = wndNew->txtPlace->text();
   map->lng = position.longitude;
   map->lat = position.latitude;
   onDoneSearch();

@@ -19,12 +19,14 @@ void Main::onOpenAllWindow() {
 
 void Main::CreateAllText() {
   computeChartFromForm();
+  showChartHead(wndAll->head);
+  wndAll->fitUnderHead();
   DrawAll();
   // The notice goes as soon as the reading is ready; the dismissal stays armed.
   wndInfo->hide();
 }
 
 void Main::DrawAll() {
-  const ChartTables& chart = shown->tables;
+  const ChartTables chart = shownTables();
   wndAll->txt->txt->setMarkup(readings::allText(chart.ascendant(), chart.pozPl, chart.plInCasa));
 }

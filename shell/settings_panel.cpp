@@ -164,9 +164,9 @@ double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, 
 
 SettingsPanel::SettingsPanel(QGraphicsItem* parent)
     : platform::Element(kScreen, parent), drag_(nullptr, platform::Drag::Axis::Y) {
-  auto* ground = new platform::Element(kScreen, this);
-  ground->setFill(look::sky);  // takes every press that no control takes
-  sky::stars(ground, {0, 0, kDesignWidth, 120}, 30, 7);
+  ground_ = new platform::Element(kScreen, this);
+  ground_->setFill(look::sky);  // takes every press that no control takes
+  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 7);
 
   view_ = new platform::Element(QSizeF(kDesignWidth, kScreen.height() - kPageTop), this);
   view_->setPos(0, kPageTop);
@@ -281,6 +281,14 @@ void SettingsPanel::onChoice(platform::Element* control, std::function<void()> a
   control->onTap([this, act = std::move(act)](QPointF) {
     if (std::abs(page->y() - pressTop_) < kScrollSlop) act();
   });
+}
+
+void SettingsPanel::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  ground_->setSize(size());
+  // The page's window reaches the surface's bottom; the page stays within its new limits.
+  view_->setSize(QSizeF(kDesignWidth, height - kPageTop));
+  scrollTo(scrolledBy());
 }
 
 void SettingsPanel::showSettings(const AppSettings& settings) {

@@ -18,9 +18,9 @@ const QColor kAccent{0x8A, 0x6A, 0x1E};
 
 constexpr double kLeft = look::kMargin;
 constexpr double kWidth = 480 - 2 * look::kMargin;
-constexpr double kRisingTop = 126;
+constexpr double kRisingTop = 138;  // under the heading and the caption
 constexpr double kRisingHeight = 64;
-constexpr double kRowsTop = 204;
+constexpr double kRowsTop = 214;
 constexpr double kNameWidth = 124;
 constexpr double kSignWidth = 200;
 constexpr double kGlyph = 22;        // a sign glyph in a body's row

@@ -16,7 +16,7 @@
 #include "shell/screens.h"
 
 namespace signs_view {
-inline constexpr double kRowHeight = 58;
+inline constexpr double kRowHeight = 57;
 }
 
 // A box holding one text: a body's name, or the label "Rising Sign:".

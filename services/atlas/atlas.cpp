@@ -67,14 +67,13 @@ std::string jsonArray(const std::set<std::string>& texts) {
   return out + "]";
 }
 
-// Keeps the rows of a place in one of the countries ?3 or with one of the region codes ?4 or
-// ?5 (any case; a code with a blank is left to the check of each row); without ?3 every row.
-// Only plain column tests: each row costs a test, and a text built per row would cost more
-// than the rows it spares.
+// Keeps the rows of a place in one of the countries ?3, or in one of the countries ?4 with one
+// of the region codes ?5; without ?3 every row. Only plain column tests: each row costs a test, and a text built per
+// row would cost more than the rows it spares.
 constexpr const char* kNarrowing =
     " AND (?3 IS NULL OR p.country IN (SELECT value FROM json_each(?3))"
-    " OR p.region IN (SELECT value FROM json_each(?4)) OR p.region = ?5 COLLATE NOCASE"
-    " OR instr(p.region, ' '))";
+    " OR (p.country IN (SELECT value FROM json_each(?4))"
+    " AND p.region IN (SELECT value FROM json_each(?5))))";
 
 // Ids packed by the atlas writer: varints of the differences of ascending ids.
 void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids) {
@@ -98,6 +97,32 @@ void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids) {
 constexpr size_t kWalkedPlaces = 32;
 constexpr size_t kIndexedBeginning = 3;
 
+// What a search reads of the text: a person types a town and at most a region and a country,
+// so characters, words and parts past these are left unread, and no text costs more than these.
+constexpr size_t kReadCharacters = 200;
+constexpr size_t kReadParts = 4;  // the name and three parts after commas
+constexpr size_t kReadWords = 10;
+
+// The first kReadCharacters characters of the text (a broken UTF-8 sequence counts as one),
+// split at its commas into at most kReadParts parts.
+std::vector<std::string_view> readParts(std::string_view text) {
+  size_t end = 0;
+  for (size_t characters = 0; end < text.size() && characters < kReadCharacters; ++characters)
+    do ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80);
+  text = text.substr(0, end);
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || parts.size() + 1 == kReadParts) {
+      parts.push_back(text.substr(0, comma));
+      return parts;
+    }
+    parts.push_back(text.substr(0, comma));
+    text.remove_prefix(comma + 1);
+  }
+}
+
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
 
@@ -111,6 +136,9 @@ struct Atlas::Impl {
     size_t size = 0;
   };
   std::vector<Area> areas;
+  std::map<std::string, std::vector<const Area*>> areasOfCountry;
+  std::map<std::pair<std::string, std::string>, const Area*> areaOf;
+  std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
   struct Named {
     std::string name, folded;
   };
@@ -153,6 +181,11 @@ struct Atlas::Impl {
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
+    for (const Area& area : areas) {
+      areasOfCountry[area.country].push_back(&area);
+      areaOf[{area.country, area.region}] = &area;
+      if (!area.region.empty()) areasOfCode.emplace(lower(withoutBlanks(area.region)), &area);
+    }
 
     auto c = db.prepare("SELECT code, name FROM countries");
     while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
@@ -182,60 +215,85 @@ struct Atlas::Impl {
     return p;
   }
 
-  // What one part after a comma names: countries by their code, name or an alias begun, regions
-  // by their name begun, and regions of any country by their code.
-  struct Narrowing {
-    std::set<std::string> countries;
-    std::set<std::pair<std::string, std::string>> regions;  // (country, code)
-    std::string regionCode;                                 // folded, without blanks
+  // The places that every part after a comma names: the areas (a country's places of one
+  // region) that each part names, those of every part.
+  struct Narrowed {
+    std::set<std::pair<std::string, std::string>> areas;  // (country, region code)
+    std::vector<const Area*> kept;
+    size_t places = 0;
 
     bool accepts(const std::string& country, const std::string& region) const {
-      return countries.count(country) || regions.count({country, region}) ||
-             (!region.empty() && regionCode == lower(withoutBlanks(region)));
-    }
-    // The query keeps at least the rows that accepts() takes.
-    void bind(Statement& query) const {
-      std::set<std::string> codes;
-      for (const auto& region : regions) codes.insert(region.second);
-      query.bind(3, jsonArray(countries));
-      query.bind(4, jsonArray(codes));
-      query.bind(5, regionCode);
+      return areas.count({country, region}) > 0;
     }
   };
 
-  // How many places the narrowing keeps.
-  size_t kept(const Narrowing& n) const {
-    size_t count = 0;
-    for (const Area& area : areas)
-      if (n.accepts(area.country, area.region)) count += area.size;
-    return count;
+  // The areas of one part after a comma: countries by their code, name or an alias begun,
+  // regions by their name begun, and regions of any country by their code.
+  std::set<const Area*> areasNamed(const std::string& qualifier) const {
+    std::set<const Area*> named;
+    const auto addCountry = [&](const std::string& code) {
+      const auto of = areasOfCountry.find(code);
+      if (of != areasOfCountry.end()) named.insert(of->second.begin(), of->second.end());
+    };
+    const std::string code = withoutBlanks(qualifier);
+    for (const auto& [iso, country] : countries)
+      if (code == lower(iso) || country.folded.starts_with(qualifier)) addCountry(iso);
+    for (const auto& [iso, alias] : aliases)
+      if (alias.starts_with(qualifier)) addCountry(iso);
+    for (const auto& [key, region] : regions)
+      if (region.folded.starts_with(qualifier)) {
+        const auto area = areaOf.find(key);
+        if (area != areaOf.end()) named.insert(area->second);
+      }
+    for (auto [at, end] = areasOfCode.equal_range(code); at != end; ++at) named.insert(at->second);
+    return named;
   }
 
-  // The ids of the places the narrowing keeps, ascending.
-  std::vector<std::int64_t> keptPlaces(const Narrowing& n) {
+  Narrowed narrowed(const std::vector<std::string>& qualifiers) const {
+    Narrowed n;
+    std::set<const Area*> kept = areasNamed(qualifiers.front());
+    for (size_t i = 1; i < qualifiers.size() && !kept.empty(); ++i) {
+      const std::set<const Area*> named = areasNamed(qualifiers[i]);
+      std::erase_if(kept, [&](const Area* area) { return !named.count(area); });
+    }
+    for (const Area* area : kept) {
+      n.areas.insert({area->country, area->region});
+      n.kept.push_back(area);
+      n.places += area->size;
+    }
+    return n;
+  }
+
+  // The query keeps at least the rows of the narrowed places: the countries whose every area
+  // is kept, and the other areas' region codes in their countries (each row is checked).
+  void bind(const Narrowed& n, Statement& query) const {
+    std::map<std::string, size_t> keptOfCountry;
+    for (const Area* area : n.kept) ++keptOfCountry[area->country];
+    std::set<std::string> whole, partly, codes;
+    for (const Area* area : n.kept) {
+      if (keptOfCountry[area->country] == areasOfCountry.at(area->country).size()) {
+        whole.insert(area->country);
+      } else {
+        partly.insert(area->country);
+        codes.insert(area->region);
+      }
+    }
+    query.bind(3, jsonArray(whole));
+    query.bind(4, jsonArray(partly));
+    query.bind(5, jsonArray(codes));
+  }
+
+  // The ids of the narrowed places, ascending.
+  std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
-    for (const Area& area : areas) {
-      if (!n.accepts(area.country, area.region)) continue;
+    for (const Area* area : n.kept) {
       areaPlaces.reset();
-      areaPlaces.bind(1, area.country), areaPlaces.bind(2, area.region);
+      areaPlaces.bind(1, area->country), areaPlaces.bind(2, area->region);
       if (areaPlaces.step()) unpackIds(areaPlaces.blob(0), ids);
       areaPlaces.reset();
     }
     std::sort(ids.begin(), ids.end());
     return ids;
-  }
-
-  Narrowing narrowing(const std::string& qualifier) const {
-    Narrowing n;
-    n.regionCode = withoutBlanks(qualifier);
-    for (const auto& [code, country] : countries)
-      if (n.regionCode == lower(code) || country.folded.starts_with(qualifier))
-        n.countries.insert(code);
-    for (const auto& [code, alias] : aliases)
-      if (alias.starts_with(qualifier)) n.countries.insert(code);
-    for (const auto& [key, region] : regions)
-      if (region.folded.starts_with(qualifier)) n.regions.insert(key);
-    return n;
   }
 };
 
@@ -251,17 +309,19 @@ std::unique_ptr<Atlas> Atlas::open(const std::string& path) {
 
 size_t Atlas::placeCount() const { return impl_->places; }
 
-std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const {
+std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) const {
   std::vector<AtlasPlace> found;
-  const size_t comma = text.find(',');
-  const std::vector<std::string> words = foldedWords(foldName(text.substr(0, comma)));
+  const std::vector<std::string_view> parts = readParts(typed);
+  std::vector<std::string> words = foldedWords(foldName(parts.front()));
+  if (words.size() > kReadWords) words.resize(kReadWords);
   if (words.empty() || limit == 0) return found;
-  std::vector<Impl::Narrowing> qualifiers;
-  for (size_t at = comma; at != std::string_view::npos;) {
-    const size_t next = text.find(',', at + 1);
-    std::string q = foldName(text.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
-    if (!q.empty()) qualifiers.push_back(impl_->narrowing(q));
-    at = next;
+  std::vector<std::string> qualifiers;
+  for (size_t i = 1; i < parts.size(); ++i)
+    if (std::string q = foldName(parts[i]); !q.empty()) qualifiers.push_back(std::move(q));
+  std::optional<Impl::Narrowed> narrowed;
+  if (!qualifiers.empty()) {
+    narrowed = impl_->narrowed(qualifiers);
+    if (narrowed->places == 0) return found;
   }
 
   std::unordered_set<std::int64_t> taken;
@@ -286,10 +346,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
       if (!own && found.size() + later.size() >= limit) continue;
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
-      if (!std::all_of(qualifiers.begin(), qualifiers.end(), [&](const Impl::Narrowing& q) {
-            return q.accepts(p.countryCode, regionCode);
-          }))
-        continue;
+      if (narrowed && !narrowed->accepts(p.countryCode, regionCode)) continue;
       taken.insert(id);
       if (own)
         found.push_back(std::move(p));
@@ -301,17 +358,10 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
   const std::string exactText = matchText(words, false);
   const std::string prefixText = matchText(words, true);
   const auto wordCount = std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords));
-  // The qualifier that keeps the fewest places, walked when they are few enough; otherwise the
-  // first part after a comma narrows the rows in the query. Each row is checked for all.
-  const Impl::Narrowing* fewest = nullptr;
-  size_t fewestKept = 0;
-  if (words.back().size() <= kIndexedBeginning)
-    for (const Impl::Narrowing& q : qualifiers) {
-      const size_t kept = impl_->kept(q);
-      if (!fewest || kept < fewestKept) fewest = &q, fewestKept = kept;
-    }
-  if (fewest && fewestKept <= kWalkedPlaces) {
-    const std::vector<std::int64_t> ids = impl_->keptPlaces(*fewest);
+  // Few places narrowed are walked, while the last word is short; otherwise the narrowing
+  // thins the rows in the query. Each row is checked.
+  if (narrowed && narrowed->places <= kWalkedPlaces && words.back().size() <= kIndexedBeginning) {
+    const std::vector<std::int64_t> ids = impl_->keptPlaces(*narrowed);
     for (const std::int64_t id : ids) {
       if (found.size() >= limit) break;
       impl_->placeExact.reset();
@@ -331,11 +381,11 @@ std::vector<AtlasPlace> Atlas::search(std::string_view text, size_t limit) const
     impl_->exact.reset();
     impl_->exact.bind(1, exactText);
     impl_->exact.bind(2, wordCount);
-    if (!qualifiers.empty()) qualifiers.front().bind(impl_->exact);
+    if (narrowed) impl_->bind(*narrowed, impl_->exact);
     collect(impl_->exact, false);
     impl_->prefix.reset();
     impl_->prefix.bind(1, prefixText);
-    if (!qualifiers.empty()) qualifiers.front().bind(impl_->prefix);
+    if (narrowed) impl_->bind(*narrowed, impl_->prefix);
     collect(impl_->prefix, true);
   }
   for (auto& [id, p] : later)

@@ -135,6 +135,20 @@ TEST(AtlasSearch, FindsNothingForNoNameAndTypedSyntaxStaysText) {
   EXPECT_EQ(found("london*").front(), "London, GB");
 }
 
+// A search reads what a person types, no more: past 200 characters, four parts or ten words the
+// text is left unread, and every part after a comma narrows the places together.
+TEST(AtlasSearch, ReadsNoMoreThanAPersonTypes) {
+  EXPECT_EQ(found("London, uk" + std::string(300, ' ') + ", Romania"), (std::vector<std::string>{"London, GB"}));
+  EXPECT_EQ(found("London, uk, eng, uk, Romania"), (std::vector<std::string>{"London, GB"}));
+  EXPECT_EQ(found("a b c d e f g h i j london"), (found("a b c d e f g h i j")));
+  std::string commas = "lo";
+  for (int i = 0; i < 16383; ++i) commas += ",uk";
+  EXPECT_EQ(found(commas), (std::vector<std::string>{"London, GB"}));
+  // Parts that name places, but none in common.
+  EXPECT_EQ(found("lo, uk, ro"), std::vector<std::string>{});
+  EXPECT_EQ(found("s, mo, Canada"), std::vector<std::string>{});
+}
+
 TEST(AtlasSearch, GivesCountryRegionCoordinatesAndZone) {
   const auto places = support::sampleAtlas()->search("Bucharest, Romania");
   ASSERT_EQ(places.size(), 1u);

@@ -352,3 +352,47 @@ TEST_F(ChartFiles, LoadingKeepsTheStoredZoneAndDaylight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The caption of every chart screen, entered by its tab.
+std::vector<QString> captions(apptest::App& app) {
+  Main& main = app.main;
+  std::vector<QString> out;
+  for (Tab* tab : {main.topButtons->btnSigns, main.topButtons->btnChart,
+                   main.topButtons->btnAspects, main.topButtons->btnMore}) {
+    app.pointer.tap(*tab);
+    if (main.wndInfo->isVisible()) app.pointer.tap(*main.wndInfo);
+  }
+  for (ChartHead* head : {main.wndView->head, main.wndChart->head, main.wndAspects->head,
+                          main.wndAll->head})
+    out.push_back(head->caption->text());
+  return out;
+}
+
+TEST_F(ChartFiles, EveryChartScreenNamesTheChartLoadedOrSavedUntilTheFormChanges) {
+  setFields(kNewYork);
+  const QString unnamed = QString::fromUtf8("5 March 1975, 7:05 PM · New York · UTC-4 (DST)");
+  EXPECT_EQ(captions(app), std::vector<QString>(4, unnamed));
+
+  pointer.tap(*main.topButtons->btnEdit);
+  saveAs("Dr. Lee");
+  EXPECT_EQ(captions(app), std::vector<QString>(4, "Dr. Lee · " + unnamed));
+  app.screenshot("signs_caption");
+
+  // Another birth time is another chart: the name goes, and a load brings it back.
+  pointer.tap(*main.topButtons->btnEdit);
+  form().txtHour->setText("20");
+  EXPECT_EQ(captions(app)[0], QString::fromUtf8("5 March 1975, 8:05 PM · New York · UTC-4 (DST)"));
+  pointer.tap(*main.topButtons->btnEdit);
+  saveAs("ny");
+  setFields({"2001", "12", "31", "0", "0", "9", "0", "35.68", "139.69", ""});
+  EXPECT_EQ(captions(app)[1],
+            QString::fromUtf8("31 December 2001, 12:00 AM · 35° N 139° E · UTC+9"));
+  pointer.tap(*main.topButtons->btnEdit);
+  load("ny");
+  EXPECT_TRUE(captions(app)[3].startsWith("ny · 5 March 1975, 8:05 PM"));
+  app.screenshot("reading_caption");
+}
+
+}  // namespace

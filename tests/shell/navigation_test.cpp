@@ -79,31 +79,6 @@ TEST_F(AppTest, FormTakesTheDevicesDateAndTimeAndGreenwich) {
   app.screenshot("start");
 }
 
-TEST(StartUp, ScreensStretchToTheDisplayAsLaidOut) {
-  App app(QSize(720, 1000));
-  app.finishIntro();
-  const Main& main = app.main;
-  const double sx = 720.0 / 480, sy = 1000.0 / 800;
-  for (const platform::Element* full : {static_cast<platform::Element*>(main.wndMain),
-                                        static_cast<platform::Element*>(main.wndView),
-                                        static_cast<platform::Element*>(main.wndChart),
-                                        static_cast<platform::Element*>(main.wndInfo),
-                                        static_cast<platform::Element*>(main.wndNew)}) {
-    EXPECT_EQ(full->transform(), QTransform::fromScale(sx, sy));
-  }
-  for (const platform::Element* wide : {static_cast<platform::Element*>(main.wndAspects),
-                                        static_cast<platform::Element*>(main.wndAll),
-                                        static_cast<platform::Element*>(main.topButtons)}) {
-    EXPECT_EQ(wide->transform(), QTransform::fromScale(sx, 1));
-  }
-  // A tap lands on the stretched control, in design units.
-  app.pointer.tap(*main.wndMain->btnNew);
-  EXPECT_TRUE(main.wndNew->isVisible());
-  app.pointer.tap(*main.wndNew->btnBirthDate);
-  EXPECT_TRUE(main.wndNew->selList->isVisible());
-  app.screenshot("form_month_list_720x1000");
-}
-
 TEST_F(AppTest, EveryTabShowsItsScreenAndDimsItself) {
   pointer.tap(*main.wndMain->btnNew);
   struct Step {
@@ -252,12 +227,12 @@ TEST_F(AppTest, PressOnThePlaceFieldClearsOnlyThePlaceholder) {
 
 namespace {
 
-TEST(DesktopWindow, ASmallOrEnlargedWindowShowsTheWholeSurface) {
+TEST(DesktopWindow, ASmallOrWideWindowShowsTheWholeSurface) {
   apptest::App app;
   app.finishIntro();
   for (QSize window : {QSize(360, 640), QSize(900, 1000)}) {
     SCOPED_TRACE(window.width());
-    app.stage.showScaledInWindow(window);
+    app.stage.showInWindow(window);
     QCoreApplication::processEvents();
     app.pointer.tap(*app.main.wndMain->btnView);
     app.pointer.tap(*app.main.topButtons->btnMore);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/services/sample_atlas.h"
-#include "tools/chart/offset_text.h"
+#include "common/offset_text.h"
 
 namespace {
 

@@ -15,16 +15,18 @@
 #include "engine/measured_years.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
+#include "presentation/shown_chart.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
 #include "tools/chart/export_outputs.h"
-#include "tools/chart/offset_text.h"
+#include "common/offset_text.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE]\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
@@ -38,6 +40,9 @@ constexpr std::string_view kUsage =
     "  --lat          latitude in decimal degrees, north positive (default 51.48)\n"
     "  --long         longitude in decimal degrees, east positive (default 0)\n"
     "  --exact-place  use the exact birthplace: degrees and whole minutes of arc\n"
+    "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal or\n"
+    "                 whole-sign\n"
+    "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
     "  --json         print one JSON object instead of a table\n"
     "  --png          write the wheel as a square PNG picture to FILE as well\n"
     "  --size         the PNG's width in pixels, 256 to 4096 (default 1024)\n"
@@ -53,6 +58,7 @@ struct Options {
   bool json = false;
   bool help = false;
   PlaceReading place = PlaceReading::WholeDegrees;
+  ChartOptions chart;
   ExportRequest exports;
 };
 
@@ -126,6 +132,23 @@ void split(std::string_view text, char separator, std::vector<std::string_view>&
   }
 }
 
+// --houses and --zodiac take the keys the settings keep.
+std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view value,
+                                         ChartOptions& chart) {
+  if (flag == "--houses") {
+    const auto system = houseSystemFromKey(value);
+    if (!system)
+      return BadInput{"--houses expects placidus, koch, porphyry, regiomontanus, campanus, equal "
+                      "or whole-sign, not " + quoted(value)};
+    chart.houses = *system;
+  } else {
+    const auto zodiac = zodiacFromKey(value);
+    if (!zodiac) return BadInput{"--zodiac expects tropical or sidereal, not " + quoted(value)};
+    chart.zodiac = *zodiac;
+  }
+  return std::nullopt;
+}
+
 std::optional<BadInput> parse(std::span<const std::string_view> args, Options& options) {
   bool haveDate = false, haveTime = false;
   std::vector<std::string_view> parts;
@@ -152,14 +175,16 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
-                            flag == "--place";
+                            flag == "--place" || flag == "--houses" || flag == "--zodiac";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
     std::string_view value = args[++i];
     const bool blank = hasBlank(value);
 
-    if (flag == "--place") {
+    if (flag == "--houses" || flag == "--zodiac") {
+      if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
+    } else if (flag == "--place") {
       options.placeText = std::string(value);
       options.havePlace = true;
     } else if (flag == "--date") {
@@ -265,10 +290,7 @@ std::string_view readingName(PlaceReading reading) {
 
 // 44°25' N, or 44° N in whole degrees.
 std::string coordinateText(const PlaceUsed& place, int deg, int min, char hemisphere) {
-  std::string text = std::to_string(deg) + "°";
-  if (place.reading == PlaceReading::Exact)
-    text += (min < 10 ? "0" : "") + std::to_string(min) + "'";
-  return text + ' ' + hemisphere;
+  return ::coordinateText(deg, min, hemisphere, place.reading);
 }
 
 std::string jsonNumber(double value) {
@@ -290,19 +312,28 @@ std::string atlasLine(const PlaceUsed& place) {
          offsetText(place.daylightHours);
 }
 
-void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
-  const auto& pl = Chart_2014::pozPl;
-  const auto& cusp = Chart_2014::pozCase;
+// The house system and zodiac when they are not the defaults, with the ayanamsa when sidereal.
+std::string optionsLine(const ShownChart& chart) {
+  std::string line = "Chart      " + std::string(houseSystemName(chart.options.houses)) +
+                     " houses, " + std::string(zodiacName(chart.options.zodiac)) + " zodiac";
+  if (chart.options.zodiac == Zodiac::Sidereal) line += ", ayanamsa " + fixed4(chart.ayanamsaDeg);
+  return line;
+}
+
+void printTable(std::ostream& out, const PlaceUsed& place, const ShownChart& chart,
+                const std::vector<FoundAspect>& found) {
+  const auto& pl = chart.tables.pozPl;
+  const auto& cusp = chart.tables.pozCase;
   if (place.atlasPlace) out << atlasLine(place) << '\n';
   out << "Place      " << coordinateText(place, place.latDeg, place.latMin, place.south ? 'S' : 'N')
       << "  " << coordinateText(place, place.lngDeg, place.lngMin, place.west ? 'W' : 'E') << "  ("
       << (place.reading == PlaceReading::Exact ? "exact birthplace, to the minute"
                                                : "whole degrees; --exact-place for the minutes")
       << ")\n";
-  out << "Ascendant  " << fixed4(cusp[0]) << "  " << signName(cusp[0]) << ' '
-      << degreeText(cusp[0]) << '\n';
-  out << "Midheaven  " << fixed4(cusp[9]) << "  " << signName(cusp[9]) << ' '
-      << degreeText(cusp[9]) << "\n\n";
+  if (chart.options != ChartOptions{}) out << optionsLine(chart) << '\n';
+  const double asc = chart.angles.ascendant, mc = chart.angles.midheaven;
+  out << "Ascendant  " << fixed4(asc) << "  " << signName(asc) << ' ' << degreeText(asc) << '\n';
+  out << "Midheaven  " << fixed4(mc) << "  " << signName(mc) << ' ' << degreeText(mc) << "\n\n";
 
   out << "Body       Longitude  Sign         Degree  House\n";
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
@@ -314,7 +345,11 @@ void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<Fou
     padTo(line, 35);
     line += degreeText(pl[k]);
     padTo(line, 43);
-    line += houseText(Chart_2014::plInCasa[k]);
+    line += houseText(chart.tables.plInCasa[k]);
+    if (chart.retrograde[k]) {
+      padTo(line, 50);
+      line += 'R';
+    }
     out << line << '\n';
   }
 
@@ -341,22 +376,38 @@ void printTable(std::ostream& out, const PlaceUsed& place, const std::vector<Fou
 // Names from the atlas may hold any character; the rest are the engine's own.
 std::string jsonString(std::string_view text) { return json::quoted(text); }
 
-void printJson(std::ostream& out, const PlaceUsed& place, const std::vector<FoundAspect>& found) {
-  const auto& pl = Chart_2014::pozPl;
+// The fields a body and a lunar point share, without the closing brace: name, longitude, sign,
+// degree and house.
+std::string jsonPlace(std::string_view name, double lon, const std::optional<int>& house) {
+  const bool known = !std::isnan(lon);
+  return "{\"name\":" + jsonString(name) + ",\"longitude\":" + jsonNumber(lon) + ",\"sign\":" +
+         (known ? jsonString(Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]) : "null") +
+         ",\"degree\":" + (known ? std::to_string(static_cast<int>(std::fmod(lon, 30))) : "null") +
+         ",\"house\":" + (house ? std::to_string(*house) : "null");
+}
+
+void printJson(std::ostream& out, const PlaceUsed& place, const ShownChart& chart,
+               const std::vector<FoundAspect>& found) {
+  const auto& pl = chart.tables.pozPl;
   out << "{\"bodies\":[";
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
-    double sign = Chart_2014::imp(pl[k]);
-    bool known = !std::isnan(pl[k]);
-    out << (k ? "," : "") << "{\"name\":" << jsonString(Chart_2014::numePlanete[k])
-        << ",\"longitude\":" << jsonNumber(pl[k]) << ",\"sign\":"
-        << (known ? jsonString(Chart_2014::numeZodii[static_cast<int>(sign)]) : "null")
-        << ",\"degree\":" << (known ? std::to_string(static_cast<int>(std::fmod(pl[k], 30))) : "null")
-        << ",\"house\":"
-        << (Chart_2014::plInCasa[k] ? std::to_string(*Chart_2014::plInCasa[k]) : "null") << "}";
+    out << (k ? "," : "") << jsonPlace(Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k])
+        << ",\"speed\":" << jsonNumber(chart.speedDegPerDay[k])
+        << ",\"retrograde\":" << (chart.retrograde[k] ? "true" : "false") << "}";
   }
-  out << "],\"cusps\":[";
+  out << "],\"points\":[";
+  for (int p = 0; p < kLunarPoints; ++p) {
+    const PointPlace& point = chart.points[p];
+    out << (p ? "," : "") << jsonPlace(kLunarPointNames[p], point.longitude, point.house) << "}";
+  }
+  out << "],\"angles\":{\"ascendant\":" << jsonNumber(chart.angles.ascendant)
+      << ",\"midheaven\":" << jsonNumber(chart.angles.midheaven) << "}"
+      << ",\"houseSystem\":" << jsonString(houseSystemKey(chart.options.houses))
+      << ",\"zodiac\":" << jsonString(zodiacKey(chart.options.zodiac))
+      << ",\"ayanamsa\":" << jsonNumber(chart.ayanamsaDeg);
+  out << ",\"cusps\":[";
   for (int i = 0; i < Chart_2014::kHouses; ++i)
-    out << (i ? "," : "") << jsonNumber(Chart_2014::pozCase[i]);
+    out << (i ? "," : "") << jsonNumber(chart.tables.pozCase[i]);
   out << "],\"aspects\":[";
   for (std::size_t n = 0; n < found.size(); ++n) {
     const FoundAspect& a = found[n];
@@ -439,19 +490,19 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
     err << "orbisca-chart: note: " << year << " lies outside "
         << orbisca::engine::kMeasuredFirstYear << " to " << orbisca::engine::kMeasuredLastYear
         << ", the years the accuracy report measures; the positions may be further off\n";
-  computeChart(form, options.place);
-  const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
+  const ShownChart chart = computeShownChart(form, options.place, options.chart);
+  const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
-    if (std::string why = writeExports(options.exports, ChartTables::current(), quoted);
+    if (std::string why = writeExports(options.exports, chart.tables, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';
       return 2;
     }
   }
   if (options.json)
-    printJson(out, place, found);
+    printJson(out, place, chart, found);
   else
-    printTable(out, place, found);
+    printTable(out, place, chart, found);
   return 0;
 }
 

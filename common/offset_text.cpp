@@ -1,4 +1,4 @@
-#include "tools/chart/offset_text.h"
+#include "common/offset_text.h"
 
 #include <cmath>
 #include <cstdio>

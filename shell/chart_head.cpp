@@ -1,0 +1,64 @@
+#include "shell/chart_head.h"
+
+#include <QFontMetricsF>
+
+#include "shell/look.h"
+#include "shell/qt_text.h"
+#include "shell/widgets.h"
+
+namespace {
+
+// The text fields' own margin on each side, within which nothing is drawn.
+constexpr double kFieldMargin = 4;
+
+}  // namespace
+
+QString fittedCaption(const captions::Caption& parts, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  const QString whole = qs(parts.line());
+  if (metrics.horizontalAdvance(whole) <= width) return whole;
+  // What the line needs besides the place, measured with a one-letter stand-in.
+  captions::Caption shorter = parts;
+  shorter.place = "M";
+  const double rest = metrics.horizontalAdvance(qs(shorter.line())) - metrics.horizontalAdvance("M");
+  const double forPlace = width - rest;
+  if (!parts.place.empty() && forPlace >= metrics.horizontalAdvance(QStringLiteral("Mmmm\u2026"))) {
+    shorter.place = metrics.elidedText(qs(parts.place), Qt::ElideRight, forPlace).toStdString();
+    return qs(shorter.line());
+  }
+  return metrics.elidedText(whole, Qt::ElideRight, width);
+}
+
+ChartHead::ChartHead(double width, platform::TextField* heading, QGraphicsItem* parent)
+    : platform::Element(QSizeF(width, kNoticeHeight + kCaptionHeight), parent), heading_(heading) {
+  setTakesHits(false);
+  caption = ui::text(this, {}, {0, 0}, look::kCaption, look::lavender);
+
+  notice = new platform::Element(QSizeF(width, kNoticeHeight), this);
+  notice->setFill(look::surface, look::kRadius, look::warning, 1);
+  notice->setTakesHits(true);
+  noticeText = ui::textAcross(notice, {}, 12, 0, width - 24, look::kCaption, look::warning, true,
+                              Qt::AlignLeft);
+  notice->hide();
+  place();
+}
+
+void ChartHead::setCaption(const captions::Caption& parts) {
+  caption->setText(fittedCaption(parts, caption->font(), size().width() - 2 * kFieldMargin));
+}
+
+void ChartHead::setNotice(const QString& text) {
+  noticeText->setText(text);
+  notice->setVisible(!text.isEmpty());
+  if (heading_) heading_->setVisible(text.isEmpty());
+  place();
+}
+
+void ChartHead::place() {
+  noticeText->setY((kNoticeHeight - noticeText->height()) / 2);
+  // Under a heading the caption keeps its line; without one it follows the notice.
+  const bool stacked = heading_ == nullptr;
+  caption->setY(!stacked || notice->isVisible() ? kNoticeHeight : 0);
+}
+
+double ChartHead::bottom() const { return caption->y() + kCaptionHeight; }

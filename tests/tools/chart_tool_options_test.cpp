@@ -1,0 +1,115 @@
+// orbisca-chart's --houses and --zodiac, and what the JSON and the table add for the astrologer:
+// angles, speeds and retrograde marks, the lunar points, the system and the zodiac.
+#include "tools/chart/chart_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+  int code;
+  std::string out, err;
+};
+
+ToolRun run(std::initializer_list<std::string_view> args) {
+  std::vector<std::string_view> list(args);
+  std::ostringstream out, err;
+  const int code = runChartTool(list, out, err);
+  return {code, out.str(), err.str()};
+}
+
+ToolRun bucharest(std::initializer_list<std::string_view> more) {
+  std::vector<std::string_view> args = {"--date", "1979-05-23", "--time", "22:00", "--zone", "2",
+                                        "--lat", "44.43", "--long", "26.1"};
+  args.insert(args.end(), more.begin(), more.end());
+  std::ostringstream out, err;
+  const int code = runChartTool(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string lineOf(const std::string& out, std::string_view start) {
+  const std::size_t at = out.find("\n" + std::string(start));
+  if (at == std::string::npos) return {};
+  return out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+}
+
+TEST(ChartToolOptions, DefaultsAreTheNamedDefaults) {
+  const ToolRun plain = bucharest({});
+  EXPECT_EQ(bucharest({"--houses", "placidus", "--zodiac", "tropical"}).out, plain.out);
+  EXPECT_EQ(plain.out.find("Chart      "), std::string::npos) << "no options line by default";
+  const ToolRun json = bucharest({"--json"});
+  EXPECT_NE(json.out.find("\"houseSystem\":\"placidus\",\"zodiac\":\"tropical\",\"ayanamsa\":0,"),
+            std::string::npos) << json.out;
+}
+
+TEST(ChartToolOptions, TableMarksRetrogradeBodiesAndNamesTheOptions) {
+  const ToolRun r = bucharest({});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // May 1979: Uranus, Neptune and Pluto retrograde, the rest direct.
+  for (std::string_view body : {"Uranus", "Neptune", "Pluto"})
+    EXPECT_EQ(lineOf(r.out, body).back(), 'R') << lineOf(r.out, body);
+  for (std::string_view body : {"Sun", "Moon", "Mercury", "Saturn"})
+    EXPECT_NE(lineOf(r.out, body).back(), 'R') << lineOf(r.out, body);
+
+  const ToolRun sidereal = bucharest({"--houses", "whole-sign", "--zodiac", "sidereal"});
+  ASSERT_EQ(sidereal.code, 0) << sidereal.err;
+  EXPECT_EQ(lineOf(sidereal.out, "Chart"),
+            "Chart      Whole Sign houses, sidereal (Lahiri) zodiac, ayanamsa 23.5692");
+  // The ascendant stays an angle, 23.5692 degrees back; the houses start at its sign.
+  EXPECT_EQ(lineOf(sidereal.out, "Ascendant"), "Ascendant  248.3537  Sagittarius 8°");
+  EXPECT_EQ(lineOf(sidereal.out, "1      ").rfind("1      240.0000   Sagittarius  0°", 0), 0u);
+  EXPECT_EQ(lineOf(sidereal.out, "Sun").rfind("Sun        38.5298    Taurus       8°      6", 0), 0u)
+      << lineOf(sidereal.out, "Sun");
+}
+
+TEST(ChartToolOptions, JsonGainsAnglesSpeedsPointsSystemAndZodiac) {
+  const ToolRun r = bucharest({"--houses", "koch", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string& j = r.out;
+  EXPECT_NE(j.find("\"angles\":{\"ascendant\":271.92283192920235,\"midheaven\":208.87032298124575}"),
+            std::string::npos) << j;
+  EXPECT_NE(j.find("\"houseSystem\":\"koch\""), std::string::npos);
+  EXPECT_NE(j.find("{\"name\":\"Uranus\",\"longitude\":228.40"), std::string::npos);
+  EXPECT_NE(j.find(",\"retrograde\":true},{\"name\":\"Neptune\""), std::string::npos) << j;
+  EXPECT_NE(j.find("\"speed\":13.69"), std::string::npos) << "the Moon's degrees a day";
+  EXPECT_NE(j.find("\"points\":[{\"name\":\"North Node\",\"longitude\":163.66"), std::string::npos);
+  EXPECT_NE(j.find("{\"name\":\"South Node\",\"longitude\":343.66"), std::string::npos);
+  EXPECT_NE(j.find("{\"name\":\"Lilith\",\"longitude\":144.74"), std::string::npos);
+  // Koch's own cusps, the angles on cusps 1 and 10.
+  EXPECT_NE(j.find("\"cusps\":[271.92283192920235,"), std::string::npos);
+  EXPECT_EQ(j.find("\"cusps\":[271.92283192920235,312.97"), std::string::npos) << "not Placidus";
+}
+
+TEST(ChartToolOptions, PolarPlacidusHasNullCuspsAndPorphyryNone) {
+  const ToolRun placidus = run({"--date", "2000-01-01", "--time", "12:00", "--lat", "70", "--json"});
+  const ToolRun porphyry = run({"--date", "2000-01-01", "--time", "12:00", "--lat", "70",
+                                "--houses", "porphyry", "--json"});
+  const auto cusps = [](const std::string& j) {
+    const std::size_t at = j.find("\"cusps\":[");
+    return j.substr(at, j.find(']', at) - at);
+  };
+  EXPECT_NE(cusps(placidus.out).find("null"), std::string::npos);
+  EXPECT_EQ(cusps(porphyry.out).find("null"), std::string::npos) << porphyry.out;
+}
+
+TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
+  for (auto args : {std::initializer_list<std::string_view>{"--houses", "Placidus"},
+                    std::initializer_list<std::string_view>{"--houses", "topocentric"},
+                    std::initializer_list<std::string_view>{"--zodiac", "draconic"},
+                    std::initializer_list<std::string_view>{"--zodiac"}}) {
+    const ToolRun r = bucharest(args);
+    SCOPED_TRACE(r.err);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(*args.begin()), std::string::npos);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+  }
+}
+
+}  // namespace
