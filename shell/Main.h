@@ -87,6 +87,7 @@ class Main {
   void onSelSaveFile(int position, const std::string& name);
   void onSaveFile();
   void Save();
+  void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
   void onCancelFile();
   void onCancelSaveFile();
 
@@ -107,6 +108,8 @@ class Main {
   void onPlace();
   void gotPos(services::Position position);
   void onDoneSearch();
+  // The notice over the form (a place found, a chart saved); a tap closes it.
+  void showNotice(const QString& text);
   void calcZone();
   // The atlas's suggestions under the place field (main_suggestions.cpp).
   void onPlaceTyped();

@@ -28,5 +28,6 @@ void Main::CreateAllText() {
 
 void Main::DrawAll() {
   const ChartTables chart = shownTables();
-  wndAll->txt->txt->setMarkup(readings::allText(chart.ascendant(), chart.pozPl, chart.plInCasa));
+  wndAll->txt->txt->setMarkup(
+      readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa));
 }

@@ -294,8 +294,13 @@ TEST_F(Readings, ReadingFromTheGridHidesTheGridAndLeavesTheDismissalArmed) {
   bool everyBodyHasAHouse = true;
   for (const auto& h : Chart_2014::plInCasa) everyBodyHasAHouse = everyBodyHasAHouse && h;
   ASSERT_TRUE(everyBodyHasAHouse);
-  EXPECT_EQ(headingCount(*main.wndAll), 21);
+  // The rising sign, two per body, then one per aspect.
+  const std::vector<FoundAspect> found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(headingCount(*main.wndAll), 21 + int(found.size()));
   app.screenshot("reading_ordinary");
+  main.wndAll->txt->setY(main.wndAll->MASK->size().height() - main.wndAll->blockHeight());
+  app.screenshot("reading_ordinary_aspects");
 
   // The next tap disarms it, hiding the pop-up that is already hidden.
   pointer.tap(*main.wndAll, {240, 400});
@@ -314,7 +319,8 @@ TEST_F(Readings, ReadingIsRebuiltForTheFormOfTheMoment) {
   compute(kPolar);
   int houses = 0;
   for (const auto& h : Chart_2014::plInCasa) houses += h ? 1 : 0;
-  EXPECT_EQ(headingCount(*main.wndAll), 1 + 10 + houses);
+  const int aspectCount = int(calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]).size());
+  EXPECT_EQ(headingCount(*main.wndAll), 1 + 10 + houses + aspectCount);
   app.screenshot("reading_polar");
 }
 
