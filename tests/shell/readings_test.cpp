@@ -203,14 +203,18 @@ TEST_F(Readings, TheTwoUnitRuleHoldsInDesignUnitsOnALargerDisplay) {
   EXPECT_FALSE(big.main.wndInfo->isVisible());
 }
 
-TEST_F(Readings, BackKeyLeavesThePopupOpenUntilTheNextTap) {
+TEST_F(Readings, BackKeyClosesThePopupBeforeTheScreenAndNeverLeavesItOverTheStart) {
   openSignsView();
   pointer.tap(*row(0).planet);
+  ASSERT_TRUE(infoShown());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(infoShown());
+  EXPECT_FALSE(main.infoArmed());
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndView});
   support::pressKey(app.stage, Qt::Key_Back);
   EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
-  EXPECT_TRUE(infoShown());
-  pointer.tap(*main.wndInfo);
   EXPECT_FALSE(infoShown());
+  EXPECT_FALSE(app.stage.quitRequested());
 }
 
 TEST_F(Readings, SecondChartReplacesTheFirst) {
