@@ -19,6 +19,7 @@
 #include <Qt>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 #include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_presses.h"
+#include "presentation/shown_chart.h"
 #include "presentation/glyph_factory.h"
 #include "presentation/wheel_view.h"
 #include "services/Map.h"
@@ -135,6 +137,9 @@ class Main {
   void onRisingClick(std::optional<int> sNum);
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
+  // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
+  void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
+  void onMidheavenClick(std::optional<int> sNum);
 
   // The dismissal, told of every press and tap in the app; it acts only while armed, from the
   // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
@@ -158,6 +163,16 @@ class Main {
 
   const AppSettings& settings() const { return settings_; }
 
+  // The chart notice: one line over every chart screen saying why the chart shown lacks
+  // something, with what a tap on it does. chartNotice asks each source in turn, after the chart
+  // is computed, and the first that has something to say is shown (main_head.cpp).
+  struct ChartNotice {
+    std::string text;
+    std::string action;             // the tap's name at the line's end ("Edit"); may be empty
+    std::function<void()> onTap;    // may be empty: the tap then does nothing
+  };
+  std::optional<ChartNotice> chartNotice();
+
   // The form's ten texts, in the order a chart file keeps them.
   chartfile::Values formValues() const;
   // Whose chart the form gives: its name while the form holds what was last loaded or saved
@@ -180,6 +195,11 @@ class Main {
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
   std::optional<Chart_2014> chart;
+  // The chart the screens show, as the settings ask for it: computed on entry of each screen.
+  std::optional<ShownChart> shown;
+  // Its tables; before the first entry (a screen drawn again for a new display size), the
+  // engine's as they stand.
+  ChartTables shownTables() const;
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
