@@ -12,7 +12,8 @@
 namespace {
 
 // A desktop window of the design's proportions, as tall as the design when the screen allows
-// and smaller on short screens. The design surface is scaled to whatever size the window takes.
+// and smaller on short screens. The window may then take any size; a phone's shell gives it the
+// whole screen.
 QSize desktopWindowSize() {
   const QSize design{int(platform::kDesignWidth), int(platform::kDesignHeight)};
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -28,15 +29,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orbisca"));
   QApplication::setOrganizationName(QStringLiteral("Orbisca"));
 
+  // The display is the screen or the window's inside, whatever its proportions; the app lays
+  // its screens out again whenever it changes.
+  platform::Stage stage;
 #ifdef Q_OS_ANDROID
-  platform::Stage stage(QGuiApplication::primaryScreen()->size());
   stage.showFullScreen();
 #else
-  // The display is the design surface itself; the window shows it whole at any size.
-  platform::Stage stage;
   stage.view()->setWindowTitle(QStringLiteral("Orbisca"));
   stage.view()->setMinimumSize(120, 200);
-  stage.showScaledInWindow(desktopWindowSize());
+  stage.showInWindow(desktopWindowSize());
 #endif
 
   platform::SystemClock clock;

@@ -1,5 +1,6 @@
 #include "platform/line_edit.h"
 
+#include <QFocusEvent>
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
@@ -51,6 +52,19 @@ void LineEdit::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     hook(event->pos());
   }
   QGraphicsProxyWidget::mousePressEvent(event);
+}
+
+void LineEdit::focusInEvent(QFocusEvent* event) {
+  // The scene gives the focus before the field hears the press that brought it.
+  pressFocused_ = event->reason() == Qt::MouseFocusReason;
+  QGraphicsProxyWidget::focusInEvent(event);
+}
+
+void LineEdit::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  QGraphicsProxyWidget::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  if (selectAllOnFirstTap_ && pressFocused_ && edit_->hasFocus()) edit_->selectAll();
+  pressFocused_ = false;
 }
 
 void LineEdit::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {

@@ -34,11 +34,17 @@ class LineEdit : public QGraphicsProxyWidget {
 
   void onPress(std::function<void(QPointF localPos)> hook) { pressHook_ = std::move(hook); }
 
+  // The tap that brings the keyboard into the field selects its whole text, so typing
+  // replaces it; taps while the field has the keyboard place the cursor as usual.
+  void setSelectAllOnFirstTap(bool on) { selectAllOnFirstTap_ = on; }
+
   QLineEdit* lineEdit() const { return edit_; }
 
  protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void restyle();
@@ -46,6 +52,8 @@ class LineEdit : public QGraphicsProxyWidget {
   QLineEdit* edit_;  // owned by the proxy
   QColor color_ = Qt::white;
   std::function<void(QPointF)> pressHook_;
+  bool selectAllOnFirstTap_ = false;
+  bool pressFocused_ = false;  // the press under way brought the keyboard into the field
 };
 
 }  // namespace platform

@@ -7,9 +7,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
-#include <QTransform>
 
 #include <algorithm>
 
@@ -40,21 +38,9 @@ class StageView final : public QGraphicsView {
     QGraphicsView::keyPressEvent(event);
   }
 
-  // The window may be larger than the display on one axis; what screens draw beyond the
-  // display's edges stays hidden under the letterbox.
-  void drawForeground(QPainter* painter, const QRectF& exposed) override {
-    const QRectF display = sceneRect();
-    if (display.contains(exposed)) return;
-    QPainterPath outside;
-    outside.addRect(exposed);
-    QPainterPath inside;
-    inside.addRect(display);
-    painter->fillPath(outside.subtracted(inside), backgroundBrush());
-  }
-
   void resizeEvent(QResizeEvent* event) override {
     QGraphicsView::resizeEvent(event);
-    stage_->fitToWindow();
+    stage_->viewResized();
   }
 
  private:
@@ -266,27 +252,29 @@ void Stage::show() {
   view_->show();
 }
 
-void Stage::showFullScreen() { view_->showFullScreen(); }
+void Stage::showFullScreen() {
+  followsView_ = true;
+  view_->showFullScreen();
+  viewResized();
+}
 
-void Stage::showScaledInWindow(QSize windowSize) {
-  scaledToWindow_ = true;
-  view_->setAlignment(Qt::AlignCenter);
+void Stage::showInWindow(QSize windowSize) {
+  followsView_ = true;
   view_->resize(windowSize);
   view_->show();
-  fitToWindow();
+  viewResized();
 }
 
-void Stage::fitToWindow() {
-  if (!scaledToWindow_ || displaySize_.isEmpty()) return;
-  const QSize room = view_->viewport()->size();
-  const double scale = std::min(double(room.width()) / displaySize_.width(),
-                                double(room.height()) / displaySize_.height());
-  if (scale <= 0) return;
-  view_->setTransform(QTransform::fromScale(scale, scale));
-  view_->centerOn(scene_->sceneRect().center());
+void Stage::viewResized() {
+  if (followsView_) setDisplaySize(view_->viewport()->size());
 }
 
-double Stage::viewScale() const { return view_->transform().m11(); }
+void Stage::setDisplaySize(QSize size) {
+  if (size.isEmpty() || size == displaySize_) return;
+  displaySize_ = size;
+  scene_->setSceneRect(0, 0, size.width(), size.height());
+  if (displayHandler_) displayHandler_();
+}
 
 void Stage::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 

@@ -1,8 +1,11 @@
 // The stage: the one scene the app draws into and the view that shows it.
 //
 // The scene rect is the display in pixels, shown 1:1 with no scroll bars and
-// no frame. Screens are laid out in design units of kDesignWidth x
-// kDesignHeight and stretched to the display by their owners (setTransform).
+// no frame. Screens are laid out in design units kDesignWidth wide and at
+// least kDesignHeight tall, and scaled to the display by their owners
+// (setTransform). Shown full screen or in a window, the display is the view's
+// own size and follows it: a phone turned on its side or a window resized
+// tells the display handler, which lays the screens out again.
 //
 // Pointer model (one pointer, as on a touch screen). A press goes to the
 // target: the topmost visible item under the pointer that takes hits (see
@@ -117,14 +120,14 @@ class Stage {
   QGraphicsView* view() const { return view_.get(); }
   QSize displaySize() const { return displaySize_; }
 
-  void show();            // a window of the display size
-  void showFullScreen();  // phones
-  // Desktops: a resizable window of windowSize that always shows the whole display, scaled to
-  // fit the window with its proportions kept and centred in it, after every resize too. Pointer
-  // positions still arrive in display pixels.
-  void showScaledInWindow(QSize windowSize);
-  // The view's scale from display pixels to window pixels: 1 unless scaled to a window.
-  double viewScale() const;
+  void show();            // a window of the display size, which stays as it is
+  void showFullScreen();  // phones: the display is the screen, turned or not
+  // Desktops: a resizable window of windowSize; the display is the window's inside.
+  void showInWindow(QSize windowSize);
+
+  // A new display size: the scene takes it and the display handler hears of it.
+  void setDisplaySize(QSize size);
+  void setDisplayHandler(std::function<void()> handler) { displayHandler_ = std::move(handler); }
 
   void addPressListener(StageScene::PointerListener l) { scene_->addPressListener(std::move(l)); }
   void addReleaseListener(StageScene::PointerListener l) { scene_->addReleaseListener(std::move(l)); }
@@ -136,8 +139,9 @@ class Stage {
   // Called by the view for every key-down; returns whether it was consumed.
   bool handleKey(Qt::Key key);
 
-  // Fits the display into the window when it is scaled to one; called on every resize.
-  void fitToWindow();
+  // The view's new size, from its resize event: the display follows it once shown full screen
+  // or in a window.
+  void viewResized();
 
   // Ends the app. Runs the quit handler, by default QCoreApplication::quit;
   // tests replace it so that no event loop is told to quit.
@@ -151,8 +155,9 @@ class Stage {
   std::unique_ptr<QGraphicsView> view_;  // destroyed before the scene
   KeyHandler keyHandler_;
   std::function<void()> quitHandler_;
+  std::function<void()> displayHandler_;
   bool quitRequested_ = false;
-  bool scaledToWindow_ = false;
+  bool followsView_ = false;
 };
 
 }  // namespace platform

@@ -9,17 +9,24 @@ namespace {
 
 using chart_look::kGridFaceMargin;
 
+// The card under the grid, a little beyond its outer lines.
+QRectF faceRect(const platform::Element* back) {
+  const double W = back->size().width();
+  const GridGeometry g = gridGeometry(W, back->size().height());
+  const double left = g.L - kGridFaceMargin;
+  return {left, g.T - kGridFaceMargin, W - 2 * left, g.B - g.T + 2 * kGridFaceMargin};
+}
+
 }  // namespace
 
 AspectGridView::AspectGridView(QGraphicsItem* screen, platform::Element* back,
                                const GlyphFactory& glyphs, const ChartPresses& presses)
-    : placer_(screen, glyphs, presses), back_(back) {
-  const double W = back->size().width();
-  const GridGeometry g = gridGeometry(W, back->size().height());
-  const double left = g.L - kGridFaceMargin;
-  addChartFace(back,
-               QRectF(left, g.T - kGridFaceMargin, W - 2 * left, g.B - g.T + 2 * kGridFaceMargin),
-               chart_look::kGridFaceRadius);
+    : placer_(screen, glyphs, presses),
+      back_(back),
+      face_(addChartFace(back, faceRect(back), chart_look::kGridFaceRadius)) {}
+
+void AspectGridView::layOut() {
+  placeChartFace(face_, faceRect(back_), chart_look::kGridFaceRadius);
 }
 
 void AspectGridView::emptySlots() {

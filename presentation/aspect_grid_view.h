@@ -24,6 +24,8 @@ class AspectGridView {
 
   // Forgets the last drawing without touching the screen (the set-up's empty lists).
   void emptySlots();
+  // The background's size changed: the card follows; the next drawing takes the new size.
+  void layOut();
 
   void DrawAspects(const ChartTables& chart, const std::array<AspectKind, 5>& table);
 
@@ -39,4 +41,5 @@ class AspectGridView {
 
   SymbolPlacer placer_;
   platform::Element* back_;
+  platform::Element* face_;
 };

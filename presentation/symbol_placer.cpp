@@ -2,14 +2,20 @@
 
 #include "presentation/chart_look.h"
 
-void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
+platform::Element* addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
   auto* face = new platform::Element(rect.size(), back);
-  face->setPos(rect.topLeft());
-  face->setFill(opaque(chart_look::kFace), cornerRadius, opaque(chart_look::kFaceRim),
-                chart_look::kFaceRimWidth);
+  placeChartFace(face, rect, cornerRadius);
   face->setTakesHits(false);
   // A large antialiased round shape that never changes: kept as a pixmap between repaints.
   face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  return face;
+}
+
+void placeChartFace(platform::Element* face, const QRectF& rect, double cornerRadius) {
+  face->setSize(rect.size());
+  face->setPos(rect.topLeft());
+  face->setFill(opaque(chart_look::kFace), cornerRadius, opaque(chart_look::kFaceRim),
+                chart_look::kFaceRimWidth);
 }
 
 platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {

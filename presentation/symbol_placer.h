@@ -18,7 +18,9 @@
 
 // Puts the light face a chart stands on behind it, on its background: the chart's dark lines
 // and glyphs need a pale ground. It takes no presses.
-void addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius);
+platform::Element* addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius);
+// Moves a face made so to a new place and size (the background's height changed).
+void placeChartFace(platform::Element* face, const QRectF& rect, double cornerRadius);
 
 class SymbolPlacer {
  public:

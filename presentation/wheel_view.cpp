@@ -16,15 +16,27 @@ void placeAll(const SymbolPlacer& placer, std::array<T*, N>& into,
   }
 }
 
+// The round face under the wheel, a little beyond its rim.
+QRectF faceRect(const platform::Element* back, double tabBarHeight) {
+  const WheelGeometry g = wheelGeometry(back->size().width(), back->size().height(), tabBarHeight);
+  const double radius = g.R + chart_look::kWheelFaceMargin;
+  return {g.cx - radius, g.cy - radius, 2 * radius, 2 * radius};
+}
+
 }  // namespace
 
 WheelView::WheelView(QGraphicsItem* screen, platform::Element* back, double tabBarHeight,
                      const GlyphFactory& glyphs, const ChartPresses& presses)
-    : placer_(screen, glyphs, presses), back_(back), tabBarHeight_(tabBarHeight) {
-  const WheelGeometry g =
-      wheelGeometry(back->size().width(), back->size().height(), tabBarHeight_);
-  const double radius = g.R + chart_look::kWheelFaceMargin;
-  addChartFace(back, QRectF(g.cx - radius, g.cy - radius, 2 * radius, 2 * radius), radius);
+    : placer_(screen, glyphs, presses),
+      back_(back),
+      face_(addChartFace(back, faceRect(back, tabBarHeight), 0)),
+      tabBarHeight_(tabBarHeight) {
+  layOut();
+}
+
+void WheelView::layOut() {
+  const QRectF rect = faceRect(back_, tabBarHeight_);
+  placeChartFace(face_, rect, rect.width() / 2);
 }
 
 WheelView::~WheelView() = default;  // the screen owns what is on it

@@ -26,6 +26,8 @@ class WheelView {
 
   // Forgets the last drawing without touching the screen (the set-up's empty lists).
   void emptySlots();
+  // The background's size changed: the face follows; the next drawing takes the new size.
+  void layOut();
 
   void DrawChart(const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
                  const std::array<AspectKind, 5>& table);
@@ -43,5 +45,6 @@ class WheelView {
 
   SymbolPlacer placer_;
   platform::Element* back_;
+  platform::Element* face_;
   double tabBarHeight_;
 };

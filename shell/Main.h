@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QString>
 #include <Qt>
 
 #include <array>
@@ -73,6 +74,12 @@ class Main {
   void onNew();
   void onBackToMain();
   bool onKey(Qt::Key key);  // true: the key's default action is suppressed
+  // The back key's first duty: closes the topmost layer open (the place notice, the pop-up, the
+  // suggestions, a pick chain, a file dialog, the settings); false when none is.
+  bool closeTopLayer();
+  // Ends the date or time chain open in the form without a pick; the fields stay as they were
+  // and the tab bar shows again.
+  void cancelChain();
   void onView();
   void onChart();
   void onAspects();
@@ -85,6 +92,7 @@ class Main {
   void onSelSaveFile(int position, const std::string& name);
   void onSaveFile();
   void Save();
+  void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
   void onCancelFile();
   void onCancelSaveFile();
 
@@ -105,10 +113,17 @@ class Main {
   void onPlace();
   void gotPos(services::Position position);
   void onDoneSearch();
+  // The notice over the form (a place found, a chart saved); a tap closes it.
+  void showNotice(const QString& text);
   void calcZone();
   // The atlas's suggestions under the place field (main_suggestions.cpp).
   void onPlaceTyped();
   void onSuggestion(const services::AtlasPlace& place);
+  void onPlaceErase();  // the x: empties the field and leaves the keyboard in it
+  // Closes the suggestions, or an edit of the place text not yet taken, without taking a place:
+  // the coordinates stay and the text goes back to the place taken last. False when neither
+  // was open. The back key and a press elsewhere close them this way.
+  bool closePlaceSuggestions();
   void gotTimeZone(const services::ZoneRecord& answer);
 
   // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
@@ -125,6 +140,7 @@ class Main {
   // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
   void onClearInfoDown(QPointF scenePos);
   void onClearInfo(QPointF scenePos);
+  void closeInfo();  // the pop-up closes and the dismissal disarms
   bool infoArmed() const { return infoArmed_; }
   double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
 
@@ -181,6 +197,9 @@ class Main {
   int iAMPM = 0;    // 0 AM, 1 PM
 
   // The display tree. Screens are top-level items of the stage's scene.
+  // The design surface's height: 480 units wide, the display's proportions, 800 at least.
+  double surfaceHeight = platform::kDesignHeight;
+  sky::Backdrop* skyAround;  // the night sky behind the surface, over the whole display
   Intro introShow;
   StartScreen* wndMain;
   FormScreen* wndNew;
@@ -207,6 +226,10 @@ class Main {
   // The offline atlas when it is the place service; nullptr for the web services.
   services::AtlasBackend* atlasBackend() const;
   void wirePlaceSuggestions();
+  // An edit of the place text that no take has settled yet (the offline atlas only: the web
+  // services search on the lens alone).
+  bool placeEditOpen() const;
+  void onPressBesidePlace(QPointF scenePos);
   void stretch();
   std::array<platform::Element*, 6> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
@@ -214,6 +237,10 @@ class Main {
   // The form's date and time as its fields read, and the save dialog's name, for the lists to
   // open at.
   pick::Current formNow() const;
+  // A date or time chain begins: the tab bar goes and the labels are kept for a cancel.
+  void startChain();
+  // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
+  void dropChain();
   // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
@@ -256,6 +283,9 @@ class Main {
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
+  // The place text that goes with the form's coordinates: the place taken last, a file's, or the
+  // hint. Written by every text the app sets; read when an edit is closed without a take.
+  QString placeTaken_;
   platform::DocumentsFolder documents_;
   PlaceBackendFactory placeBackends_;
   std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
@@ -266,6 +296,7 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
+  std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
   // The chart file last loaded or saved, and the form's texts as they were then.
   std::string chartName_;
   chartfile::Values namedValues_{};

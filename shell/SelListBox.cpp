@@ -45,6 +45,11 @@ ListArea::~ListArea() {
   if (SelListBox::mc == this) SelListBox::mc = nullptr;
 }
 
+void ListArea::setAreaSize(QSizeF size) {
+  setSize(size);
+  back->setSize(size);
+}
+
 void ListArea::closeList() {
   // May run inside the list's own callback, which holds copies of all it needs.
   list_.reset();

@@ -48,6 +48,8 @@ class ListArea : public platform::Element {
   platform::Element* back;  // its size bounds the list and its clip
 
   SelListBox* list() const { return list_.get(); }
+  // The area and its background take a new size; a list open here keeps its own until reopened.
+  void setAreaSize(QSizeF size);
   // Closes the list open here, if any, without calling its callback, and hides the area.
   void closeList();
 

@@ -1,7 +1,5 @@
 #include "shell/intro.h"
 
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,11 +20,9 @@ double progress(qint64 ms, qint64 from, qint64 to) {
 
 }  // namespace
 
-Intro::Intro(QSizeF displaySize) {
+Intro::Intro() {
   const QSizeF design(platform::kDesignWidth, platform::kDesignHeight);
   introBack = new platform::Element(design);
-  introBack->setTransform(QTransform::fromScale(displaySize.width() / design.width(),
-                                                displaySize.height() / design.height()));
   introBack->setFill(look::sky);
   // Presses during the intro reach no control beneath it.
   introBack->onPress([](QPointF) {});
@@ -46,6 +42,16 @@ Intro::Intro(QSizeF displaySize) {
   showAt(0);
 }
 
+void Intro::layOut(double height) {
+  const QSizeF surface(platform::kDesignWidth, height);
+  introBack->setSize(surface);
+  introBackVid->setHeight(height);
+  intro->setSize(surface);
+  drop_ = layout::startDrop(height);
+  ring_->setY(layout::kRingCentre.y() - layout::kRingRadius + drop_);
+  tagline_->setY(layout::kTaglineTop + drop_);
+}
+
 void Intro::showAt(qint64 ms) {
   const double turn = progress(ms, 0, 1700);
   ring_->setRotation(-120 * (1 - turn));
@@ -54,6 +60,6 @@ void Intro::showAt(qint64 ms) {
 
   const double rise = progress(ms, 1000, 2000);
   name_->setOpacity(rise);
-  name_->setY(layout::kNameTop + 24 * (1 - rise));
+  name_->setY(layout::kNameTop + drop_ + 24 * (1 - rise));
   tagline_->setOpacity(progress(ms, 1700, kEndMs));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/element.h"
 #include "platform/text_field.h"
+#include "shell/sky.h"
 
 class Intro {
  public:
@@ -14,18 +15,21 @@ class Intro {
   static constexpr qint64 kEndMs = 2600;         // from here on the last picture stays
   static constexpr qint64 kBackdropMs = 3000;    // the backdrop hides once this has passed
 
-  // The intro fills the display; its parts are laid out in design units and stretched to it.
-  explicit Intro(QSizeF displaySize);
+  // The intro fills the surface, laid out in design units for 480 x 800; Main stretches it.
+  Intro();
+  // The surface's height: the ring and the name stand where the start screen shows them.
+  void layOut(double height);
 
   // Shows the picture at t milliseconds into the intro.
   void showAt(qint64 ms);
 
   platform::Element* introBack;     // the backdrop over the whole app while the intro plays
-  platform::Element* introBackVid;  // the sky behind the ring
+  sky::Backdrop* introBackVid;      // the sky behind the ring
   platform::Element* intro;         // the moving picture: ring, name and tagline
 
  private:
   platform::Element* ring_;
   platform::TextField* name_;
   platform::TextField* tagline_;
+  double drop_ = 0;  // how far the ring and the name sink on a taller surface
 };

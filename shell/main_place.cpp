@@ -1,5 +1,6 @@
 // Main: the place field's search, the position it brings into the form with its notice, and the
 // zone lookups at the place found or at the form's own coordinates.
+#include <QLineEdit>
 #include <QString>
 
 #include <utility>
@@ -43,7 +44,9 @@ void Main::dropPlaceService() {
 }
 
 void Main::onPlaceClear() {
-  if (wndNew->txtPlace->text() == layout::kPlacePlaceholder) wndNew->txtPlace->setText({});
+  if (wndNew->txtPlace->text() != layout::kPlacePlaceholder) return;
+  wndNew->txtPlace->setText({});
+  placeTaken_ = layout::kPlacePlaceholder;  // an edit left without a take shows the hint again
 }
 
 void Main::onPlace() {
@@ -61,6 +64,9 @@ void Main::showSearchBusy(bool busy) {
 
 void Main::gotPos(services::Position position) {
   placeList->close();  // a place is taken, by the keyboard's Enter too
+  // The text searched for now goes with the coordinates.
+  wndNew->txtPlace->lineEdit()->setModified(false);
+  placeTaken_ = wndNew->txtPlace->text();
   map->lng = position.longitude;
   map->lat = position.latitude;
   onDoneSearch();
@@ -72,9 +78,13 @@ void Main::onDoneSearch() {
   wndNew->txtLong->setText(qs(numbers::writeNumber(map->lng)));
   lookUpZone(*wndNew, map->lng, map->lat,
              [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
+  showNotice(qs(place::noticeText(text(wndNew->txtPlace), map->lng, map->lat)));
+}
+
+void Main::showNotice(const QString& text) {
   wndGotLoc->bringToFront();
   wndGotLoc->show();
-  wndGotLoc->txt->setText(qs(place::noticeText(text(wndNew->txtPlace), map->lng, map->lat)));
+  wndGotLoc->txt->setText(text);
   wndGotLoc->fitToText();
   wndGotLoc->onTap([this](QPointF) { wndGotLoc->hide(); });
 }

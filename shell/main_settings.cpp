@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QSettings>
-#include <QTransform>
 
 namespace {
 
@@ -19,9 +18,9 @@ void Main::setUpSettings() {
   wndSettings = new SettingsPanel;
   wndSettings->setZValue(kSettingsZ);
   stage_.scene()->addItem(wndSettings);
-  wndSettings->setTransform(
-      QTransform::fromScale(stage_.displaySize().width() / platform::kDesignWidth,
-                            stage_.displaySize().height() / platform::kDesignHeight));
+  // On the surface as the screens are (Main::stretch keeps it so).
+  wndSettings->setTransform(wndMain->transform());
+  wndSettings->layOut(surfaceHeight);
   wndSettings->hide();
 
   wndMain->btnSettings->onTap([this](QPointF) { onSettings(); });

@@ -3,6 +3,9 @@
 
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
+
 #include <utility>
 
 #include "common/file_size_signal.h"
@@ -15,6 +18,7 @@
 namespace {
 
 // Stacking of the top-level items: screens, then the tab bar, the pop-ups and the intro.
+constexpr double kSkyAroundZ = -10;
 constexpr double kScreenZ = 0;
 constexpr double kTabBarZ = 10;
 constexpr double kPopupZ = 20;
@@ -27,7 +31,7 @@ constexpr double kActiveTab = 1;
 
 Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
            platform::DocumentsFolder documents, PlaceBackendFactory placeBackends)
-    : introShow(QSizeF(stage.displaySize())),
+    : skyAround(sky::backdrop(nullptr, {platform::kDesignWidth, platform::kDesignHeight}, 9)),
       wndMain(new StartScreen),
       wndNew(new FormScreen),
       wndView(new SignsView),
@@ -45,6 +49,9 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       ticker_([this] { return onFrame(); }) {
   common::ignoreFileSizeSignal();  // a save past a size limit fails as a save
   QGraphicsScene* scene = stage_.scene();
+  skyAround->setZValue(kSkyAroundZ);
+  skyAround->setTakesHits(false);
+  scene->addItem(skyAround);
   for (platform::Element* screen : mainScreens()) {
     screen->setZValue(kScreenZ);
     scene->addItem(screen);
@@ -67,6 +74,10 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
   wireInfoDismissal();
 
   buildChartViews();
+  // The intro shows at the display's proportions from its first frame, and every later change
+  // of the display (a phone turned, a window resized) lays the screens out again.
+  stretch();
+  stage_.setDisplayHandler([this] { stretch(); });
   // Flicked lists and texts glide on by this clock.
   platform::Momentum::setClock(&clock_);
   wndGotLoc->hide();
@@ -75,6 +86,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 }
 
 Main::~Main() {
+  stage_.setDisplayHandler({});
   ticker_.stop();
   dropPlaceService();
   platform::Momentum::setClock(nullptr);
@@ -131,22 +143,46 @@ void Main::setUp() {
 }
 
 void Main::stretch() {
-  const double sx = stage_.displaySize().width() / platform::kDesignWidth;
-  const double sy = stage_.displaySize().height() / platform::kDesignHeight;
-  for (platform::Element* full : {static_cast<platform::Element*>(wndMain),
-                                  static_cast<platform::Element*>(wndView),
-                                  static_cast<platform::Element*>(wndChart),
+  // The surface keeps the design's width and takes the display's proportions for its height, so
+  // that one scale serves both axes: a circle stays a circle and a press lands where it shows.
+  // A display wider than 3:5 (a phone on its side, a wide window) keeps the design's height and
+  // shows the surface whole, centred on the night sky.
+  const QSizeF display = stage_.displaySize();
+  if (display.isEmpty()) return;
+  using platform::kDesignHeight;
+  using platform::kDesignWidth;
+  surfaceHeight =
+      std::max(kDesignHeight, std::round(kDesignWidth * display.height() / display.width()));
+  const double scale = std::min(display.width() / kDesignWidth, display.height() / surfaceHeight);
+  const QTransform onDisplay(scale, 0, 0, scale, (display.width() - kDesignWidth * scale) / 2,
+                             (display.height() - surfaceHeight * scale) / 2);
+  for (platform::Element* screen : mainScreens()) screen->setTransform(onDisplay);
+  for (platform::Element* over : {static_cast<platform::Element*>(topButtons),
                                   static_cast<platform::Element*>(wndInfo),
-                                  static_cast<platform::Element*>(wndNew)}) {
-    full->setTransform(QTransform::fromScale(sx, sy));
+                                  static_cast<platform::Element*>(wndGotLoc),
+                                  introShow.introBack}) {
+    over->setTransform(onDisplay);
   }
-  for (platform::Element* wide : {static_cast<platform::Element*>(wndAspects),
-                                  static_cast<platform::Element*>(wndAll),
-                                  static_cast<platform::Element*>(topButtons)}) {
-    wide->setTransform(QTransform::fromScale(sx, 1));
+  if (wndSettings) wndSettings->setTransform(onDisplay);
+  skyAround->resize(display / scale);
+  skyAround->setTransform(QTransform::fromScale(scale, scale));
+
+  introShow.layOut(surfaceHeight);
+  wndMain->layOut(surfaceHeight);
+  wndNew->layOut(surfaceHeight);
+  for (ChartScreen* screen : {static_cast<ChartScreen*>(wndView), wndChart, wndAspects}) {
+    screen->layOut(surfaceHeight);
   }
-  // Not named by the layout rules but shown over the stretched screens: kept in proportion.
-  wndGotLoc->setTransform(QTransform::fromScale(sx, sy));
+  wndAll->layOut(surfaceHeight);
+  wndInfo->layOut(surfaceHeight);
+  wndGotLoc->layOut(surfaceHeight);
+  if (wndSettings) wndSettings->layOut(surfaceHeight);
+  chartWheel->layOut();
+  aspectGrid->layOut();
+  // A chart on show is drawn again at once to the new size; the others are at their next entry.
+  if (!setUp_) return;
+  if (wndChart->isVisible()) DrawChart();
+  if (wndAspects->isVisible()) DrawAspects();
 }
 
 void Main::addEvents() {
@@ -177,6 +213,9 @@ void Main::addEvents() {
 // ---- Screen switching
 
 void Main::showScreen(platform::Element* screen) {
+  // A chain belongs to the form as it is being filled in: leaving the form (a search's answer
+  // shows the tab bar mid-chain) or coming back to it by New chart never keeps one half done.
+  dropChain();
   for (platform::Element* other : mainScreens()) {
     if (other != screen) other->hide();
   }
@@ -225,12 +264,37 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (wndSettings->isVisible()) {
-    onCloseSettings();
-  } else if (wndMain->isVisible()) {
+  if (closeTopLayer()) return true;
+  if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();
+  }
+  return true;
+}
+
+bool Main::closeTopLayer() {
+  // Top first, as a phone's back key goes: what lies over a screen closes before the screen goes.
+  if (wndGotLoc->isVisible()) {
+    wndGotLoc->hide();
+    return true;
+  }
+  if (wndInfo->isVisible()) {
+    closeInfo();
+    return true;
+  }
+  // The suggestions, or the place field's text being typed, close as a tap elsewhere closes them.
+  if (wndNew->isVisible() && closePlaceSuggestions()) return true;
+  if (wndNew->selList->isVisible()) {
+    cancelChain();
+  } else if (wndNew->wndFileSel->isVisible()) {
+    onCancelFile();
+  } else if (wndNew->wndFileSaveSel->isVisible()) {
+    onCancelSaveFile();
+  } else if (wndSettings->isVisible()) {
+    onCloseSettings();
+  } else {
+    return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // Main: the place suggestions of the offline atlas, opened under the place field as the person
-// types and closed when the field loses the focus or a place is taken.
+// types and closed when the field loses the focus or a place is taken; the field's x; and the
+// edit closed without a take, whose text goes back to the place the coordinates belong to.
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QObject>
@@ -29,6 +30,47 @@ void Main::wirePlaceSuggestions() {
                    [this](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason) {
                      if (now != wndNew->txtPlace) placeList->close();
                    });
+  QLineEdit* edit = wndNew->txtPlace->lineEdit();
+  placeTaken_ = edit->text();
+  QObject::connect(edit, &QLineEdit::textChanged, suggestionsLink_.get(),
+                   [this, edit](const QString& now) {
+                     // The x shows while there is text to empty; the hint is none.
+                     wndNew->btnPlaceErase->setVisible(!now.isEmpty() &&
+                                                       now != layout::kPlacePlaceholder);
+                     // A text the app sets (a place taken, a file) is the one that goes with
+                     // the coordinates; the person's own edits are not, until taken.
+                     if (!edit->isModified()) placeTaken_ = now;
+                   });
+  wndNew->btnPlaceErase->onTap([this](QPointF) { onPlaceErase(); });
+  stage_.addPressListener([this](QPointF scenePos) { onPressBesidePlace(scenePos); });
+}
+
+bool Main::placeEditOpen() const {
+  return atlasBackend() && wndNew->txtPlace->lineEdit()->isModified();
+}
+
+void Main::onPressBesidePlace(QPointF scenePos) {
+  // A press in the field's box (its text, the x, the lens) goes on with the edit, and one on a
+  // suggestion keeps the keyboard in the field; anywhere else the edit ends without a take.
+  if (!placeEditOpen() || wndNew->txtPlace->hasFocus()) return;
+  if (wndNew->btnPlace->sceneBoundingRect().contains(scenePos)) return;
+  closePlaceSuggestions();
+}
+
+bool Main::closePlaceSuggestions() {
+  if (!placeList->isVisible() && !placeEditOpen()) return false;
+  placeList->close();
+  wndNew->txtPlace->setText(placeTaken_);
+  wndNew->txtPlace->lineEdit()->setCursorPosition(0);
+  wndNew->txtPlace->clearFocus();
+  return true;
+}
+
+void Main::onPlaceErase() {
+  // As the person's own edit: leaving the field empty brings the place taken last back.
+  wndNew->txtPlace->lineEdit()->clear();
+  placeList->close();
+  wndNew->txtPlace->setFocus(Qt::OtherFocusReason);
 }
 
 void Main::onPlaceTyped() {

@@ -25,6 +25,14 @@ constexpr double kHeadTop = look::kTabBarHeight + 4;
 // Over the reading, where no heading stands between the tab bar and the caption.
 constexpr double kReadingHeadTop = look::kTabBarHeight + 10;
 
+// A file dialog's card: from here to this far above the surface's bottom.
+constexpr double kBoxTop = 104;
+constexpr double kBoxBelow = 88;
+// The form's pick lists open from here down to the surface's bottom.
+constexpr double kListTop = 304;
+// The form's Open and Save buttons stand this far above the surface's bottom.
+constexpr double kFormButtonsAbove = 80;
+
 platform::TextField* heading(QGraphicsItem* parent, const QString& s, double y) {
   return ui::text(parent, s, {look::kMargin, y}, look::kHeading, look::gold, true);
 }
@@ -57,14 +65,15 @@ platform::Element* scrim(QGraphicsItem* parent) {
 // ---- wndMain
 
 StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
-  sky::backdrop(this, kScreen, 1);
-  sky::zodiacRing(this, layout::kRingCentre, layout::kRingRadius);
-  platform::TextField* name = ui::textAcross(this, layout::kName, 0, layout::kNameTop,
-                                             kDesignWidth, look::kTitle, look::gold, true);
-  QFont f = name->font();
+  ground_ = sky::backdrop(this, kScreen, 1);
+  ring_ = sky::zodiacRing(this, layout::kRingCentre, layout::kRingRadius);
+  name_ = ui::textAcross(this, layout::kName, 0, layout::kNameTop, kDesignWidth, look::kTitle,
+                         look::gold, true);
+  QFont f = name_->font();
   f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-  name->setFont(f);
-  ui::textAcross(this, layout::kTagline, 0, layout::kTaglineTop, kDesignWidth, 17, look::lavender);
+  name_->setFont(f);
+  tagline_ = ui::textAcross(this, layout::kTagline, 0, layout::kTaglineTop, kDesignWidth, 17,
+                            look::lavender);
 
   const double left = 60, width = kDesignWidth - 2 * left;
   btnNew = new Button({left, 574, width, look::kButtonHeight}, QStringLiteral("New chart"),
@@ -84,6 +93,19 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
   }
   gear->addCircle(hub, 8.5, 3, look::lavender);
   gear->addCircle(hub, 3.2, 2.2, look::lavender);
+}
+
+void StartScreen::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  ground_->setHeight(height);
+  const double drop = layout::startDrop(height);
+  ring_->setY(layout::kRingCentre.y() - layout::kRingRadius + drop);
+  name_->setY(layout::kNameTop + drop);
+  tagline_->setY(layout::kTaglineTop + drop);
+  const double below = height - kDesignHeight;
+  btnNew->setY(574 + below);
+  btnView->setY(642 + below);
+  btnLoad->setY(710 + below);
 }
 
 // ---- topButtons
@@ -135,39 +157,57 @@ void TabBar::markCurrent(const Tab* tab) {
 
 // ---- wndFileSel, wndFileSaveSel
 
-FileDialog::FileDialog(Kind kind, QGraphicsItem* parent) : platform::Element(kScreen, parent) {
-  scrim(this);
-  const QRectF box(look::kMargin, 104, kContentWidth, 608);
-  card(this, box);
-  txtTitle = ui::text(this, {}, {box.left() + 24, box.top() + 20}, look::kHeading, look::gold,
+FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
+    : platform::Element(kScreen, parent), kind_(kind) {
+  scrim_ = scrim(this);
+  card_ = card(this, {look::kMargin, kBoxTop, kContentWidth, 0});
+  txtTitle = ui::text(this, {}, {look::kMargin + 24, kBoxTop + 20}, look::kHeading, look::gold,
                       true);
-
-  const double buttonWidth = (box.width() - 3 * 20) / 2;
-  double listTop = box.top() + 72;
-  double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
   if (kind == Kind::Save) {
     // The name field, then the buttons, then the names already saved.
-    auto* field = new platform::Element(QSizeF(box.width() - 40, look::kFieldHeight), this);
-    field->setPos(box.left() + 20, box.top() + 68);
+    auto* field = new platform::Element(QSizeF(kContentWidth - 40, look::kFieldHeight), this);
+    field->setPos(look::kMargin + 20, kBoxTop + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
-    buttonsTop = box.top() + 68 + look::kFieldHeight + 16;
-    listTop = buttonsTop + look::kButtonHeight + 16;
+    // Under the field, why a name was not saved; empty until a save fails.
+    txtProblem = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 68 + look::kFieldHeight + 6,
+                                kContentWidth - 48, look::kCaption, look::warning, false,
+                                Qt::AlignLeft);
   }
-  btnCancel = new Button({box.left() + 20, buttonsTop, buttonWidth, look::kButtonHeight},
-                         QStringLiteral("Cancel"), Button::Style::Secondary, this);
-  btnOK = new Button({box.left() + 40 + buttonWidth, buttonsTop, buttonWidth, look::kButtonHeight},
-                     QStringLiteral("OK"), Button::Style::Primary, this);
-
-  const double listBottom = kind == Kind::Save ? box.bottom() - 16 : buttonsTop - 16;
-  const QSizeF listSize(box.width() - 2, listBottom - listTop);
-  selList = new ListArea(listSize, 48, this);
-  selList->setPos(box.left() + 1, listTop);
+  const QRectF button(0, 0, (kContentWidth - 3 * 20) / 2, look::kButtonHeight);
+  btnCancel = new Button(button, QStringLiteral("Cancel"), Button::Style::Secondary, this);
+  btnOK = new Button(button, QStringLiteral("OK"), Button::Style::Primary, this);
+  selList = new ListArea(QSizeF(kContentWidth - 2, 0), 48, this);
   selList->back->setFill(look::surface);
   selList->hide();
-  MASK = new platform::Element(listSize, this);
-  MASK->setPos(selList->pos());
+  MASK = new platform::Element(QSizeF(), this);
   MASK->setTakesHits(false);
+  layOut(kDesignHeight);
+}
+
+void FileDialog::layOut(double height) {
+  // The card keeps its margins from the surface's top and bottom; the list takes what it gains.
+  setSize(QSizeF(kDesignWidth, height));
+  scrim_->setSize(size());
+  const QRectF box(look::kMargin, kBoxTop, kContentWidth, height - kBoxTop - kBoxBelow);
+  card_->setSize(box.size());
+
+  const double buttonWidth = btnCancel->size().width();
+  double listTop = box.top() + 72;
+  double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
+  if (kind_ == Kind::Save) {
+    buttonsTop = box.top() + 68 + look::kFieldHeight + 40;  // room for the problem line
+    listTop = buttonsTop + look::kButtonHeight + 16;
+  }
+  btnCancel->setPos(box.left() + 20, buttonsTop);
+  btnOK->setPos(box.left() + 40 + buttonWidth, buttonsTop);
+
+  const double listBottom = kind_ == Kind::Save ? box.bottom() - 16 : buttonsTop - 16;
+  const QSizeF listSize(box.width() - 2, listBottom - listTop);
+  selList->setAreaSize(listSize);
+  selList->setPos(box.left() + 1, listTop);
+  MASK->setSize(listSize);
+  MASK->setPos(selList->pos());
 }
 
 // ---- wndNew
@@ -196,9 +236,9 @@ void ValueBox::check() {
 }
 
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
-  auto* ground = new platform::Element(kScreen, this);
-  ground->setFill(look::sky);
-  sky::stars(ground, {0, 0, kDesignWidth, 120}, 30, 2);
+  ground_ = new platform::Element(kScreen, this);
+  ground_->setFill(look::sky);
+  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 2);
   heading(this, QStringLiteral("Birth data"), 76);
 
   caption(this, QStringLiteral("DATE OF BIRTH"), 126);
@@ -212,9 +252,18 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
-  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60, 40},
+  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60 - 44, 40},
                       layout::kPlacePlaceholder);
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
+  txtPlace->setSelectAllOnFirstTap(true);
+  btnPlaceErase =
+      new Button({kContentWidth - 54 - 44, 4, 44, 48}, {}, Button::Style::Quiet, btnPlace);
+  btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
+  auto* cross = new platform::LineLayer(btnPlaceErase);
+  cross->addCircle({22, 24}, 11, 1.6, look::muted);
+  cross->addLine({17.5, 19.5}, {26.5, 28.5}, 2, look::muted);
+  cross->addLine({26.5, 19.5}, {17.5, 28.5}, 2, look::muted);
+  btnPlaceErase->hide();
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
@@ -243,9 +292,10 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
                  look::kMargin + 2, 578, kContentWidth - 4, look::kCaption, look::muted, false,
                  Qt::AlignLeft);
 
-  btnLoad = new Button({look::kMargin, 720, half, look::kButtonHeight}, QStringLiteral("Open"),
-                       Button::Style::Secondary, this);
-  btnSave = new Button({look::kMargin + half + 12, 720, half, look::kButtonHeight},
+  const double buttonsTop = kDesignHeight - kFormButtonsAbove;
+  btnLoad = new Button({look::kMargin, buttonsTop, half, look::kButtonHeight},
+                       QStringLiteral("Open"), Button::Style::Secondary, this);
+  btnSave = new Button({look::kMargin + half + 12, buttonsTop, half, look::kButtonHeight},
                        QStringLiteral("Save"), Button::Style::Primary, this);
 
   txtYear = hiddenField(this);
@@ -256,8 +306,9 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
 
   // The pick lists slide up over the lower part of the form, under the date and time labels,
   // which show the picks as a chain goes on.
-  selList = new ListArea(QSizeF(kDesignWidth, kDesignHeight - 304), look::kListTitleHeight, this);
-  selList->setPos(0, 304);
+  selList = new ListArea(QSizeF(kDesignWidth, kDesignHeight - kListTop), look::kListTitleHeight,
+                         this);
+  selList->setPos(0, kListTop);
   selList->title->setFill(look::surfaceHigh);
   selList->setZValue(5);
 
@@ -269,6 +320,16 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   wndFileSaveSel->hide();
 }
 
+void FormScreen::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  ground_->setSize(size());
+  btnLoad->setY(height - kFormButtonsAbove);
+  btnSave->setY(height - kFormButtonsAbove);
+  selList->setAreaSize(QSizeF(kDesignWidth, height - kListTop));
+  wndFileSel->layOut(height);
+  wndFileSaveSel->layOut(height);
+}
+
 // ---- wndView, wndChart, wndAspects
 
 ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* parent)
@@ -277,6 +338,11 @@ ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* par
   this->title = heading(this, title, 80);
   head = new ChartHead(kContentWidth, this->title, this);
   head->setPos(look::kMargin, kHeadTop);
+}
+
+void ChartScreen::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  back->setHeight(height);
 }
 
 // ---- wndGotLoc
@@ -291,6 +357,8 @@ Notice::Notice(QGraphicsItem* parent) : platform::Element(QSizeF(400, 200), pare
   fitToText();
 }
 
+void Notice::layOut(double height) { setY(300 + (height - kDesignHeight) / 2); }
+
 void Notice::fitToText() {
   const double hintTop = txt->y() + txt->height() + 8;
   hint->setY(hintTop);
@@ -303,19 +371,33 @@ ReadingPanel::ReadingPanel()
     : TextPanel(kScreen, {look::kMargin, look::kTabBarHeight + 8, kContentWidth,
                           kDesignHeight - look::kTabBarHeight - 8},
                 TextPanel::Kind::Reading) {
-  sky::backdrop(this, kScreen, 4);
+  sky::Backdrop* ground = sky::backdrop(this, kScreen, 4);
   head = new ChartHead(kContentWidth, nullptr, this);
   head->setPos(look::kMargin, kReadingHeadTop);
   fitUnderHead();
+  // The text reads on to the surface's bottom.
+  setLayOut([this, ground](double height) {
+    ground->setHeight(height);
+    MASK->setSize(QSizeF(MASK->size().width(), height - MASK->y()));
+  });
 }
 
 void ReadingPanel::fitUnderHead() { setMaskTop(head->y() + head->bottom() + 4); }
 
 TextPanel* makePopupPanel() {
   auto* panel = new TextPanel(kScreen, {40, 112, 400, 610}, TextPanel::Kind::Popup);
-  scrim(panel);
-  card(panel, {20, 92, 440, 680});
-  ui::textAcross(panel, QStringLiteral("Tap to close \u00B7 drag to read on"), 20, 738, 440,
-                 look::kCaption, look::muted);
+  platform::Element* dim = scrim(panel);
+  platform::Element* box = card(panel, {20, 92, 440, 680});
+  platform::TextField* hint =
+      ui::textAcross(panel, QStringLiteral("Tap to close \u00B7 drag to read on"), 20, 738, 440,
+                     look::kCaption, look::muted);
+  // A taller surface gives the reading more lines; the card keeps its margins.
+  panel->setLayOut([panel, dim, box, hint](double height) {
+    const double more = height - kDesignHeight;
+    dim->setSize(QSizeF(kDesignWidth, height));
+    box->setSize(QSizeF(440, 680 + more));
+    panel->MASK->setSize(QSizeF(400, 610 + more));
+    hint->setY(738 + more);
+  });
   return panel;
 }

@@ -1,5 +1,7 @@
-// The screens and pop-ups of the app as laid out on the 480 x 800 design surface, with the
-// controls the shell wires. Each exists once; Main shows, hides and stretches them.
+// The screens and pop-ups of the app as laid out on the design surface, 480 units wide and as tall
+// as the display's proportions make it (800 at least), with the controls the shell wires. Each
+// exists once, built for 480 x 800; Main shows, hides and stretches them, and layOut(height) moves
+// what stands by the surface's bottom or fills its height.
 #pragma once
 
 #include <QPointF>
@@ -12,6 +14,7 @@
 #include "platform/text_field.h"
 #include "shell/SelListBox.h"
 #include "shell/busy_mark.h"
+#include "shell/sky.h"
 #include "shell/chart_head.h"
 #include "shell/text_panel.h"
 #include "shell/value_checks.h"
@@ -27,6 +30,9 @@ inline constexpr double kNameTop = 452;
 inline constexpr double kTaglineTop = 512;
 inline const QString kName = QStringLiteral("Orbisca");
 inline const QString kTagline = QStringLiteral("Your birth chart, read in the stars");
+// On a taller surface the ring, the name and the tagline sink by this much, to the middle of the
+// room above the start screen's buttons, which keep their distance from the bottom.
+inline double startDrop(double surfaceHeight) { return (surfaceHeight - 800) / 2; }
 // What the place field holds until a place is typed or taken: no place.
 inline const QString kPlacePlaceholder = QStringLiteral("City, Country");
 
@@ -36,10 +42,17 @@ inline const QString kPlacePlaceholder = QStringLiteral("City, Country");
 class StartScreen : public platform::Element {
  public:
   explicit StartScreen(QGraphicsItem* parent = nullptr);
+  void layOut(double height);
   ui::Button* btnNew;
   ui::Button* btnView;
   ui::Button* btnLoad;
   ui::Button* btnSettings;  // the gear in the top right corner
+
+ private:
+  sky::Backdrop* ground_;
+  platform::Element* ring_;
+  platform::TextField* name_;
+  platform::TextField* tagline_;
 };
 
 // A tab of the tab bar: a symbol over a name.
@@ -71,12 +84,19 @@ class FileDialog : public platform::Element {
  public:
   enum class Kind { Load, Save };
   FileDialog(Kind kind, QGraphicsItem* parent);
+  void layOut(double height);
   platform::TextField* txtTitle;
   platform::LineEdit* txtFile = nullptr;  // the save dialog's name field
+  platform::TextField* txtProblem = nullptr;  // the save dialog's line on a save that failed
   ListArea* selList;
   platform::Element* MASK;  // the list's visible height
   ui::Button* btnCancel;
   ui::Button* btnOK;
+
+ private:
+  Kind kind_;
+  platform::Element* scrim_;
+  platform::Element* card_;
 };
 
 // A boxed, editable value of the form with its caption, and a note beside the caption when the
@@ -97,12 +117,16 @@ class ValueBox : public platform::Element {
 class FormScreen : public platform::Element {
  public:
   explicit FormScreen(QGraphicsItem* parent = nullptr);
+  void layOut(double height);
 
   ui::Button* btnBirthDate;
   ui::Button* btnBirthTime;
   platform::Element* btnPlace;
   platform::LineEdit* txtPlace;  // the place text, inside btnPlace
   ui::Button* btnSearch;         // inside btnPlace
+  // The x before the lens that empties the place text, shown while there is text to empty;
+  // a press on it leaves the keyboard in the field.
+  ui::Button* btnPlaceErase;
   platform::LineLayer* searchLens;  // btnSearch's symbol, hidden while a search runs
   BusyMark* searchBusy;             // in the symbol's place while a search runs
   ui::Button* btnLoad;
@@ -126,6 +150,9 @@ class FormScreen : public platform::Element {
   platform::LineEdit* txtDayLight;
   platform::LineEdit* txtLat;
   platform::LineEdit* txtLong;
+
+ private:
+  platform::Element* ground_;
 };
 
 // wndView, wndChart and wndAspects: a ground, a heading and the chart's head under it; the
@@ -133,7 +160,8 @@ class FormScreen : public platform::Element {
 class ChartScreen : public platform::Element {
  public:
   ChartScreen(const QString& heading, unsigned seed, QGraphicsItem* parent = nullptr);
-  platform::Element* back;
+  void layOut(double height);
+  sky::Backdrop* back;
   platform::TextField* title;
   ChartHead* head;
 };
@@ -142,6 +170,7 @@ class ChartScreen : public platform::Element {
 class Notice : public platform::Element {
  public:
   explicit Notice(QGraphicsItem* parent = nullptr);
+  void layOut(double height);  // the notice stands in the middle of the surface
   // The box grows or shrinks to its text, with the closing hint under it.
   void fitToText();
   platform::TextField* txt;

@@ -7,6 +7,7 @@
 
 #include "platform/line_layer.h"
 #include "platform/stage.h"
+#include "shell/data_credits.h"
 #include "shell/look.h"
 #include "shell/scroll_limits.h"
 #include "shell/sky.h"
@@ -160,9 +161,9 @@ double chipLines(std::array<SettingsChip*, N>& chips, const QString (&labels)[N]
 
 SettingsPanel::SettingsPanel(QGraphicsItem* parent)
     : platform::Element(kScreen, parent), drag_(nullptr, platform::Drag::Axis::Y) {
-  auto* ground = new platform::Element(kScreen, this);
-  ground->setFill(look::sky);  // takes every press that no control takes
-  sky::stars(ground, {0, 0, kDesignWidth, 120}, 30, 7);
+  ground_ = new platform::Element(kScreen, this);
+  ground_->setFill(look::sky);  // takes every press that no control takes
+  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 7);
 
   view_ = new platform::Element(QSizeF(kDesignWidth, kScreen.height() - kPageTop), this);
   view_->setPos(0, kPageTop);
@@ -244,11 +245,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   txtCredits = ui::textAcross(
       creditsCard,
-      QStringLiteral("Offline atlas: place names, positions and time zones from GeoNames "
-                     "(geonames.org), licensed under Creative Commons Attribution 4.0 "
-                     "(CC BY 4.0).\n"
-                     "Historical time zones: the IANA time zone database.\n"
-                     "Web services: Google Maps Geocoding and Time Zone APIs."),
+      QString::fromStdString(form::dataCredits()),
       20, 16, kContentWidth - 40, look::kCaption + 1, look::lavender, false, Qt::AlignLeft);
   creditsCard->setSize(QSizeF(kContentWidth, txtCredits->height() + 32));
   page->setSize(QSizeF(kDesignWidth, creditsCard->y() + creditsCard->size().height() + kPageEnd));
@@ -277,6 +274,14 @@ void SettingsPanel::onChoice(platform::Element* control, std::function<void()> a
   control->onTap([this, act = std::move(act)](QPointF) {
     if (std::abs(page->y() - pressTop_) < kScrollSlop) act();
   });
+}
+
+void SettingsPanel::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  ground_->setSize(size());
+  // The page's window reaches the surface's bottom; the page stays within its new limits.
+  view_->setSize(QSizeF(kDesignWidth, height - kPageTop));
+  scrollTo(scrolledBy());
 }
 
 void SettingsPanel::showSettings(const AppSettings& settings) {

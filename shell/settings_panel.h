@@ -65,6 +65,8 @@ class SettingsChip : public platform::Element {
 class SettingsPanel : public platform::Element {
  public:
   explicit SettingsPanel(QGraphicsItem* parent = nullptr);
+  // The surface's height: the ground fills it.
+  void layOut(double height);
 
   // Shows the settings: the switch, the chosen service and the stored key, masked.
   void showSettings(const AppSettings& settings);
@@ -94,6 +96,7 @@ class SettingsPanel : public platform::Element {
   platform::Element* page;  // what scrolls
 
  private:
+  platform::Element* ground_;
   platform::Element* view_;  // the page's window, under the heading
   platform::Drag drag_;
   double pressTop_ = 0;  // the page's top when the press began

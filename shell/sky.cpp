@@ -34,24 +34,43 @@ QPointF onCircle(QPointF centre, double r, double deg) {
 
 }  // namespace
 
-platform::Element* backdrop(QGraphicsItem* parent, QSizeF size, unsigned seed) {
-  auto* ground = new platform::Element(size, parent);
-  ground->setFill(look::sky);
+Backdrop::Backdrop(QSizeF size, unsigned seed, QGraphicsItem* parent)
+    : platform::Element(size, parent), seed_(seed) {
+  setFill(look::sky);
+  paintSky();
+}
+
+void Backdrop::resize(QSizeF newSize) {
+  if (newSize == size()) return;
+  setSize(newSize);
+  paintSky();
+}
+
+void Backdrop::paintSky() {
+  delete glow_;
+  delete field_;
+  const QSizeF area = size();
   // A faint glow high on the screen keeps a flat navy from looking like an empty page.
-  auto* glow = new platform::LineLayer(ground);
+  glow_ = new platform::LineLayer(this);
   for (int k = 0; k < 6; ++k) {
     QColor c = look::skyHigh;
     c.setAlpha(60);
-    glow->addCircle({size.width() / 2, size.height() * 0.18}, 340 - 50.0 * k, 0, Qt::transparent,
-                    c);
+    glow_->addCircle({area.width() / 2, area.height() * 0.18}, 340 - 50.0 * k, 0, Qt::transparent,
+                     c);
   }
-  platform::LineLayer* field = stars(ground, QRectF(QPointF(0, 0), size),
-                                     static_cast<int>(size.width() * size.height() / 4000), seed);
+  field_ = stars(this, QRectF(QPointF(0, 0), area),
+                 static_cast<int>(area.width() * area.height() / 4000), seed_);
+  // Under whatever else stands on the ground (a chart's face, the aspect key).
+  glow_->setZValue(-2);
+  field_->setZValue(-1);
   // The glow's large soft discs and the hundred star dots never change: painted once, then
   // reused from a pixmap on every repaint of the screen.
-  glow->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-  field->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-  return ground;
+  glow_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  field_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+Backdrop* backdrop(QGraphicsItem* parent, QSizeF size, unsigned seed) {
+  return new Backdrop(size, seed, parent);
 }
 
 platform::LineLayer* stars(QGraphicsItem* parent, QRectF area, int count, unsigned seed) {

@@ -51,6 +51,11 @@ void TextPanel::setTabBar(platform::Element* tabBar) {
   });
 }
 
+void TextPanel::layOut(double height) {
+  setSize(QSizeF(size().width(), height));
+  if (layOut_) layOut_(height);
+}
+
 void TextPanel::setMaskTop(double top) {
   const double bottom = MASK->y() + MASK->size().height();
   MASK->setPos(MASK->x(), top);

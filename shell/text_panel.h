@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
+
 #include "platform/drag.h"
 #include "platform/element.h"
 #include "platform/momentum.h"
@@ -42,6 +44,11 @@ class TextPanel : public platform::Element {
   // is brought back within the limits.
   void setMaskTop(double top);
 
+  // A new surface height: the panel takes it and its maker's rule moves its parts (the mask
+  // among them); the block's limits apply from the next move on.
+  void setLayOut(std::function<void(double height)> rule) { layOut_ = std::move(rule); }
+  void layOut(double height);
+
   // The move rules, with the pointer in the panel's units.
   void pointerMoved(QPointF panelPos);
 
@@ -61,5 +68,6 @@ class TextPanel : public platform::Element {
 
   platform::Drag drag_;
   platform::Momentum momentum_;
+  std::function<void(double)> layOut_;
   bool pressedOnce_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <string>
@@ -166,6 +167,29 @@ TEST_F(PointerTest, PressOnALineEditReachesTheElementHoldingIt) {
   EXPECT_EQ(log, (Log{"edit press", "place press", "place release", "place tap"}));
   EXPECT_EQ(edit->text(), "City, Country");
   support::saveScreenshot(stage, "platform_line_edit");
+}
+
+TEST_F(PointerTest, TheTapThatBringsTheKeyboardSelectsAllAndLaterTapsPlaceTheCursor) {
+  Element* other = button("other", {20, 200, 100, 60});
+  auto* edit = new platform::LineEdit({300, 40}, button("place", {20, 20, 400, 60}));
+  edit->setPos(10, 10);
+  edit->setSelectAllOnFirstTap(true);
+  edit->setText("Chicago, Illinois, United States");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    pointer.tap(*edit);
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->lineEdit()->selectedText(), edit->text());
+    pointer.tap(*edit);
+    EXPECT_FALSE(edit->lineEdit()->hasSelectedText());
+    EXPECT_GT(edit->lineEdit()->cursorPosition(), 0);
+    pointer.tap(*other);  // the keyboard leaves; the next tap into the field is a first again
+    EXPECT_FALSE(edit->hasFocus());
+  }
+  // Without the option a first tap places the cursor as a line edit does.
+  edit->setSelectAllOnFirstTap(false);
+  pointer.tap(*edit);
+  EXPECT_FALSE(edit->lineEdit()->hasSelectedText());
 }
 
 TEST_F(PointerTest, MovesGoToTheElementUnderThePointerOnlyWhilePressed) {

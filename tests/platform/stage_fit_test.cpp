@@ -9,48 +9,39 @@
 
 namespace {
 
-// Where the display's rectangle lies in the window.
-QRect shownRect(platform::Stage& stage) {
-  return stage.view()->mapFromScene(stage.scene()->sceneRect()).boundingRect();
-}
-
-TEST(StageInAWindow, ShowsTheWholeDisplayScaledToFitAndCentred) {
-  platform::Stage stage;  // the 480 x 800 design surface
-  auto* corner = new platform::Element({60, 40});
-  corner->setPos(420, 760);  // the bottom right, where a tab bar's last tab would be
+TEST(StageInAWindow, TheDisplayFollowsTheWindowAndTellsOfEachChange) {
+  platform::Stage stage;
+  std::vector<QSize> told;
+  stage.setDisplayHandler([&] { told.push_back(stage.displaySize()); });
+  auto* corner = new platform::Element({40, 40});
   int taps = 0;
   corner->onTap([&](QPointF) { ++taps; });
   stage.scene()->addItem(corner);
 
-  struct Case {
-    QSize window;
-    double scale;
-  };
-  const Case cases[] = {
-      {{360, 640}, 0.75},   // a small screen: narrower and shorter than the design
-      {{480, 800}, 1},
-      {{960, 1000}, 1.25},  // an enlarged window: the height decides, centred across
-      {{300, 1000}, 0.625},
-  };
-  stage.showScaledInWindow(cases[0].window);
+  stage.showInWindow({360, 640});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(stage.view()));
   support::Pointer pointer(stage);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.window.width());
-    stage.view()->resize(c.window);
+  const QSize windows[] = {{360, 640}, {720, 1600}, {800, 480}, {300, 1000}};
+  for (const QSize& window : windows) {
+    SCOPED_TRACE(window.width());
+    stage.view()->resize(window);
     QCoreApplication::processEvents();
-    EXPECT_DOUBLE_EQ(stage.viewScale(), c.scale);
-    const QRect shown = shownRect(stage);
-    const QRect window = stage.view()->viewport()->rect();
-    EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(shown)) << "the whole display shows";
-    EXPECT_NEAR(shown.center().x(), window.center().x(), 1);
-    EXPECT_NEAR(shown.center().y(), window.center().y(), 1);
-    EXPECT_NEAR(shown.width() / double(shown.height()), 480.0 / 800.0, 0.01);
+    const QSize inside = stage.view()->viewport()->size();
+    EXPECT_EQ(stage.displaySize(), inside);
+    EXPECT_EQ(stage.scene()->sceneRect(), QRectF(QPointF(0, 0), QSizeF(inside)));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), inside) << "the handler hears the new size";
+    EXPECT_TRUE(stage.view()->transform().isIdentity()) << "display pixels are window pixels";
+    // The bottom right corner of the display, wherever the window puts it.
+    corner->setPos(inside.width() - 40, inside.height() - 40);
     const int before = taps;
     pointer.tap(*corner);
     EXPECT_EQ(taps, before + 1) << "a tap reaches the corner at this size";
-    EXPECT_EQ(stage.displaySize(), QSize(480, 800)) << "the design units do not change";
   }
+  const std::size_t changes = told.size();
+  stage.view()->resize(windows[3]);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told.size(), changes) << "the same size again is no change";
 }
 
 }  // namespace

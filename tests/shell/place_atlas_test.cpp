@@ -113,6 +113,147 @@ TEST_F(PlaceAtlas, ATapTakesThePlaceItsOwnZoneAndShowsTheNotice) {
   EXPECT_EQ(form.txtDayLight->text(), "0");
 }
 
+TEST_F(PlaceAtlas, BackKeyClosesTheSuggestionsThenTheNoticeBeforeLeavingTheForm) {
+  type("Springfield, Ill");
+  ASSERT_TRUE(list().isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_FALSE(form.txtPlace->hasFocus()) << "the keyboard goes down with the list";
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{&form});
+
+  clearField();
+  type("Springfield, Ill");
+  pointer.tap(*list().row(0));
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{&form});
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+  EXPECT_FALSE(app.stage.quitRequested());
+}
+
+// Springfield, Illinois taken from the suggestions, its notice tapped away.
+class PlaceTaken : public PlaceAtlas {
+ protected:
+  void SetUp() override {
+    PlaceAtlas::SetUp();
+    type("Springfield, Ill");
+    ASSERT_EQ(list().rowsShown(), 1u);
+    pointer.tap(*list().row(0));
+    settle();
+    pointer.tap(*main.wndGotLoc);
+    ASSERT_EQ(form.txtPlace->text(), kTaken);
+    ASSERT_FALSE(form.txtPlace->hasFocus());
+    taken = formValues();
+  }
+  std::vector<QString> formValues() {
+    return {form.txtLat->text(), form.txtLong->text(), form.txtZone->text(),
+            form.txtDayLight->text()};
+  }
+  static constexpr const char* kTaken = "Springfield, Illinois, United States";
+  std::vector<QString> taken;
+};
+
+TEST_F(PlaceTaken, TheFirstTapSelectsTheWholeTextSoTypingReplacesIt) {
+  pointer.tap(*form.txtPlace);
+  ASSERT_TRUE(form.txtPlace->hasFocus());
+  EXPECT_EQ(form.txtPlace->lineEdit()->selectedText(), kTaken);
+  typeInto(form.txtPlace->lineEdit(), "Lond");
+  EXPECT_EQ(form.txtPlace->text(), "Lond");
+  ASSERT_TRUE(list().isVisible());
+  // Taps while the keyboard is in the field place the cursor.
+  pointer.tap(*form.txtPlace);
+  EXPECT_FALSE(form.txtPlace->lineEdit()->hasSelectedText());
+  typeInto(form.txtPlace->lineEdit(), "on");
+  EXPECT_EQ(form.txtPlace->text().size(), 6);
+}
+
+TEST_F(PlaceTaken, TheXEmptiesTheFieldAndLeavesTheKeyboardInIt) {
+  ASSERT_TRUE(form.btnPlaceErase->isVisible());
+  app.screenshot("place_field_with_x");
+  pointer.tap(*form.btnPlaceErase);
+  EXPECT_EQ(form.txtPlace->text(), "");
+  EXPECT_TRUE(form.txtPlace->hasFocus());
+  EXPECT_FALSE(form.btnPlaceErase->isVisible());
+  EXPECT_EQ(formValues(), taken);
+  typeInto(form.txtPlace->lineEdit(), "Lo");
+  EXPECT_TRUE(form.btnPlaceErase->isVisible());
+  EXPECT_TRUE(list().isVisible());
+  // The x while suggestions show closes them with the text, and the keyboard stays.
+  pointer.tap(*form.btnPlaceErase);
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_TRUE(form.txtPlace->hasFocus());
+  // The hint is no text to empty.
+  form.txtPlace->setText("City, Country");
+  EXPECT_FALSE(form.btnPlaceErase->isVisible());
+}
+
+TEST_F(PlaceTaken, SuggestionsClosedWithoutATakeBringThePlaceTakenBack) {
+  const auto typeAgain = [&](const QString& keys) {
+    pointer.tap(*form.txtPlace);
+    typeInto(form.txtPlace->lineEdit(), keys);
+    ASSERT_TRUE(list().isVisible());
+  };
+  // A tap elsewhere on the form.
+  typeAgain("Paris");
+  pointer.tapAt(QPointF(240, 660));
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_EQ(form.txtPlace->text(), kTaken);
+  EXPECT_EQ(formValues(), taken);
+  // A tap that opens the date chain.
+  typeAgain("Paris");
+  pointer.tap(*form.btnBirthDate);
+  EXPECT_EQ(form.txtPlace->text(), kTaken);
+  ASSERT_TRUE(form.selList->isVisible());
+  form.selList->closeList();
+  main.onNew();
+  // The back key closes the suggestions alone; the next one leaves the form.
+  typeAgain("Paris");
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_EQ(form.txtPlace->text(), kTaken);
+  EXPECT_FALSE(form.txtPlace->hasFocus());
+  EXPECT_TRUE(form.isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_TRUE(main.wndMain->isVisible());
+  EXPECT_EQ(formValues(), taken);
+  // An edit too short for suggestions is no take either.
+  pointer.tap(*main.wndMain->btnNew);
+  pointer.tap(*form.txtPlace);
+  typeInto(form.txtPlace->lineEdit(), "P");
+  pointer.tapAt(QPointF(240, 660));
+  EXPECT_EQ(form.txtPlace->text(), kTaken);
+  // A place taken from a new search is the one that comes back from then on.
+  typeAgain("Paris");
+  pointer.tap(*list().row(0));
+  settle();
+  pointer.tap(*main.wndGotLoc);
+  const QString paris = form.txtPlace->text();
+  EXPECT_NE(paris, kTaken);
+  typeAgain("York");
+  pointer.tapAt(QPointF(240, 660));
+  EXPECT_EQ(form.txtPlace->text(), paris);
+}
+
+TEST_F(PlaceTaken, TheSearchButtonTakesTheTextAndAFileItsCity) {
+  pointer.tap(*form.txtPlace);
+  typeInto(form.txtPlace->lineEdit(), "sao paulo");
+  pointer.tap(*form.btnSearch);
+  settle();
+  pointer.tap(*main.wndGotLoc);
+  pointer.tapAt(QPointF(240, 660));
+  EXPECT_EQ(form.txtPlace->text(), "sao paulo");  // taken as typed, with its coordinates
+  EXPECT_EQ(form.txtLat->text(), "-23.5475");
+  // A lens that finds nothing leaves the coordinates, and the text goes back at the next tap.
+  pointer.tap(*form.txtPlace);
+  typeInto(form.txtPlace->lineEdit(), "Xyzzyville");
+  pointer.tap(*form.btnSearch);
+  settle();
+  pointer.tapAt(QPointF(240, 660));
+  EXPECT_EQ(form.txtPlace->text(), "sao paulo");
+}
+
 TEST_F(PlaceAtlas, NoMatchSaysSoAndLeavesTheFormAsItIs) {
   const std::vector<QString> before = {form.txtLat->text(), form.txtLong->text(),
                                        form.txtZone->text(), form.txtDayLight->text()};
@@ -143,10 +284,10 @@ TEST_F(PlaceAtlas, AFieldUnderADialogOrAListTakesNoPressAndNoKeys) {
   for (FileDialog* dialog : {form.wndFileSel, form.wndFileSaveSel}) {
     type("lon");
     ASSERT_TRUE(list().isVisible());
-    const QString typed = form.txtPlace->text();
     pointer.tap(dialog == form.wndFileSel ? *form.btnLoad : *form.btnSave);
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(list().isVisible());
+    const QString typed = form.txtPlace->text();
     pointer.tapAt(over(form.txtPlace));
     EXPECT_FALSE(form.txtPlace->hasFocus());
     support::pressKey(app.stage, Qt::Key_Backspace);  // the keyboard's next key
@@ -184,7 +325,8 @@ TEST_F(PlaceAtlas, AFieldTheKeyboardLeftDoesNotTakeItBackWhenTheFormShowsAgain) 
   EXPECT_FALSE(form.txtPlace->hasFocus());
   support::pressKey(app.stage, Qt::Key_Backspace);
   EXPECT_FALSE(list().isVisible()) << "suggestions over the dialog";
-  EXPECT_EQ(form.txtPlace->text(), "lon");
+  // The edit left without a take gave the field its hint back.
+  EXPECT_EQ(form.txtPlace->text(), "City, Country");
 }
 
 TEST_F(PlaceAtlas, TheSearchButtonTakesTheBestMatchOfTheTextAsTyped) {
@@ -256,7 +398,10 @@ TEST(PlaceAtlasOutOfTheBox, FindsSydneySaoPauloAndMunchen) {
   for (const Case c : {Case{"Sydney", "Sydney", "-33.86785"}, Case{"sao paulo", "São Paulo", "-23.5475"},
                        Case{"München", "Munich", "48.13743"}}) {
     SCOPED_TRACE(c.typed);
+    // The notice of the place taken before lies over the field until a tap closes it.
+    if (app.main.wndGotLoc->isVisible()) app.pointer.tap(*app.main.wndGotLoc);
     app.pointer.tap(*form.txtPlace);
+    ASSERT_TRUE(form.txtPlace->hasFocus());
     form.txtPlace->lineEdit()->selectAll();
     typeInto(form.txtPlace->lineEdit(), QString::fromUtf8(c.typed));
     ASSERT_TRUE(app.main.placeList->isVisible());

@@ -1,0 +1,190 @@
+// The design surface on displays of every shape: 480 units wide and as tall as the display's
+// proportions make it, drawn at one scale on both axes, every screen laid out to that height, and
+// a display wider than 3:5 showing the 480 x 800 surface whole in its middle.
+#include <gtest/gtest.h>
+
+#include <QTransform>
+
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+using apptest::App;
+
+struct Shape {
+  const char* what;
+  QSize display;
+  double height;  // of the surface, in design units
+  double scale;   // design units to display pixels
+  QPointF offset; // the surface's top left on the display
+};
+
+const Shape kShapes[] = {
+    {"360x720, the smallest phones", {360, 720}, 960, 0.75, {0, 0}},
+    {"720x1600", {720, 1600}, 1067, 1600.0 / 1067, {(720 - 480 * 1600.0 / 1067) / 2, 0}},
+    {"1080x2340", {1080, 2340}, 1040, 2.25, {0, 0}},
+    {"1440x3200", {1440, 3200}, 1067, 3200.0 / 1067, {(1440 - 480 * 3200.0 / 1067) / 2, 0}},
+    {"480x800, the design's own", {480, 800}, 800, 1, {0, 0}},
+    {"800x480, a phone on its side", {800, 480}, 800, 0.6, {256, 0}},
+    {"720x1000, a wide window", {720, 1000}, 800, 1.25, {60, 0}},
+};
+
+QString shotName(const Shape& shape, const char* screen) {
+  return QStringLiteral("surface_%1x%2_%3")
+      .arg(shape.display.width())
+      .arg(shape.display.height())
+      .arg(QLatin1String(screen));
+}
+
+// The item's rectangle on the display.
+QRectF onDisplay(const QGraphicsItem& item) { return item.sceneBoundingRect(); }
+
+void expectInside(const QRectF& inner, QSize display) {
+  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(display)).adjusted(-1, -1, 1, 1).contains(inner))
+      << inner.x() << "," << inner.y() << " " << inner.width() << "x" << inner.height();
+}
+
+// The second row of an open pick list that shows whole under its title.
+SelItem* shownRow(const ListArea& area) {
+  const QRectF title = area.title->sceneBoundingRect();
+  const QRectF shown(title.bottomLeft(), area.sceneBoundingRect().bottomRight());
+  int seen = 0;
+  for (SelItem* item : area.list()->items()) {
+    if (shown.contains(item->sceneBoundingRect()) && ++seen == 2) return item;
+  }
+  ADD_FAILURE() << "no row shows";
+  return area.list()->items().front();
+}
+
+// The chart screens' drawing, made a little fuller than Greenwich's whole degrees.
+void enterBucharest(Main& main) {
+  main.wndNew->txtZone->setText("2");
+  main.wndNew->txtLat->setText("44.43");
+  main.wndNew->txtLong->setText("26.1");
+}
+
+TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.what);
+    App app(shape.display);
+    app.finishIntro();
+    Main& main = app.main;
+    EXPECT_DOUBLE_EQ(main.surfaceHeight, shape.height);
+
+    const QTransform want(shape.scale, 0, 0, shape.scale, shape.offset.x(), shape.offset.y());
+    for (const platform::Element* screen :
+         {static_cast<platform::Element*>(main.wndMain), static_cast<platform::Element*>(main.wndNew),
+          static_cast<platform::Element*>(main.wndView), static_cast<platform::Element*>(main.wndChart),
+          static_cast<platform::Element*>(main.wndAspects), static_cast<platform::Element*>(main.wndAll),
+          static_cast<platform::Element*>(main.wndInfo), static_cast<platform::Element*>(main.topButtons),
+          static_cast<platform::Element*>(main.wndGotLoc),
+          static_cast<platform::Element*>(main.wndSettings)}) {
+      EXPECT_NEAR(screen->transform().m11(), want.m11(), 1e-9);
+      EXPECT_NEAR(screen->transform().m22(), want.m22(), 1e-9) << "the same scale on both axes";
+      EXPECT_NEAR(screen->transform().dx(), want.dx(), 1e-6);
+      EXPECT_NEAR(screen->transform().dy(), want.dy(), 1e-6);
+    }
+    for (const platform::Element* full :
+         {static_cast<platform::Element*>(main.wndMain), static_cast<platform::Element*>(main.wndNew),
+          static_cast<platform::Element*>(main.wndChart), static_cast<platform::Element*>(main.wndAll)}) {
+      EXPECT_EQ(full->size(), QSizeF(480, shape.height));
+    }
+    // The night sky lies under the whole display, around the surface too.
+    EXPECT_TRUE(onDisplay(*main.skyAround).contains(QRectF(QPointF(0, 0), QSizeF(shape.display))));
+
+    // The start screen's buttons keep their place above the surface's bottom, on the display.
+    expectInside(onDisplay(*main.wndMain->btnLoad), shape.display);
+    EXPECT_DOUBLE_EQ(main.wndMain->btnLoad->y() + main.wndMain->btnLoad->size().height(),
+                     shape.height - 34);
+    app.screenshot(shotName(shape, "start"));
+
+    app.pointer.tap(*main.wndMain->btnNew);
+    ASSERT_TRUE(main.wndNew->isVisible());
+    expectInside(onDisplay(*main.wndNew->btnSave), shape.display);
+    app.pointer.tap(*main.wndNew->btnBirthDate);
+    ASSERT_TRUE(main.wndNew->selList->isVisible()) << "the date button takes the tap";
+    EXPECT_DOUBLE_EQ(main.wndNew->selList->y() + main.wndNew->selList->size().height(),
+                     shape.height) << "the pick list reaches the surface's bottom";
+    app.screenshot(shotName(shape, "form_months"));
+    // The date chain, each pick a row that shows in the list.
+    for (int pick = 0; pick < 4; ++pick) {
+      ASSERT_TRUE(main.wndNew->selList->isVisible());
+      app.pointer.tap(*shownRow(*main.wndNew->selList));
+    }
+    EXPECT_FALSE(main.wndNew->selList->isVisible()) << "the chain ran to its end";
+    enterBucharest(main);
+
+    app.pointer.tap(*main.topButtons->btnChart);
+    ASSERT_TRUE(main.wndChart->isVisible());
+    // The wheel's face is a circle on the display, whole within it.
+    const QRectF wheel = onDisplay(*main.chartWheel->layer);
+    EXPECT_NEAR(wheel.width(), wheel.height(), 2) << "a circle, not an oval";
+    expectInside(wheel, shape.display);
+    const platform::ImageElement& aries = *main.chartWheel->mcSigns[0];
+    EXPECT_NEAR(onDisplay(aries).width(), onDisplay(aries).height(), 0.01);
+    app.screenshot(shotName(shape, "chart"));
+    app.pointer.tap(aries);
+    EXPECT_TRUE(main.wndInfo->isVisible()) << "a press lands on the glyph it shows";
+    expectInside(onDisplay(*main.wndInfo->MASK), shape.display);
+    app.screenshot(shotName(shape, "popup"));
+    app.pointer.tap(*main.wndInfo);
+    ASSERT_FALSE(main.wndInfo->isVisible());
+
+    app.pointer.tap(*main.topButtons->btnAspects);
+    ASSERT_TRUE(main.wndAspects->isVisible());
+    // The grid reaches down to 100 units above the surface's bottom.
+    const QRectF grid = main.aspectGrid->layer->mapRectToItem(main.wndAspects,
+                                                              main.aspectGrid->layer->boundingRect());
+    EXPECT_NEAR(grid.bottom(), shape.height - 100, 2);
+    app.screenshot(shotName(shape, "aspects"));
+
+    app.pointer.tap(*main.topButtons->btnSigns);
+    ASSERT_TRUE(main.wndView->isVisible());
+    app.screenshot(shotName(shape, "signs"));
+
+    app.pointer.tap(*main.topButtons->btnMore);
+    ASSERT_TRUE(main.wndAll->isVisible());
+    EXPECT_DOUBLE_EQ(main.wndAll->MASK->y() + main.wndAll->MASK->size().height(), shape.height)
+        << "the reading runs to the surface's bottom";
+    app.screenshot(shotName(shape, "reading"));
+
+    support::pressKey(app.stage, Qt::Key_Back);
+    app.pointer.tap(*main.wndMain->btnSettings);
+    ASSERT_TRUE(main.wndSettings->isVisible());
+    app.screenshot(shotName(shape, "settings"));
+  }
+}
+
+TEST(TallDisplay, TurningThePhoneLaysTheScreensOutAgain) {
+  App app(QSize(1080, 2340));
+  app.finishIntro();
+  Main& main = app.main;
+  enterBucharest(main);
+  main.onNew();
+  app.pointer.tap(*main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndChart->isVisible());
+
+  struct Turn {
+    QSize display;
+    double height;
+  };
+  for (const Turn& turn : {Turn{{2340, 1080}, 800}, Turn{{1080, 2340}, 1040}}) {
+    SCOPED_TRACE(turn.display.width());
+    app.stage.setDisplaySize(turn.display);
+    EXPECT_DOUBLE_EQ(main.surfaceHeight, turn.height);
+    EXPECT_EQ(main.wndChart->size(), QSizeF(480, turn.height));
+    // The wheel on show is drawn again at the new size and still takes its presses.
+    const QRectF wheel = onDisplay(*main.chartWheel->layer);
+    EXPECT_NEAR(wheel.width(), wheel.height(), 2);
+    expectInside(wheel, turn.display);
+    app.screenshot(QStringLiteral("surface_turned_%1x%2")
+                       .arg(turn.display.width())
+                       .arg(turn.display.height()));
+    app.pointer.tap(*main.chartWheel->mcPlanets[0]);
+    EXPECT_TRUE(main.wndInfo->isVisible());
+    app.pointer.tap(*main.wndInfo);
+    EXPECT_FALSE(main.wndInfo->isVisible());
+  }
+}
+
+}  // namespace
