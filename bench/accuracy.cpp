@@ -11,6 +11,8 @@
 
 #include <swephexp.h>
 
+#include "bench/accuracy_astro.h"
+#include "bench/error_sample.h"
 #include "bench/reference.h"
 #include "engine/Chart_2014.h"
 #include "engine/measured_years.h"
@@ -19,6 +21,10 @@ namespace {
 
 using orbisca::bench::Instant;
 using orbisca::bench::Positions;
+using orbisca::bench::Sample;
+using orbisca::bench::deg;
+using orbisca::bench::pct;
+using orbisca::bench::percent;
 
 constexpr int kInstants = 5000;
 constexpr std::uint64_t kSeed = 0x0b15ca2014;
@@ -53,31 +59,6 @@ constexpr std::array<Point, 6> kPoints = {{{"Ascendant", 0},
                                            {"Cusp 11", 10},
                                            {"Cusp 12", 11}}};
 
-// Absolute errors in degrees, with the order statistics the report shows.
-struct Sample {
-  std::vector<double> abs;
-  double signedSum = 0;
-  int otherSign = 0;
-  int otherHouse = 0;
-
-  void add(double engineDeg, double referenceDeg) {
-    const double d = orbisca::bench::angleDiffDeg(referenceDeg, engineDeg);
-    abs.push_back(std::fabs(d));
-    signedSum += d;
-    if (std::floor(engineDeg / 30) != std::floor(referenceDeg / 30)) ++otherSign;
-  }
-  // Nearest rank: the value that the share q of the sample does not exceed.
-  double quantile(double q) const {
-    if (abs.empty()) return std::nan("");
-    std::vector<double> sorted = abs;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t rank = static_cast<std::size_t>(std::ceil(q * sorted.size()));
-    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-  }
-  double largest() const { return abs.empty() ? std::nan("") : *std::max_element(abs.begin(), abs.end()); }
-  double meanSigned() const { return abs.empty() ? std::nan("") : signedSum / abs.size(); }
-};
-
 using Houses = std::array<std::optional<int>, 10>;
 
 // One way of computing a chart against another: how far the ascendant lands, how often the
@@ -99,20 +80,6 @@ Houses housesOf(const Positions& p) {
   Chart_2014::pozCase = p.cusps;
   Chart_2014::housesOfBodies();
   return Chart_2014::plInCasa;
-}
-
-double percent(int part, std::size_t whole) { return whole ? 100.0 * part / whole : 0; }
-
-std::string deg(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", x);
-  return text;
-}
-
-std::string pct(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f %%", x);
-  return text;
 }
 
 }  // namespace
@@ -414,6 +381,12 @@ int main(int argc, char** argv) {
       std::fprintf(out, " %s |", deg(pointsByLat[b][p].quantile(0.95)).c_str());
     }
     std::fprintf(out, "\n");
+  }
+
+  if (!orbisca::bench::writeAstrologerSections(out, instants)) {
+    std::fprintf(stderr, "Swiss Ephemeris failed in the house systems or the lunar points\n");
+    std::fclose(out);
+    return 1;
   }
 
   std::fprintf(out,

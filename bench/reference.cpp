@@ -97,6 +97,27 @@ bool referenceChart(const Instant& at, Positions& out, bool exactPlace) {
   return true;
 }
 
+bool referenceCusps(const Instant& at, char system, std::array<double, 12>& cusps) {
+  double raw[13];
+  double ascmc[10];
+  if (swe_houses_ex(at.jdUt, SEFLG_MOSEPH, at.latDeg, at.lonDeg, system, raw, ascmc) < 0) {
+    return false;
+  }
+  for (int i = 0; i < 12; ++i) cusps[i] = raw[i + 1];
+  return true;
+}
+
+bool referenceSpeeds(const Instant& at, std::array<double, 10>& speedsDegPerDay) {
+  char error[AS_MAXCH] = "";
+  double xx[6];
+  for (int body = SE_SUN; body <= SE_PLUTO; ++body) {
+    const int32 flags = swe_calc_ut(at.jdUt, body, SEFLG_MOSEPH | SEFLG_SPEED, xx, error);
+    if (flags < 0 || (flags & SEFLG_MOSEPH) == 0) return false;
+    speedsDegPerDay[body] = xx[3];
+  }
+  return true;
+}
+
 double angleDiffDeg(double aDeg, double bDeg) {
   double d = std::fmod(bDeg - aDeg, 360.0);
   if (d < -180) d += 360;

@@ -47,6 +47,11 @@ Positions appChart(const Instant& at, PlaceReading reading);
 // Returns false if it reports an error.
 bool referenceChart(const Instant& at, Positions& out, bool exactPlace = false);
 
+// Swiss Ephemeris' cusps of the house system with its letter ('K' Koch, 'O' Porphyry, ...) at the
+// whole-degree place, and the ten bodies' speeds in degrees a day. False on an error.
+bool referenceCusps(const Instant& at, char system, std::array<double, 12>& cusps);
+bool referenceSpeeds(const Instant& at, std::array<double, 10>& speedsDegPerDay);
+
 // The shortest angular difference b - a, degrees in [-180, 180).
 double angleDiffDeg(double aDeg, double bDeg);
 

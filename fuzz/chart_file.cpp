@@ -49,10 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < chartfile::kKeys.size(); ++k)
     require(chartfile::decodeVars(again, chartfile::kKeys[k]) == values[k]);
 
-  // A name offered for a listed path is a piece of it without separators or dots.
-  const std::string name = chartfile::nameOffered(text);
-  require(name.find_first_of("/\\.") == std::string::npos);
-  require(text.find(name) != std::string_view::npos);
+  // A name offered for a listed path is a piece of it without separators, and names the file
+  // the path ends with.
+  if (const std::optional<std::string> name = chartfile::nameOffered(text)) {
+    require(!name->empty() && name->find_first_of("/\\") == std::string::npos);
+    require(text.ends_with(*name + std::string(chartfile::kExtension)));
+  }
+
+  // A cut value is a leading piece of the value, within the cap.
+  for (std::size_t k = 0; k < chartfile::kKeys.size(); ++k) {
+    const std::string cut = chartfile::cutValue(std::string(text), chartfile::kMaxValueBytes[k]);
+    require(cut.size() <= chartfile::kMaxValueBytes[k] && text.starts_with(cut));
+  }
 
   // A plain name never names a path or holds a control character.
   std::u16string units;

@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace platform {
 
@@ -70,8 +75,11 @@ std::optional<QString> DocumentsFolder::readText(const QString& folder, const QS
 
 bool DocumentsFolder::writeText(const QString& folder, const QString& fileName, const QString& text) const {
   if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return false;
+  const QString path = pathOf(folder) + QLatin1Char('/') + fileName;
+  // QSaveFile writes to a link's target; a link (dangling or not) is replaced instead.
+  if (QFileInfo(path).isSymLink()) return replaceLink(path, text.toUtf8());
   // QSaveFile: a failed write leaves the old file as it was.
-  QSaveFile file(pathOf(folder) + QLatin1Char('/') + fileName);
+  QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered one
   // can fail at the commit's flush without an error, and the short file would be renamed in.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
@@ -81,6 +89,20 @@ bool DocumentsFolder::writeText(const QString& folder, const QString& fileName, 
     return false;
   }
   return file.commit();
+}
+
+bool DocumentsFolder::replaceLink(const QString& path, const QByteArray& bytes) {
+  // A new file beside the link, renamed over it: rename() replaces the link itself.
+  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+  if (!file.open()) return false;
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size() ||
+      ::fsync(file.handle()) != 0)
+    return false;  // the temporary file goes with `file`
+  if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                  QFile::encodeName(path).constData()) != 0)
+    return false;
+  file.setAutoRemove(false);  // it is the chart file now
+  return true;
 }
 
 }  // namespace platform

@@ -37,7 +37,9 @@ class DocumentsFolder {
   std::optional<QString> readText(const QString& folder, const QString& fileName,
                                   qint64 maxBytes = -1) const;
 
-  // Replaces the file with the text, atomically; false when it cannot.
+  // Replaces the folder's entry of that name with a file holding the text, atomically; false
+  // when it cannot. An entry that is a symbolic link is replaced by the file, its target left
+  // as it was: a write never reaches outside the folder through a link.
   bool writeText(const QString& folder, const QString& fileName, const QString& text) const;
 
   static bool isSafeFolder(const QString& folder);
@@ -45,6 +47,7 @@ class DocumentsFolder {
 
  private:
   QString pathOf(const QString& folder) const;
+  static bool replaceLink(const QString& path, const QByteArray& bytes);
 
   QString root_;
 };

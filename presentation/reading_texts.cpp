@@ -1,5 +1,6 @@
 #include "presentation/reading_texts.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string_view>
@@ -142,6 +143,27 @@ std::string allText(double ascendantDeg, const std::array<double, 10>& longitude
     text += "<br/>";
   }
   return text;
+}
+
+std::string aspectsReading(const std::vector<FoundAspect>& found) {
+  std::vector<FoundAspect> rows = found;
+  std::stable_sort(rows.begin(), rows.end(), [](const FoundAspect& a, const FoundAspect& b) {
+    return a.planet_2 != b.planet_2 ? a.planet_2 < b.planet_2 : a.planet_1 < b.planet_1;
+  });
+  std::string text;
+  for (const FoundAspect& a : rows) {
+    std::string part = aspectText(a.planet_1, a.Type, a.planet_2);
+    // A heading without a reading already ends in its breaks.
+    if (!part.ends_with(kBreaks)) part += kBreaks;
+    text += part;
+  }
+  return text;
+}
+
+std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                        const std::array<std::optional<int>, 10>& houses) {
+  return allText(ascendantDeg, longitudesDeg, houses) +
+         aspectsReading(calcAspects(longitudesDeg, ascendantDeg));
 }
 
 }  // namespace readings

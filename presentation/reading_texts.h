@@ -12,6 +12,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "presentation/aspects.h"
 
 namespace readings {
 
@@ -42,9 +45,17 @@ std::string aspectText(int body1, int aspect, int body2);
 // The notice shown while the full reading is built.
 std::string creatingAllText();
 
-// The full reading of a chart: the rising part, then each body in its sign and in its house.
+// The bodies' part of the full reading: the rising part, then each body in its sign and house.
 // A part whose sign has no number is left out, as is the house part of a body without a house.
 std::string allText(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
                     const std::array<std::optional<int>, 10>& houses);
+
+// The aspects as the full reading gives them: in the grid's order (row by row, the higher body's
+// row, then left to right), each with the heading and the text of its pop-up (aspectText).
+std::string aspectsReading(const std::vector<FoundAspect>& found);
+
+// The full reading as the reading screen shows it: allText, then the chart's aspects.
+std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                        const std::array<std::optional<int>, 10>& houses);
 
 }  // namespace readings

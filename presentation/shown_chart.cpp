@@ -114,8 +114,12 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   chart.options = options;
   chart.ayanamsaDeg = ayanamsaDeg;
   chart.latitudeDeg = moment.latDeg;
-  chart.angles = {shown(engine.pozCase[0]), shown(engine.pozCase[6]), shown(engine.pozCase[9]),
-                  shown(engine.pozCase[3])};
+  const Angles angles = options.houses == HouseSystem::Placidus
+                           ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
+                                    engine.pozCase[3]}
+                           : systemAngles(options.houses, moment.frame);
+  chart.angles = {shown(angles.ascendant), shown(angles.descendant), shown(angles.midheaven),
+                  shown(angles.imumCoeli)};
 
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
     chart.tables.pozPl[k] = shown(engine.pozPl[k]);

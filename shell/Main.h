@@ -74,6 +74,12 @@ class Main {
   void onNew();
   void onBackToMain();
   bool onKey(Qt::Key key);  // true: the key's default action is suppressed
+  // The back key's first duty: closes the topmost layer open (the place notice, the pop-up, the
+  // suggestions, a pick chain, a file dialog, the settings); false when none is.
+  bool closeTopLayer();
+  // Ends the date or time chain open in the form without a pick; the fields stay as they were
+  // and the tab bar shows again.
+  void cancelChain();
   void onView();
   void onChart();
   void onAspects();
@@ -86,6 +92,7 @@ class Main {
   void onSelSaveFile(int position, const std::string& name);
   void onSaveFile();
   void Save();
+  void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
   void onCancelFile();
   void onCancelSaveFile();
 
@@ -106,6 +113,8 @@ class Main {
   void onPlace();
   void gotPos(services::Position position);
   void onDoneSearch();
+  // The notice over the form (a place found, a chart saved); a tap closes it.
+  void showNotice(const QString& text);
   void calcZone();
   // The atlas's suggestions under the place field (main_suggestions.cpp).
   void onPlaceTyped();
@@ -131,6 +140,7 @@ class Main {
   // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
   void onClearInfoDown(QPointF scenePos);
   void onClearInfo(QPointF scenePos);
+  void closeInfo();  // the pop-up closes and the dismissal disarms
   bool infoArmed() const { return infoArmed_; }
   double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
 
@@ -227,6 +237,10 @@ class Main {
   // The form's date and time as its fields read, and the save dialog's name, for the lists to
   // open at.
   pick::Current formNow() const;
+  // A date or time chain begins: the tab bar goes and the labels are kept for a cancel.
+  void startChain();
+  // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
+  void dropChain();
   // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
@@ -282,6 +296,7 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
+  std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
   // The chart file last loaded or saved, and the form's texts as they were then.
   std::string chartName_;
   chartfile::Values namedValues_{};

@@ -36,13 +36,34 @@ std::vector<std::string> splitPairs(std::string_view text);
 // after that pair's last "="; none when no pair contains it.
 std::optional<std::string> decodeVars(const std::vector<std::string>& pairs, std::string_view key);
 
-// The name a dialog offers for a folder entry's full native path: what follows the last "\",
-// then the last "/", up to the first ".".
-std::string nameOffered(std::string_view nativePath);
+// The longest value of each key, in bytes, that loading takes from a file; the rest is cut off
+// at a character's start. A number of more than a few digits is as unreadable as one of a
+// million, and a value the form takes whole costs its labels time by its length.
+inline constexpr std::array<std::size_t, 10> kMaxValueBytes = {32, 32, 32, 32, 32,
+                                                               32, 32, 32, 32, 256};
 
-// A name a chart may be saved under: not empty, not "." or "..", no "/" or "\", no control
-// character (C0, DEL, C1) and valid UTF-16 (no unpaired surrogate, which would share its file
-// with another name once encoded).
+// The value cut to at most maxBytes, never inside a UTF-8 sequence.
+std::string cutValue(std::string value, std::size_t maxBytes);
+
+// The name a dialog offers for a folder entry's full native path: what follows the last "\",
+// then the last "/", without the ".dat" it ends with, so "a.b.dat" is "a.b". None for an entry
+// that does not end with ".dat" or is named ".dat" alone: no chart is stored under it.
+std::optional<std::string> nameOffered(std::string_view nativePath);
+
+// Why a name cannot be saved under, or none when it can.
+enum class NameFault {
+  Empty,            // nothing typed
+  Dots,             // "." or "..", the folder itself or its parent
+  Separator,        // "/" or "\", which would name another folder
+  Control,          // a control character (C0, DEL, C1: a tab, a line break, U+0085)
+  BrokenCharacter,  // an unpaired surrogate, which would share its file with another name
+};
+std::optional<NameFault> nameFault(std::u16string_view name);
+
+// The save dialog's line for a fault.
+std::string_view faultText(NameFault fault);
+
+// A name a chart may be saved under: one without a fault.
 bool isPlainName(std::u16string_view name);
 
 }  // namespace chartfile

@@ -2,6 +2,7 @@
 // the chart file written from the form's fields and read back into them.
 #include "shell/Main.h"
 
+#include <QLineEdit>
 #include <QString>
 
 #include "shell/chart_file.h"
@@ -52,8 +53,10 @@ chartfile::Values Main::formValues() const {
 
 std::vector<std::string> Main::chartNames() const {
   std::vector<std::string> names;
-  for (const QString& path : documents_.list(qs(strFolder)))
-    names.push_back(chartfile::nameOffered(path.toStdString()));
+  for (const QString& path : documents_.list(qs(strFolder))) {
+    if (std::optional<std::string> name = chartfile::nameOffered(path.toStdString()))
+      names.push_back(std::move(*name));
+  }
   return names;
 }
 
@@ -61,6 +64,7 @@ std::vector<std::string> Main::chartNames() const {
 
 void Main::on_Load() {
   closeFileDialogs();
+  wndGotLoc->hide();  // a notice left open would cover the list
   onNew();
   showTabBar(false);
   FileDialog* dialog = wndNew->wndFileSel;
@@ -80,8 +84,8 @@ void Main::onFile(int, const std::string& name) {
   if (!text) return;
   const std::vector<std::string> pairs = chartfile::splitPairs(text->toStdString());
   forEachFileField(*wndNew, [&pairs](std::size_t k, auto& field) {
-    if (const std::optional<std::string> value = chartfile::decodeVars(pairs, chartfile::kKeys[k]))
-      field.setText(qs(*value));
+    if (std::optional<std::string> value = chartfile::decodeVars(pairs, chartfile::kKeys[k]))
+      field.setText(qs(chartfile::cutValue(std::move(*value), chartfile::kMaxValueBytes[k])));
   });
   // The stored zone and daylight stand as saved: no zone lookup, no place search.
   refreshDateAndTime();
@@ -92,6 +96,7 @@ void Main::onFile(int, const std::string& name) {
 
 void Main::on_Save() {
   closeFileDialogs();
+  wndGotLoc->hide();  // a notice left open would cover the list
   onNew();
   showTabBar(false);
   FileDialog* dialog = wndNew->wndFileSaveSel;
@@ -107,6 +112,10 @@ void Main::on_Save() {
       [this](int position, const std::string& name) { onSelSaveFile(position, name); }, 0, 0,
       0, std::move(names), dialog->MASK);
   if (row) list.markRow(*row);
+  dialog->txtProblem->setText({});
+  // The keyboard in the name field, the previous name selected: typing replaces it.
+  dialog->txtFile->setFocus(Qt::OtherFocusReason);
+  dialog->txtFile->lineEdit()->selectAll();
 }
 
 void Main::onSelSaveFile(int position, const std::string& name) {
@@ -123,21 +132,30 @@ void Main::onSaveFile() {
 }
 
 void Main::Save() {
-  const QString name = wndNew->wndFileSaveSel->txtFile->text();
-  if (chartfile::isPlainName(name.toStdU16String())) {
-    documents_.makeFolder(qs(strFolder));
-    const chartfile::Values values = formValues();
-    if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
-                              qs(chartfile::line(values)))) {
-      // Nothing was written and the old file stands: the dialog stays open, and with it the
-      // tab bar stays hidden.
-      showTabBar(false);
-      return;
-    }
-    nameChart(name.toStdString());
+  FileDialog* dialog = wndNew->wndFileSaveSel;
+  const QString name = dialog->txtFile->text();
+  if (const std::optional<chartfile::NameFault> fault = chartfile::nameFault(name.toStdU16String())) {
+    refuseSave(qs(std::string(chartfile::faultText(*fault))));
+    return;
   }
+  documents_.makeFolder(qs(strFolder));
+  if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
+                            qs(chartfile::line(formValues())))) {
+    // Nothing was written and the old file stands.
+    refuseSave(QStringLiteral("\u201C%1\u201D could not be saved: the chart folder cannot be "
+                              "written (a full disk, or no permission).").arg(name));
+    return;
+  }
+  nameChart(name.toStdString());
   showTabBar(true);
   closeFileDialogs();
+  showNotice(QStringLiteral("Saved as \u201C%1\u201D.").arg(name));
+}
+
+void Main::refuseSave(const QString& why) {
+  // The dialog stays open, and with it the tab bar stays hidden.
+  showTabBar(false);
+  wndNew->wndFileSaveSel->txtProblem->setText(why);
 }
 
 void Main::onCancelFile() {

@@ -78,9 +78,13 @@ void Main::onDoneSearch() {
   wndNew->txtLong->setText(qs(numbers::writeNumber(map->lng)));
   lookUpZone(*wndNew, map->lng, map->lat,
              [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
+  showNotice(qs(place::noticeText(text(wndNew->txtPlace), map->lng, map->lat)));
+}
+
+void Main::showNotice(const QString& text) {
   wndGotLoc->bringToFront();
   wndGotLoc->show();
-  wndGotLoc->txt->setText(qs(place::noticeText(text(wndNew->txtPlace), map->lng, map->lat)));
+  wndGotLoc->txt->setText(text);
   wndGotLoc->fitToText();
   wndGotLoc->onTap([this](QPointF) { wndGotLoc->hide(); });
 }

@@ -59,6 +59,10 @@ void Main::onClearInfo(QPointF scenePos) {
   const double dx = std::abs(scenePos.x() - mouse_X) / stretch.m11();
   const double dy = std::abs(scenePos.y() - mouse_Y) / stretch.m22();
   if (dx > kDismissSlop || dy > kDismissSlop) return;
+  closeInfo();
+}
+
+void Main::closeInfo() {
   wndInfo->hide();
   infoArmed_ = false;
 }

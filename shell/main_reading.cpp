@@ -28,5 +28,5 @@ void Main::CreateAllText() {
 
 void Main::DrawAll() {
   wndAll->txt->txt->setMarkup(
-      readings::allText(Chart_2014::pozCase[0], Chart_2014::pozPl, Chart_2014::plInCasa));
+      readings::fullReading(Chart_2014::pozCase[0], Chart_2014::pozPl, Chart_2014::plInCasa));
 }

@@ -169,6 +169,10 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
     field->setPos(look::kMargin + 20, kBoxTop + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
+    // Under the field, why a name was not saved; empty until a save fails.
+    txtProblem = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 68 + look::kFieldHeight + 6,
+                                kContentWidth - 48, look::kCaption, look::warning, false,
+                                Qt::AlignLeft);
   }
   const QRectF button(0, 0, (kContentWidth - 3 * 20) / 2, look::kButtonHeight);
   btnCancel = new Button(button, QStringLiteral("Cancel"), Button::Style::Secondary, this);
@@ -192,7 +196,7 @@ void FileDialog::layOut(double height) {
   double listTop = box.top() + 72;
   double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
   if (kind_ == Kind::Save) {
-    buttonsTop = box.top() + 68 + look::kFieldHeight + 16;
+    buttonsTop = box.top() + 68 + look::kFieldHeight + 40;  // room for the problem line
     listTop = buttonsTop + look::kButtonHeight + 16;
   }
   btnCancel->setPos(box.left() + 20, buttonsTop);

@@ -87,6 +87,7 @@ class FileDialog : public platform::Element {
   void layOut(double height);
   platform::TextField* txtTitle;
   platform::LineEdit* txtFile = nullptr;  // the save dialog's name field
+  platform::TextField* txtProblem = nullptr;  // the save dialog's line on a save that failed
   ListArea* selList;
   platform::Element* MASK;  // the list's visible height
   ui::Button* btnCancel;

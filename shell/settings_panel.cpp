@@ -7,6 +7,7 @@
 
 #include "platform/line_layer.h"
 #include "platform/stage.h"
+#include "shell/data_credits.h"
 #include "shell/look.h"
 #include "shell/scroll_limits.h"
 #include "shell/sky.h"
@@ -244,11 +245,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   txtCredits = ui::textAcross(
       creditsCard,
-      QStringLiteral("Offline atlas: place names, positions and time zones from GeoNames "
-                     "(geonames.org), licensed under Creative Commons Attribution 4.0 "
-                     "(CC BY 4.0).\n"
-                     "Historical time zones: the IANA time zone database.\n"
-                     "Web services: Google Maps Geocoding and Time Zone APIs."),
+      QString::fromStdString(form::dataCredits()),
       20, 16, kContentWidth - 40, look::kCaption + 1, look::lavender, false, Qt::AlignLeft);
   creditsCard->setSize(QSizeF(kContentWidth, txtCredits->height() + 32));
   page->setSize(QSizeF(kDesignWidth, creditsCard->y() + creditsCard->size().height() + kPageEnd));

@@ -81,56 +81,87 @@ TEST(ChartFile, SplitCutsAtEveryAmpersand) {
             (std::vector<std::string>{std::string("a\0b", 3), "c"}));
 }
 
-TEST(ChartFile, NameOfferedIsThePathsLastPartUpToItsFirstDot) {
+TEST(ChartFile, NameOfferedIsThePathsLastPartWithoutItsExtension) {
   struct Case {
     const char* path;
     const char* name;
   };
   const Case cases[] = {
       {"/home/ann/Documents/tarnwick/data/mum.dat", "mum"},
-      {"/docs/tarnwick/data/a.b.dat", "a"},
+      {"/docs/tarnwick/data/a.b.dat", "a.b"},  // the whole name before ".dat"
       {"C:\\Users\\ann\\Documents\\tarnwick\\data\\dad.dat", "dad"},
-      {"/docs/tarnwick/data/notes.txt", "notes"},
-      {"/docs/tarnwick/data/old", "old"},  // a folder
-      {"/docs/tarnwick/data/.hidden", ""},
-      {"/odd\\dir/x.y/b.c", "b"},  // the last "/" after the last "\"
+      {"/docs/tarnwick/data/notes.txt", nullptr},
+      {"/docs/tarnwick/data/old", nullptr},  // a folder without the extension
+      {"/docs/tarnwick/data/.hidden", nullptr},
+      {"/docs/tarnwick/data/.dat", nullptr},
+      {"/docs/tarnwick/data/.h.dat", ".h"},
+      {"/docs/tarnwick/data/x.dat.bak", nullptr},
+      {"/odd\\dir/x.y/b.c.dat", "b.c"},  // the last "/" after the last "\"
       {"mum.dat", "mum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(chartfile::nameOffered(c.path), c.name);
+    const std::optional<std::string> want =
+        c.name ? std::optional<std::string>(c.name) : std::nullopt;
+    EXPECT_EQ(chartfile::nameOffered(c.path), want);
+  }
+}
+
+TEST(ChartFile, CutValueKeepsWholeCharacters) {
+  struct Case {
+    const char* what;
+    std::string value;
+    std::size_t maxBytes;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"short enough", "1975", 32, "1975"},
+      {"exactly the cap", "12345", 5, "12345"},
+      {"a million nines", std::string(1000000, '9'), 32, std::string(32, '9')},
+      {"not inside a two-byte character", "ab\xC3\xBC", 3, "ab"},
+      {"not inside a four-byte character", "a\xF0\x9F\x8C\x99", 4, "a"},
+      {"after a whole character", "\xC3\xBC" "x", 2, "\xC3\xBC"},
+      {"continuation bytes alone", std::string(8, '\x80'), 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(chartfile::cutValue(c.value, c.maxBytes), c.want);
   }
 }
 
 TEST(ChartFile, PlainNamesOnly) {
+  using chartfile::NameFault;
   struct Case {
     std::u16string name;
-    bool plain;
+    std::optional<NameFault> fault;
   };
   const Case cases[] = {
-      {u"mum", true},
-      {u"a.b", true},
-      {u"Zürich 1975", true},
-      {u"\U0001F319 moon", true},  // a surrogate pair
-      {u"...", true},
-      {u"", false},
-      {u".", false},
-      {u"..", false},
-      {u"a/b", false},
-      {u"a\\b", false},
-      {u"/", false},
-      {std::u16string(u"a\0b", 3), false},
-      {u"line\nbreak", false},
-      {u"tab\t", false},
-      {u"del\x7F", false},
-      {u"c1\x85", false},
-      {u"lone \xD800 high", false},
-      {u"lone \xDC00 low", false},
-      {u"end \xD83D", false},
+      {u"mum", std::nullopt},
+      {u"a.b", std::nullopt},
+      {u"Zürich 1975", std::nullopt},
+      {u"\U0001F319 moon", std::nullopt},  // a surrogate pair
+      {u"...", std::nullopt},
+      {u"", NameFault::Empty},
+      {u".", NameFault::Dots},
+      {u"..", NameFault::Dots},
+      {u"a/b", NameFault::Separator},
+      {u"a\\b", NameFault::Separator},
+      {u"/", NameFault::Separator},
+      {std::u16string(u"a\0b", 3), NameFault::Control},
+      {u"line\nbreak", NameFault::Control},
+      {u"tab\t", NameFault::Control},
+      {u"del\x7F", NameFault::Control},
+      {u"c1\x85", NameFault::Control},
+      {u"tab\tin the middle", NameFault::Control},
+      {u"../escape", NameFault::Separator},
+      {u"lone \xD800 high", NameFault::BrokenCharacter},
+      {u"lone \xDC00 low", NameFault::BrokenCharacter},
+      {u"end \xD83D", NameFault::BrokenCharacter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::vector<int>(c.name.begin(), c.name.end())));
-    EXPECT_EQ(chartfile::isPlainName(c.name), c.plain);
+    EXPECT_EQ(chartfile::nameFault(c.name), c.fault);
+    EXPECT_EQ(chartfile::isPlainName(c.name), !c.fault);
   }
 }
 

@@ -1,7 +1,11 @@
 // Saving the form as a chart file and loading it back, through the two dialogs of the form.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <csignal>
@@ -182,6 +186,21 @@ TEST_F(ChartFiles, AFileTooLargeOrNotAFileLeavesTheFormAsItWas) {
   EXPECT_EQ(form().txtYear->text(), "1111");
 }
 
+TEST_F(ChartFiles, EveryFieldIsCutToASaneLengthOnLoad) {
+  // Under the 1 MiB cap: a year of 600,000 nines and a place of 400,000 letters.
+  writeFile("long.dat", "year=" + QByteArray(600000, '9') + "&month=3&day=5&hour=19&minute=5"
+                        "&zone=-5&daylight=1&lat=40.7&long=-74&city=" +
+                        QByteArray(400000, 'y'));
+  load("long");
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(form().txtYear->text(), QString(32, '9'));
+  EXPECT_TRUE(QString(256, 'y').startsWith(form().txtPlace->text()));
+  EXPECT_FALSE(form().txtPlace->text().isEmpty());
+  EXPECT_EQ(form().txtMonth->text(), "3");
+  EXPECT_EQ(form().txtLong->text(), "-74");
+  EXPECT_LE(form().btnBirthDate->text().size(), 64);
+}
+
 TEST_F(ChartFiles, SavingOverAListedNameReplacesItAndOffersItOnce) {
   setFields(kNewYork);
   saveAs("mum");
@@ -204,34 +223,127 @@ TEST_F(ChartFiles, SavingOverAListedNameReplacesItAndOffersItOnce) {
   EXPECT_EQ(offered, (std::vector<QString>{"dad", "mum"}));
 }
 
-TEST_F(ChartFiles, ANameWithADotIsOfferedShortAndLoadsNothing) {
+TEST_F(ChartFiles, ANameWithADotIsOfferedWholeAndLoadsItsFile) {
   setFields(kNewYork);
   saveAs("a.b");
   EXPECT_TRUE(QFile::exists(folder() + "/a.b.dat"));
-  pointer.tap(*form().btnSave);
-  EXPECT_EQ(labelsOf(saveDialog()), std::vector<QString>{"a"});
-  pointer.tap(*saveDialog().btnCancel);
-
   std::vector<QString> other = kNewYork;
   other[9] = "Oslo";
   setFields(other);
-  load("a");
+  saveAs("a");
+  // Files saved by earlier copies, and entries that are no chart file: not offered.
+  writeFile("notes.txt", "year=1800");
+  writeFile("old", "year=1801");
+  pointer.tap(*form().btnSave);
+  std::vector<QString> offered = labelsOf(saveDialog());
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<QString>{"a", "a.b"}));
+  pointer.tap(*saveDialog().btnCancel);
+
+  load("a.b");
   expectNoDialogAndTabBarShown();
+  EXPECT_EQ(fields(), kNewYork);
+  load("a");
   EXPECT_EQ(fields(), other);
 }
 
-TEST_F(ChartFiles, NamesThatAreNotPlainWriteNothing) {
+TEST_F(ChartFiles, ARefusedNameKeepsTheDialogOpenAndSaysWhy) {
   setFields(kNewYork);
-  const QString names[] = {"", ".", "..", "../escape", "a\\b", QString("nul") + QChar(0) + "x",
-                           "line\nbreak", QString("lone ") + QChar(0xD800)};
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    saveAs(name);
-    expectNoDialogAndTabBarShown();
+  struct Case {
+    QString name;
+    QString why;
+  };
+  const Case cases[] = {
+      {"", "Type a name to save the chart under."},
+      {".", "A name cannot be \".\" or \"..\"."},
+      {"..", "A name cannot be \".\" or \"..\"."},
+      {"../escape", "A name cannot hold \"/\" or \"\\\"."},
+      {"a\\b", "A name cannot hold \"/\" or \"\\\"."},
+      {QString("nul") + QChar(0) + "x",
+       "A name cannot hold a tab, a line break or another control character."},
+      {"line\nbreak", "A name cannot hold a tab, a line break or another control character."},
+      {"tab\there", "A name cannot hold a tab, a line break or another control character."},
+      {QString("next") + QChar(0x85) + "line",
+       "A name cannot hold a tab, a line break or another control character."},
+      {QString("lone ") + QChar(0xD800), "A name cannot hold a broken character."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    saveAs(c.name);
+    EXPECT_TRUE(saveDialog().isVisible());
+    EXPECT_FALSE(main.topButtons->isVisible());
+    EXPECT_TRUE(saveDialog().txtProblem->isVisible());
+    EXPECT_EQ(saveDialog().txtProblem->text(), c.why);
+    pointer.tap(*saveDialog().btnCancel);
   }
+  saveAs("Tom/Jerry");
+  app.screenshot("save_refused_name");
+  pointer.tap(*saveDialog().btnCancel);
   EXPECT_TRUE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                   .isEmpty());
   EXPECT_TRUE(QDir(app.documents.path()).entryList({"*.dat"}, QDir::Files).isEmpty());
+  // The next opening starts without the old reason, and a good name saves.
+  pointer.tap(*form().btnSave);
+  EXPECT_EQ(saveDialog().txtProblem->text(), "");
+  saveDialog().txtFile->setText("fine");
+  pointer.tap(*saveDialog().btnOK);
+  expectNoDialogAndTabBarShown();
+  EXPECT_TRUE(QFile::exists(folder() + "/fine.dat"));
+}
+
+TEST_F(ChartFiles, ASaveReplacesALinkInTheFolderAndNeverWritesThroughIt) {
+  QTemporaryDir outside;
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  const QString target = outside.path() + "/precious.txt";
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+  }
+  ASSERT_TRUE(QFile::link(target, folder() + "/mum.dat"));
+  const QString dangling = outside.path() + "/made-outside.dat";
+  ASSERT_TRUE(QFile::link(dangling, folder() + "/dad.dat"));
+
+  setFields(kNewYork);
+  saveAs("mum");
+  expectNoDialogAndTabBarShown();
+  saveAs("dad");
+  expectNoDialogAndTabBarShown();
+
+  QFile kept(target);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "keep me");
+  EXPECT_FALSE(QFile::exists(dangling)) << "nothing made outside the folder";
+  for (const QString name : {"mum.dat", "dad.dat"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QFileInfo entry(folder() + "/" + name);
+    EXPECT_FALSE(entry.isSymLink());
+    EXPECT_TRUE(entry.isFile());
+    EXPECT_TRUE(fileBytes(name).startsWith("year=1975&"));
+  }
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+      << "no temporary file left behind";
+}
+
+TEST_F(ChartFiles, TheSaveDialogOpensWithTheKeyboardOnThePreviousNameSelected) {
+  setFields(kNewYork);
+  saveAs("Anna");
+  pointer.tap(*form().btnSave);
+  EXPECT_TRUE(saveDialog().txtFile->hasFocus());
+  EXPECT_EQ(saveDialog().txtFile->lineEdit()->selectedText(), "Anna");
+  QTest::keyClicks(saveDialog().txtFile->lineEdit(), "Dr. Lee");
+  EXPECT_EQ(saveDialog().txtFile->text(), "Dr. Lee") << "typing replaces the name";
+}
+
+TEST_F(ChartFiles, ASaveEndsWithANoticeNamingTheChart) {
+  setFields(kNewYork);
+  saveAs("Dr. Lee");
+  expectNoDialogAndTabBarShown();
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  EXPECT_EQ(main.wndGotLoc->txt->text(), QString::fromUtf8("Saved as \u201CDr. Lee\u201D."));
+  app.screenshot("chart_saved_notice");
+  pointer.tap(*main.wndGotLoc);
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
 }
 
 TEST_F(ChartFiles, AMissingFolderGivesAnEmptyLoadList) {

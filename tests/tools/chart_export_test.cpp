@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -19,13 +20,17 @@
 #include <vector>
 
 #include "engine/Chart_2014.h"
+#include "presentation/chart_document.h"
 #include "presentation/chart_input.h"
 #include "presentation/chart_layout.h"
 #include "presentation/chart_look.h"
 #include "presentation/chart_picture.h"
 #include "presentation/colours.h"
 #include "presentation/glyph_factory.h"
+#include "presentation/reading_sections.h"
+#include "presentation/reading_texts.h"
 #include "presentation/wheel_geometry.h"
+#include "tests/services/sample_atlas.h"
 #include "tools/chart/chart_tool.h"
 
 namespace {
@@ -205,6 +210,7 @@ TEST(ChartExport, BadOutputsGiveOneLineAndLeaveNoFile) {
       {"a folder in place of a file", {"--png", dir.path().toStdString()}, "it is a folder"},
       {"a file in place of a folder", {"--png", path(dir, "plain/w.png")}, "is a file"},
       {"one file twice", {"--png", ok, "--svg", ok}, "name the same file"},
+      {"a document in a missing folder", {"--pdf", path(dir, "no/c.pdf")}, "does not exist"},
       {"no file name", {"--svg", ""}, "expects a file name"},
       {"a flag without its value", {"--png"}, "needs a value"},
   };
@@ -220,6 +226,108 @@ TEST(ChartExport, BadOutputsGiveOneLineAndLeaveNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("plain")});
   }
+}
+
+QString pdfText(const std::string& file, int page = 0) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
+  QStringList args;
+  if (page > 0) {
+    args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+         << QString::number(page);
+  }
+  args << QString::fromStdString(file) << QStringLiteral("-");
+  QProcess process;
+  process.start(pdftotext, args);
+  EXPECT_TRUE(process.waitForFinished(30000));
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString folded(const QString& text) { return text.simplified(); }
+
+// Each page numbered "Page n of N", and none ends on one of the headings: a heading's text
+// follows it on its page.
+void expectNumberedPagesEndingOnText(const std::string& file, const std::vector<QString>& headings) {
+  const QRegularExpressionMatch numbered =
+      QRegularExpression(QStringLiteral("Page 1 of (\\d+)")).match(pdfText(file));
+  ASSERT_TRUE(numbered.hasMatch());
+  const int pages = numbered.captured(1).toInt();
+  ASSERT_GE(pages, 2);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const QString one = pdfText(file, page);
+    ASSERT_TRUE(one.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+    QStringList lines = one.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Off with the footer: the title, then the page number.
+    while (!lines.isEmpty() && (lines.back().trimmed().isEmpty() ||
+                                lines.back().contains(QStringLiteral("Page ")) ||
+                                lines.back().contains(QStringLiteral("UTC+")))) {
+      lines.removeLast();
+    }
+    ASSERT_FALSE(lines.isEmpty());
+    const QString last = folded(lines.back());
+    EXPECT_TRUE(std::find(headings.begin(), headings.end(), last) == headings.end())
+        << last.toStdString();
+  }
+}
+
+TEST(ChartExport, PdfHoldsTheBirthDataEveryHeadingPageNumbersAndCredits) {
+  ASSERT_TRUE(support::sampleAtlas());
+  QTemporaryDir dir;
+  const std::string file = path(dir, "chart.pdf");
+  std::vector<std::string_view> args = {"--place", "Bucharest, Romania", "--date", "1979-05-23",
+                                        "--time", "22:00", "--exact-place", "--pdf", file};
+  std::ostringstream out, err;
+  ASSERT_EQ(runChartTool(args, out, err, support::sampleAtlasPath()), 0) << err.str();
+  const QString text = folded(pdfText(file));
+  for (const char* want : {"23 May 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
+                           "44.43225, counted as 44°25' N", "26.10626, counted as 26°06' E",
+                           "UTC+2:00", "the exact birthplace", "GeoNames"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;
+  }
+
+  // Every heading of the reading, for the same chart as the app computes it.
+  computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "0", "44.43225", "26.10626"},
+               PlaceReading::Exact);
+  const auto chart = ChartTables::current();
+  const auto sections =
+      readings::sections(readings::allText(chart.pozCase[0], chart.pozPl, chart.plInCasa));
+  ASSERT_GE(sections.size(), 21u);
+  std::vector<QString> headings;
+  for (const auto& section : sections) {
+    headings.push_back(folded(QString::fromStdString(section.heading)));
+    EXPECT_TRUE(text.contains(headings.back())) << section.heading;
+  }
+
+  expectNumberedPagesEndingOnText(file, headings);
+}
+
+TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
+  // Sections of every length, so that one heading or another comes near a page's foot.
+  ChartDocument document{.title = "Test - UTC+0:00", .facts = {{"Date", "today"}},
+                         .readingMarkup = {}, .credits = "Credit line"};
+  std::vector<QString> headings;
+  for (int k = 1; k <= 60; ++k) {
+    headings.push_back(QStringLiteral("Heading %1").arg(k));
+    std::string words;
+    for (int w = 0; w < 17 * (1 + k % 4); ++w) words += "word ";
+    document.readingMarkup += "<font size='36'><strong>" + headings.back().toStdString() +
+                              "</strong></font><br/><br/><font size='18'>" + words +
+                              "</font><br/><br/>";
+  }
+  QTemporaryDir dir;
+  const std::string file = path(dir, "long.pdf");
+  computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "0", "44", "26"});
+  ASSERT_EQ(writeChartPdf(QString::fromStdString(file), document, ChartTables::current(),
+                          kPlanetColours, aspects, QPageSize(QPageSize::A4)),
+            "");
+  expectNumberedPagesEndingOnText(file, headings);
+}
+
+TEST(ChartExport, DocumentPageFollowsTheLocale) {
+  EXPECT_EQ(pageSizeFor(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
+  EXPECT_EQ(pageSizeFor(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+  EXPECT_EQ(pageSizeFor(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
 }
 
 // The golden wheels: three fixed charts at 1024 pixels, committed in tests/tools/golden/.

@@ -27,7 +27,7 @@ constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
     "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
-    "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE]\n"
+    "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
     "  --date         the birth date; year 1 to 9999, day 1 to 31 (a day past the month's\n"
@@ -47,6 +47,8 @@ constexpr std::string_view kUsage =
     "  --png          write the wheel as a square PNG picture to FILE as well\n"
     "  --size         the PNG's width in pixels, 256 to 4096 (default 1024)\n"
     "  --svg          write the wheel as an SVG drawing to FILE as well\n"
+    "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
+    "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
     "(44.43 is 44 degrees); --exact-place counts its minutes too (44 degrees 25 minutes).\n";
 
@@ -493,7 +495,13 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   const ShownChart chart = computeShownChart(form, options.place, options.chart);
   const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
-    if (std::string why = writeExports(options.exports, chart.tables, quoted);
+    const form::BirthRecord birth{
+        .name = {}, .year = options.year, .month = options.month, .day = options.day,
+        .hour = options.hour, .minute = options.minute, .zone = options.zone,
+        .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
+        .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
+        .exactPlace = options.place == PlaceReading::Exact};
+    if (std::string why = writeExports(options.exports, chart.tables, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';
       return 2;

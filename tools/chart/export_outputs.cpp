@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "presentation/aspects.h"
+#include "presentation/chart_document.h"
 #include "presentation/chart_export.h"
 #include "presentation/colours.h"
+#include "shell/document_content.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ std::string cannotWrite(std::string_view flag, const std::string& file, const st
 }  // namespace
 
 bool isExportFlag(std::string_view flag) {
-  return flag == "--png" || flag == "--svg" || flag == "--size";
+  return flag == "--png" || flag == "--svg" || flag == "--pdf" || flag == "--size";
 }
 
 std::string takeExportFlag(std::string_view flag, std::string_view value, ExportRequest& request) {
@@ -63,7 +65,8 @@ std::string checkExports(const ExportRequest& request, Quote quote) {
   return {};
 }
 
-std::string writeExports(const ExportRequest& request, const ChartTables& chart, Quote quote) {
+std::string writeExports(const ExportRequest& request, const ChartTables& chart,
+                         const form::BirthRecord& birth, Quote quote) {
   if (!request.png.empty()) {
     const std::string why = writeWheelPng(path(request.png),
                                           request.size.value_or(kDefaultPicturePixels), chart,
@@ -73,6 +76,11 @@ std::string writeExports(const ExportRequest& request, const ChartTables& chart,
   if (!request.svg.empty()) {
     const std::string why = writeWheelSvg(path(request.svg), chart, kPlanetColours, aspects);
     if (!why.empty()) return cannotWrite("--svg", request.svg, why, quote);
+  }
+  if (!request.pdf.empty()) {
+    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart), chart,
+                                          kPlanetColours, aspects, pageSizeFor(QLocale::system()));
+    if (!why.empty()) return cannotWrite("--pdf", request.pdf, why, quote);
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "presentation/chart_layout.h"
+#include "shell/birth_facts.h"
 
 struct ExportRequest {
   std::string png, svg, pdf;  // empty: not asked for
@@ -29,7 +30,9 @@ std::string takeExportFlag(std::string_view flag, std::string_view value, Export
 // that is missing or not writable. Empty when everything can be tried.
 std::string checkExports(const ExportRequest& request, Quote quote);
 
-// Writes the files asked for, for the engine's current chart. Empty on success, else why the
-// first failing file failed (the files before it are written, each one whole).
+// Writes the files asked for, for the engine's current chart, the chart of `birth`. Empty on
+// success, else why the first failing file failed (the files before it are written, each one
+// whole). The document is A4 or Letter after the system's locale.
 // REQUIRES: a QGuiApplication exists.
-std::string writeExports(const ExportRequest& request, const ChartTables& chart, Quote quote);
+std::string writeExports(const ExportRequest& request, const ChartTables& chart,
+                         const form::BirthRecord& birth, Quote quote);

@@ -1,0 +1,273 @@
+#include "presentation/chart_document.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "presentation/chart_export.h"
+#include "presentation/chart_look.h"
+#include "presentation/chart_picture.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/reading_sections.h"
+
+namespace {
+
+// Measures are points (1/72 inch), the painter scaled to them.
+constexpr double kMargin = 56;          // about 20 mm on every side
+constexpr double kFooterGap = 28;       // from the text's bottom to the page number's line
+constexpr int kResolution = 1200;       // the writer's device units per inch
+
+constexpr int kTitleSize = 20, kSubtitleSize = 12, kSectionSize = 15;
+constexpr int kHeadingSize = 13, kTextSize = 10, kFactSize = 10, kFooterSize = 8, kCreditSize = 9;
+constexpr double kLeading = 1.35;       // line height as a share of the font's size
+constexpr double kFactLabelWidth = 110;
+// A heading needs room for itself and this many lines of its text, or it starts a new page.
+constexpr int kLinesKeptWithHeading = 2;
+
+const QColor kInk(0x22, 0x20, 0x2C);
+const QColor kHeadingInk(0x3A, 0x35, 0x50);
+const QColor kQuiet(0x6B, 0x66, 0x7A);
+
+// Sizes are whole points: the painter counts in points, and a font's pixel size is whole.
+QFont font(int size, bool bold = false) {
+  QFont f(QString::fromLatin1(chart_look::kLabelFamily));
+  f.setPixelSize(size);
+  f.setBold(bold);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// One paragraph broken into lines at a width.
+struct Paragraph {
+  std::unique_ptr<QTextLayout> layout;
+  double lineHeight;
+  QColor colour;
+
+  int lines() const { return layout->lineCount(); }
+};
+
+Paragraph broken(const QString& text, const QFont& f, double width, QColor colour) {
+  Paragraph p{std::make_unique<QTextLayout>(text, f), f.pixelSize() * kLeading, colour};
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  p.layout->setTextOption(option);
+  p.layout->beginLayout();
+  for (QTextLine line = p.layout->createLine(); line.isValid(); line = p.layout->createLine()) {
+    line.setLineWidth(width);
+  }
+  p.layout->endLayout();
+  return p;
+}
+
+// Lays the document out page by page; with a painter it also paints, else it only counts.
+class Pager {
+ public:
+  Pager(QPdfWriter* writer, QPainter* painter, QSizeF page, std::string title, int pages)
+      : writer_(writer), painter_(painter), page_(page), title_(std::move(title)), pages_(pages) {}
+
+  double width() const { return page_.width() - 2 * kMargin; }
+  double room() const { return bottom() - y_; }
+  double y() const { return y_; }
+  int page() const { return page_number_; }
+
+  void skip(double height) { y_ += height; }
+
+  void newPage() {
+    footer();
+    ++page_number_;
+    if (writer_) writer_->newPage();
+    y_ = kMargin;
+  }
+
+  void ensure(double height) {
+    if (room() < height && y_ > kMargin) newPage();
+  }
+
+  // Paints the lines of p, breaking the page between lines where it must.
+  void paragraph(const Paragraph& p, double indent = 0) {
+    for (int i = 0; i < p.lines(); ++i) {
+      ensure(p.lineHeight);
+      if (painter_) {
+        painter_->setPen(p.colour);
+        const QTextLine line = p.layout->lineAt(i);
+        line.draw(painter_, QPointF(kMargin + indent, y_ + (p.lineHeight - line.height()) / 2 -
+                                                          line.y()));
+      }
+      y_ += p.lineHeight;
+    }
+  }
+
+  // A heading with the first lines of what follows it on the same page.
+  void heading(const Paragraph& h, const Paragraph* next, double after) {
+    double keep = h.lines() * h.lineHeight + after;
+    if (next) keep += std::min(next->lines(), kLinesKeptWithHeading) * next->lineHeight;
+    ensure(keep);
+    paragraph(h);
+    y_ += after;
+  }
+
+  void picture(double height, const std::function<void(QPainter&, const QRectF&)>& paint) {
+    ensure(height);
+    if (painter_) paint(*painter_, QRectF(kMargin, y_, width(), height));
+    y_ += height;
+  }
+
+  void rule() {
+    if (painter_) {
+      painter_->setPen(QPen(opaque(chart_look::kFaceRim), 0.8));
+      painter_->drawLine(QPointF(kMargin, y_), QPointF(kMargin + width(), y_));
+    }
+  }
+
+  void finish() { footer(); }
+
+ private:
+  double bottom() const { return page_.height() - kMargin; }
+
+  void footer() {
+    if (!painter_) return;
+    painter_->setFont(font(kFooterSize));
+    painter_->setPen(kQuiet);
+    const double line = page_.height() - kMargin + kFooterGap - kFooterSize;
+    const QRectF box(kMargin, line, width(), kFooterSize * kLeading);
+    painter_->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                       painter_->fontMetrics().elidedText(qt(title_), Qt::ElideRight,
+                                                          int(width() * 0.7)));
+    painter_->drawText(box, Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("Page %1 of %2").arg(page_number_).arg(pages_));
+  }
+
+  QPdfWriter* writer_;
+  QPainter* painter_;
+  QSizeF page_;
+  std::string title_;
+  int pages_;
+  int page_number_ = 1;
+  double y_ = kMargin;
+};
+
+// The whole document through one pager; returns the pages it took.
+int lay(Pager& pager, const ChartDocument& doc, const ChartTables& chart,
+        const std::array<std::uint32_t, 10>& planetCol, const std::array<AspectKind, 5>& table) {
+  const double w = pager.width();
+  // The first page: whose chart, the birth data, the wheel.
+  pager.paragraph(broken(QStringLiteral("Natal chart"), font(kTitleSize, true), w, kHeadingInk));
+  pager.paragraph(broken(qt(doc.title), font(kSubtitleSize), w, kInk));
+  pager.skip(8);
+  pager.rule();
+  pager.skip(12);
+  for (const auto& [label, value] : doc.facts) {
+    const Paragraph name = broken(qt(label), font(kFactSize, true), kFactLabelWidth, kQuiet);
+    const Paragraph text = broken(qt(value), font(kFactSize), w - kFactLabelWidth, kInk);
+    const double top = pager.y();
+    pager.paragraph(name);
+    const double below = pager.y();
+    pager.skip(top - below);
+    pager.paragraph(text, kFactLabelWidth);
+  }
+  pager.skip(18);
+  const double side = std::min(w, pager.room());
+  pager.picture(side, [&](QPainter& p, const QRectF& box) {
+    const QRectF square(box.center().x() - side / 2, box.top(), side, side);
+    paintWheel(p, square, chart, planetCol, table);
+  });
+
+  // The aspect grid on a page of its own, then the reading.
+  pager.newPage();
+  const Paragraph aspectsHeading = broken(QStringLiteral("Aspects"), font(kSectionSize, true), w,
+                                          kHeadingInk);
+  pager.heading(aspectsHeading, nullptr, 10);
+  const QRectF card = gridPictureArea();
+  pager.picture(w * card.height() / card.width(), [&](QPainter& p, const QRectF& box) {
+    paintGrid(p, box, chart, planetCol, table);
+  });
+  pager.skip(24);
+
+  const std::vector<readings::Section> sections = readings::sections(doc.readingMarkup);
+  const Paragraph readingHeading = broken(QStringLiteral("The reading"), font(kSectionSize, true),
+                                          w, kHeadingInk);
+  pager.heading(readingHeading, nullptr, 8);
+  for (const readings::Section& section : sections) {
+    std::vector<Paragraph> texts;
+    for (const std::string& text : section.paragraphs) {
+      texts.push_back(broken(qt(text), font(kTextSize), w, kInk));
+    }
+    if (!section.heading.empty()) {
+      pager.heading(broken(qt(section.heading), font(kHeadingSize, true), w, kHeadingInk),
+                    texts.empty() ? nullptr : &texts.front(), 4);
+    }
+    for (const Paragraph& text : texts) {
+      pager.paragraph(text);
+      pager.skip(6);
+    }
+    pager.skip(6);
+  }
+
+  // The credits close the document.
+  pager.skip(12);
+  std::vector<Paragraph> credits;
+  std::size_t start = 0;
+  while (start <= doc.credits.size()) {
+    const std::size_t end = std::min(doc.credits.find('\n', start), doc.credits.size());
+    if (end > start) {
+      credits.push_back(broken(qt(doc.credits.substr(start, end - start)), font(kCreditSize),
+                               w, kQuiet));
+    }
+    start = end + 1;
+  }
+  pager.heading(broken(QStringLiteral("Data and credits"), font(kHeadingSize, true), w,
+                       kHeadingInk),
+                credits.empty() ? nullptr : &credits.front(), 4);
+  for (const Paragraph& line : credits) pager.paragraph(line);
+  pager.finish();
+  return pager.page();
+}
+
+}  // namespace
+
+QPageSize pageSizeFor(const QLocale& locale) {
+  return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                            : QPageSize::A4);
+}
+
+int chartDocumentPages(const ChartDocument& document, const QPageSize& pageSize) {
+  Pager counter(nullptr, nullptr, pageSize.size(QPageSize::Point), document.title, 0);
+  const ChartTables none{};
+  return lay(counter, document, none, {}, aspects);
+}
+
+std::string writeChartPdf(const QString& path, const ChartDocument& document,
+                          const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table, const QPageSize& pageSize) {
+  if (std::string why = whyNotWritable(path); !why.empty()) return why;
+  const int pages = chartDocumentPages(document, pageSize);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kResolution);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setTitle(qt(document.title));
+    writer.setCreator(QStringLiteral("Orbisca"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      file.cancelWriting();
+      return "the document did not start";
+    }
+    painter.scale(kResolution / 72.0, kResolution / 72.0);
+    Pager pager(&writer, &painter, pageSize.size(QPageSize::Point), document.title, pages);
+    lay(pager, document, chart, planetCol, table);
+    painter.end();
+  }
+  if (!file.commit()) return file.errorString().toStdString();
+  return {};
+}

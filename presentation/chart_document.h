@@ -1,0 +1,28 @@
+// The whole chart as a printed document (PDF): the birth data, the wheel, the aspect grid, the
+// full reading with its headings kept with their text, the data credits at the end, and a page
+// number on every page. Written whole or not at all (QSaveFile); needs a QGuiApplication.
+#pragma once
+
+#include <QLocale>
+#include <QPageSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "presentation/aspects.h"
+#include "presentation/chart_layout.h"
+#include "presentation/document_content.h"
+
+
+// Letter where the locale measures in US units, else A4.
+QPageSize pageSizeFor(const QLocale& locale);
+
+// The pages the document takes, laid out but not painted.
+int chartDocumentPages(const ChartDocument& document, const QPageSize& pageSize);
+
+// Empty on success, else why it failed, in one line without the path (see chart_export.h).
+std::string writeChartPdf(const QString& path, const ChartDocument& document,
+                          const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
+                          const std::array<AspectKind, 5>& table, const QPageSize& pageSize);

@@ -1,0 +1,38 @@
+// The birth data of a chart as a document states it, and the names its exported files take.
+// Built from the form's texts, as the chart itself is, so the two cannot disagree; a field that
+// does not read shows as "?".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace form {
+
+// The form's ten texts, the place text and how the place was counted.
+struct BirthRecord {
+  std::string name;  // the chart file's name; empty when none was loaded or saved
+  std::string year, month, day, hour, minute;
+  std::string zone, daylight, lat, lng;
+  std::string place;        // the place as typed or found; empty when none
+  bool exactPlace = false;  // the exact birthplace: minutes of arc counted too
+};
+
+struct Fact {
+  std::string label, value;
+};
+
+// Date, time, place, latitude and longitude as given and as counted, zone, daylight saving,
+// the clock's offset and the place reading, in that order; date, time and clock as the
+// caption gives them.
+std::vector<Fact> birthFacts(const BirthRecord& record);
+
+// The chart's caption line (chart_caption.h).
+std::string chartTitle(const BirthRecord& record);
+
+// A file name without its extension, after the caption's name and date: "Anna 5 March 1975",
+// or "Chart 5 March 1975" without a name; a date that does not read is left out. Characters a
+// folder may refuse become "-".
+std::string exportFileStem(const BirthRecord& record);
+
+}  // namespace form
