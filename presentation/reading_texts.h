@@ -42,6 +42,16 @@ std::string risingDefText();
 // gets its heading alone.
 std::string aspectText(int body1, int aspect, int body2);
 
+// A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and then in its house, as
+// signPlanetText reads a body. The South Node, always opposite the North, is read as the far end
+// of the nodes' axis: a line says so, then the North Node's readings in the opposite sign and
+// house, which name the South Node's place themselves.
+// REQUIRES: 0 <= point && point < 3; a sign 0..11 and a house 1..12 when present.
+std::string pointText(int point, std::optional<int> sign, std::optional<int> house);
+
+// The midheaven in its sign, read as the sign is (signText); without a sign the heading alone.
+std::string midheavenText(std::optional<int> sign);
+
 // The notice shown while the full reading is built.
 std::string creatingAllText();
 

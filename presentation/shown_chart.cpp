@@ -140,6 +140,10 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
     for (double& c : cusps) c = shown(c);
   }
   chart.tables.pozCase = cusps;
+  // Whole Sign's first cusp is the start of the rising sign: the screens orient by the angle.
+  if (!orbisca::engine::ascendantIsCusp(options.houses)) {
+    chart.tables.ascendantDeg = chart.angles.ascendant;
+  }
   chart.tables.plInCasa =
       options == ChartOptions{} ? engine.plInCasa : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);

@@ -32,6 +32,7 @@
 #include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_presses.h"
+#include "presentation/shown_chart.h"
 #include "presentation/glyph_factory.h"
 #include "presentation/wheel_view.h"
 #include "services/Map.h"
@@ -135,6 +136,9 @@ class Main {
   void onRisingClick(std::optional<int> sNum);
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
+  // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
+  void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
+  void onMidheavenClick(std::optional<int> sNum);
 
   // The dismissal, told of every press and tap in the app; it acts only while armed, from the
   // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
@@ -180,6 +184,11 @@ class Main {
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
   std::optional<Chart_2014> chart;
+  // The chart the screens show, as the settings ask for it: computed on entry of each screen.
+  std::optional<ShownChart> shown;
+  // Its tables; before the first entry (a screen drawn again for a new display size), the
+  // engine's as they stand.
+  ChartTables shownTables() const;
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on

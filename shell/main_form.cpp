@@ -143,5 +143,6 @@ PlaceReading Main::placeReading() const {
 
 void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
-  computeChart(form::formTexts(formValues()), placeReading());
+  shown = computeShownChart(form::formTexts(formValues()), placeReading(),
+                            settings_.chartOptions());
 }

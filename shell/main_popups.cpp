@@ -46,6 +46,12 @@ void Main::onAspectClick(int pNum1, int aspect, int pNum2) {
   showInfo(readings::aspectText(pNum1, aspect, pNum2));
 }
 
+void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum) {
+  showInfo(readings::pointText(point, sNum, hNum));
+}
+
+void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }
+
 void Main::onClearInfoDown(QPointF scenePos) {
   if (!infoArmed_) return;
   mouse_X = scenePos.x();
