@@ -1,6 +1,8 @@
 #include "bench/accuracy_astro.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include <swephexp.h>
@@ -30,6 +32,12 @@ constexpr std::array<SystemRow, orbisca::engine::kHouseSystems> kSystems = {{
     {HouseSystem::Equal, 'E'},
     {HouseSystem::WholeSign, 'W'},
 }};
+
+// The polar births: drawn up to 80 degrees, those from 67 on kept.
+constexpr int kPolarDraws = 6000;
+constexpr std::uint64_t kPolarSeed = 0x0b15ca2016;
+constexpr int kPolarFromLatDeg = 67;
+constexpr int kPolarToLatDeg = 80;
 
 // The sweep of the ayanamsa and the lunar points: every few days over two centuries.
 constexpr int kSweepFirstYear = 1900;
@@ -92,6 +100,26 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
     }
   }
 
+  // Beyond the polar circles: how often each system has no houses, and how close its cusps are
+  // where it has them and Swiss Ephemeris gives them too.
+  std::vector<Instant> polar;
+  for (const Instant& at : spreadInstants(kPolarDraws, kPolarSeed, 1880, 2050, kPolarToLatDeg)) {
+    if (std::abs(at.latDeg) >= kPolarFromLatDeg) polar.push_back(at);
+  }
+  std::array<SystemErrors, kSystems.size()> polarSystems;
+  std::array<int, kSystems.size()> withoutHouses{};
+  for (const Instant& at : polar) {
+    const InstantForm form(at);
+    for (std::size_t s = 0; s < kSystems.size(); ++s) {
+      const ShownChart mine = computeShownChart(form.texts(), PlaceReading::WholeDegrees,
+                                                {kSystems[s].system, Zodiac::Tropical});
+      withoutHouses[s] += mine.noCusps;
+      std::array<double, 12> skyCusps{};
+      if (mine.noCusps || !referenceCusps(at, kSystems[s].letter, skyCusps)) continue;
+      for (int i = 0; i < 12; ++i) polarSystems[s].cusps.add(mine.tables.pozCase[i], skyCusps[i]);
+    }
+  }
+
   swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
   Sample ayanamsa, node, nodeMean, lilith, lilithMean;
   const double firstJd = swe_julday(kSweepFirstYear, 1, 1, 0, SE_GREG_CAL);
@@ -140,10 +168,35 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
   std::fprintf(out,
                "\nWhole Sign houses begin at the start of the rising sign, so their cusps are "
                "exact unless the rising sign itself differs from the sky's; then every cusp is 30 "
-               "degrees off, which is the largest error above. Beyond the polar circles Placidus "
-               "and Koch have no cusps at some moments, while Porphyry, Regiomontanus, Campanus, "
-               "Equal and Whole Sign always have; these births stay within 60 degrees of the "
-               "equator.\n");
+               "degrees off, which is the largest error above. These births stay within 60 "
+               "degrees of the equator; the polar ones follow.\n");
+
+  std::fprintf(out, "\n### Beyond the polar circles\n\n");
+  std::fprintf(out,
+               "%zu births from %d to %d degrees north or south. Placidus and Koch have no "
+               "houses where the points that divide them never rise or never set; Koch, "
+               "Regiomontanus and Campanus none where their circles cross the ecliptic out of the "
+               "zodiac's order, which would make houses overlap: the chart then keeps its angles "
+               "and has no houses of that system. The engine's ascendant can fall more than half "
+               "the circle behind the midheaven there; every system but the engine's own "
+               "Placidus then takes the opposite point as its ascendant, as Swiss Ephemeris does, "
+               "so that the houses run in order. "
+               "Errors in degrees over the cusps of the charts in which both sides have houses "
+               "(Swiss Ephemeris gives no Placidus or Koch houses beyond the polar circles).\n\n",
+               polar.size(), kPolarFromLatDeg, kPolarToLatDeg);
+  std::fprintf(out,
+               "| House system | No houses in | Median | 95th percentile | Largest |\n"
+               "|---|---:|---:|---:|---:|\n");
+  for (std::size_t s = 0; s < kSystems.size(); ++s) {
+    const Sample& e = polarSystems[s].cusps;
+    const bool compared = !e.abs.empty();
+    std::fprintf(out, "| %s | %s | %s | %s | %s |\n",
+                 std::string(houseSystemName(kSystems[s].system)).c_str(),
+                 pct(percent(withoutHouses[s], polar.size())).c_str(),
+                 compared ? deg(e.quantile(0.5)).c_str() : "-",
+                 compared ? deg(e.quantile(0.95)).c_str() : "-",
+                 compared ? deg(e.largest()).c_str() : "-");
+  }
 
   std::fprintf(out, "\n## Motion\n\n");
   std::fprintf(out,

@@ -6,6 +6,7 @@
 #include "engine/house_systems.h"
 
 #include <cmath>
+#include <utility>
 #include <limits>
 #include <numbers>
 
@@ -36,10 +37,27 @@ struct EastCusps {
   double c11, c12, c2, c3;
 };
 
+// Whether the cusps follow the zodiac once round from cusp 1, each house beginning where the
+// one before it ends.
+bool inZodiacalOrder(const Cusps& c) {
+  double total = 0;
+  for (int i = 0; i < 12; ++i) total += Chart_2014::FNmod(c[(i + 1) % 12] - c[i]);
+  return std::fabs(total - 360) < 1e-6;
+}
+
 Cusps assemble(const Angles& a, const EastCusps& e) {
   return {a.ascendant,   e.c2,       e.c3,       a.imumCoeli,
           opposite(e.c11), opposite(e.c12), a.descendant, opposite(e.c2),
           opposite(e.c3),  a.midheaven,     e.c11,        e.c12};
+}
+
+// Beyond the polar circles the circles of Koch, Regiomontanus and Campanus can cross the
+// ecliptic out of the zodiac's order, and the houses would overlap: the system has no houses
+// at that moment, and keeps only the angles.
+Cusps assembleOrdered(const Angles& a, const EastCusps& e) {
+  const Cusps cusps = assemble(a, e);
+  if (inZodiacalOrder(cusps)) return cusps;
+  return assemble(a, {kNaN, kNaN, kNaN, kNaN});
 }
 
 // Koch: cusps 11 and 12 are the ascendants of the moments when the midheaven's degree had
@@ -105,6 +123,16 @@ Angles anglesOf(const HouseFrame& f) {
   return {asc, opposite(asc), opposite(ic), ic};
 }
 
+Angles systemAngles(HouseSystem system, const HouseFrame& f) {
+  Angles a = anglesOf(f);
+  const bool polar = std::fabs(f.latRad) + f.oblRad > std::numbers::pi / 2;
+  if (system != HouseSystem::Placidus && polar &&
+      Chart_2014::FNmod(a.ascendant - a.midheaven) > 180) {
+    std::swap(a.ascendant, a.descendant);
+  }
+  return a;
+}
+
 Cusps equalCusps(double ascendantDeg) { return stepsOf30(ascendantDeg); }
 
 Cusps wholeSignCusps(double ascendantDeg) {
@@ -112,7 +140,7 @@ Cusps wholeSignCusps(double ascendantDeg) {
 }
 
 Cusps houseCusps(HouseSystem system, const HouseFrame& f) {
-  const Angles a = anglesOf(f);
+  const Angles a = systemAngles(system, f);
   switch (system) {
     case HouseSystem::Placidus: {
       const Cusps kept = Chart_2014::pozCase;
@@ -121,10 +149,10 @@ Cusps houseCusps(HouseSystem system, const HouseFrame& f) {
       Chart_2014::pozCase = kept;
       return cusps;
     }
-    case HouseSystem::Koch: return assemble(a, koch(f, a));
+    case HouseSystem::Koch: return assembleOrdered(a, koch(f, a));
     case HouseSystem::Porphyry: return assemble(a, porphyry(a));
-    case HouseSystem::Regiomontanus: return assemble(a, regiomontanus(f));
-    case HouseSystem::Campanus: return assemble(a, campanus(f));
+    case HouseSystem::Regiomontanus: return assembleOrdered(a, regiomontanus(f));
+    case HouseSystem::Campanus: return assembleOrdered(a, campanus(f));
     case HouseSystem::Equal: return equalCusps(a.ascendant);
     case HouseSystem::WholeSign: return wholeSignCusps(a.ascendant);
   }

@@ -2,10 +2,16 @@
 // sidereal angle of the midheaven, obliquity and latitude that Chart_2014::CalcChart uses.
 //
 // Cusps are ecliptic longitudes in degrees, [0, 360), at index house - 1 as in pozCase. A cusp
-// that the system cannot place is NaN: Placidus and Koch beyond the polar circles, at some
-// moments; the others always place every cusp that the ascendant allows. In every system but
-// Whole Sign, cusp 1 is the engine's ascendant; in every system but Equal and Whole Sign,
-// cusp 10 is the engine's midheaven, bit for bit.
+// that the system cannot place is NaN: beyond the polar circles, at some moments, Placidus,
+// Koch, Regiomontanus and Campanus have no houses (the angles stay numbers); Porphyry, Equal and
+// Whole Sign always have them. In every system but Whole Sign, cusp 1 is the system's
+// ascendant; in every system but Equal and Whole Sign, cusp 10 is the engine's midheaven, bit
+// for bit.
+//
+// The system's ascendant is the engine's, but beyond the polar circles the engine's ascendant
+// can fall more than half the circle behind the midheaven, which would turn the houses about:
+// there every system but the engine's Placidus takes the opposite point as its ascendant (and
+// the engine's ascendant as its descendant), as is the custom for polar charts.
 #pragma once
 
 #include <array>
@@ -33,6 +39,8 @@ struct Angles {
   double ascendant, descendant, midheaven, imumCoeli;
 };
 Angles anglesOf(const HouseFrame& frame);
+// The system's angles: the engine's, with the polar ascendant above.
+Angles systemAngles(HouseSystem system, const HouseFrame& frame);
 
 // Whether the system puts the ascendant on cusp 1 and the midheaven on cusp 10. Equal keeps
 // the ascendant only; Whole Sign neither (its cusps are the starts of signs).

@@ -2,6 +2,7 @@
 
 #include "platform/markup.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QTextDocument>
 #include <QTextOption>
@@ -19,10 +20,22 @@ TextField::TextField(QGraphicsItem* parent) : QGraphicsTextItem(parent) {
 
 TextField::TextField(const QString& text, QGraphicsItem* parent) : TextField(parent) { setText(text); }
 
-void TextField::setText(const QString& text) { setPlainText(text); }
+void TextField::setText(const QString& text) {
+  setPlainText(text);
+  layOutWhole();
+}
 
 void TextField::setMarkup(std::string_view markup) {
   setHtml(QString::fromStdString(markupToRichText(markup)));
+  layOutWhole();
+}
+
+void TextField::layOutWhole() {
+  // A long text is laid out in steps from the event loop, its height growing as they run; the
+  // field's height must be the whole text's from the start, so the layout is finished at once
+  // and the field told its size.
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  Q_EMIT layout->documentSizeChanged(layout->documentSize());
 }
 
 void TextField::setMarkup(const QString& markup) {

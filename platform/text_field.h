@@ -39,6 +39,9 @@ class TextField : public QGraphicsTextItem {
 
   double width() const { return boundingRect().width(); }
   double height() const { return boundingRect().height(); }
+
+ private:
+  void layOutWhole();
 };
 
 }  // namespace platform

@@ -20,6 +20,12 @@ struct ChartTables {
   std::array<double, Chart_2014::kBodies> pozPl;
   std::array<double, Chart_2014::kHouses> pozCase;
   std::array<std::optional<int>, Chart_2014::kBodies> plInCasa;
+  // The ascendant where the house system's first cusp is not it (Whole Sign); else empty, and
+  // the first cusp is the ascendant.
+  std::optional<double> ascendantDeg = std::nullopt;
+
+  // What the screens orient the chart by.
+  double ascendant() const { return ascendantDeg ? *ascendantDeg : pozCase[0]; }
 
   // The engine's last chart.
   static ChartTables current() {
@@ -34,11 +40,12 @@ struct TapData {
   int pNum = -1;              // body 0..9
   std::optional<int> hNum;    // house 1..12 of a body; empty when it has none
   int pNum1 = -1, pNum2 = -1, aspect = -1;  // an aspect's bodies and type
+  int point = -1;             // a lunar point: 0 North Node, 1 South Node, 2 Lilith
   bool operator==(const TapData&) const = default;
 };
 
 // What a press on a symbol opens.
-enum class Press { Sign, House, SignPlanet, Aspect };
+enum class Press { Sign, House, SignPlanet, Aspect, Point, None };
 
 struct LinePlace {
   Point a, b;
@@ -56,6 +63,7 @@ struct CirclePlace {
 // A glyph of the factory: the arguments of createSignOrPlanet, a square and its tap data.
 struct GlyphPlace {
   int sign = -1, body = -1, aspect = -1;
+  int point = -1;  // a lunar point instead, when 0 or more (GlyphFactory::createPoint)
   Point topLeft;
   double side = 0;
   Press press = Press::SignPlanet;

@@ -11,4 +11,6 @@ struct ChartPresses {
   std::function<void(int pNum, std::optional<int> sNum, std::optional<int> hNum)>
       onSignPlanetClick;                      // a body's glyph, sign or degree
   std::function<void(int pNum1, int aspect, int pNum2)> onAspectClick;  // an aspect symbol
+  std::function<void(int point, std::optional<int> sNum, std::optional<int> hNum)>
+      onPointClick;                           // a lunar point's glyph
 };

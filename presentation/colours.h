@@ -16,6 +16,13 @@ inline constexpr std::array<std::uint32_t, 4> kElementColours = {
 // The element colour of a sign index 0..11.
 constexpr std::uint32_t getSignColor(int sign) { return kElementColours[std::size_t(sign % 4)]; }
 
+// The lunar points' colours, by LunarPoint: the nodes in indigo, Lilith, the black moon, black.
+inline constexpr std::array<std::uint32_t, 3> kPointColours = {
+    0xFF4B3F8F,  // North Node
+    0xFF4B3F8F,  // South Node
+    0xFF000000,  // Lilith
+};
+
 // The body colours Main sets up as planetCol, by body index.
 inline constexpr std::array<std::uint32_t, 10> kPlanetColours = {
     0xFFFF0000,  // Sun: red

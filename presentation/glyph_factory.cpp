@@ -73,3 +73,10 @@ platform::ImageElement* GlyphFactory::createSignOrPlanet(int sign, int body, int
   }
   return new platform::ImageElement(tintedCell(cell, tint), QSizeF(kGlyphCell, kGlyphCell));
 }
+
+platform::ImageElement* GlyphFactory::createPoint(int point) const {
+  if (point < 0 || point >= int(kPointColours.size())) return nullptr;
+  return new platform::ImageElement(
+      tintedCell(kFirstPointCell + point, kPointColours[std::size_t(point)]),
+      QSizeF(kGlyphCell, kGlyphCell));
+}

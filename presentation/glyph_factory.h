@@ -20,6 +20,7 @@ void registerGlyphResources();
 inline constexpr int kGlyphCell = 64;
 inline constexpr int kFirstBodyCell = 12;
 inline constexpr int kFirstAspectCell = 24;
+inline constexpr int kFirstPointCell = 29;  // North Node, South Node, Lilith
 
 // The red, green and blue bytes of a 0xAARRGGBB colour, opaque.
 inline QColor opaque(std::uint32_t argb) {
@@ -41,6 +42,8 @@ class GlyphFactory {
   // presses anywhere on its square; the caller sizes, places and parents it. nullptr when no
   // argument is 0 or more, or the one that decides is past its table.
   platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
+  // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its colour; nullptr past them.
+  platform::ImageElement* createPoint(int point) const;
 
  private:
   const std::array<std::uint32_t, 10>& planetCol_;

@@ -55,7 +55,7 @@ GridPlan planGrid(const ChartTables& chart, double W, double H,
   line({g.L + g.u, g.T}, {g.L + g.u, g.B});
   line({g.L, g.B}, {g.column(9), g.B});
 
-  for (const FoundAspect& found : calcAspects(chart.pozPl, chart.pozCase[0], table)) {
+  for (const FoundAspect& found : calcAspects(chart.pozPl, chart.ascendant(), table)) {
     GlyphPlace symbol;
     symbol.aspect = found.Type;
     symbol.topLeft = {g.column(found.planet_1), g.rowTop(found.planet_2) + 5};

@@ -1,5 +1,6 @@
 #include "presentation/reading_texts.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
 #include "presentation/aspects.h"
+#include "presentation/shown_chart.h"
 #include "texts/Personality.h"
 
 namespace readings {
@@ -116,6 +118,49 @@ std::string aspectText(int body1, int aspect, int body2) {
   return text;
 }
 
+namespace {
+
+constexpr std::string_view kSouthNodeLine =
+    "The South Node always stands opposite the North Node, and the two are read as one axis: "
+    "from what comes easily to you, by habit and by nature, toward what you are here to learn. "
+    "So this is the reading of the North Node across from it.";
+
+// The reading of a point in sign or house: the North Node's for both nodes (the South Node's
+// place turned round), Lilith's own.
+const std::string& pointSignReading(int point, int sign) {
+  if (point == kLilith) return Personality::dataLilithSign[at(sign)];
+  return Personality::dataNodeSign[at(point == kSouthNode ? (sign + 6) % 12 : sign)];
+}
+
+const std::string& pointHouseReading(int point, int house) {
+  if (point == kLilith) return Personality::dataLilithHouse[at(house - 1)];
+  return Personality::dataNodeHouse[at(point == kSouthNode ? (house + 5) % 12 : house - 1)];
+}
+
+}  // namespace
+
+std::string pointText(int point, std::optional<int> sign, std::optional<int> house) {
+  assert(0 <= point && point < kLunarPoints);
+  const std::string_view name = kLunarPointNames[at(point)];
+  std::string text;
+  if (point == kSouthNode) text += join(kReading, kSouthNodeLine, kReadingEnd, kBreaks);
+  if (!sign) return join(kHeading, name, kHeadingEnd) + text;
+  text = join(kHeading, name, " in ", signName(*sign), kHeadingEnd) + text;
+  text += join(kReading, pointSignReading(point, *sign), kReadingEnd, kBreaks);
+  if (house) {
+    assert(1 <= *house && *house <= Chart_2014::kHouses);
+    text += join(kHeading, name, " in House ", number(*house), "</strong>", kHeadingEnd, kReading,
+                 pointHouseReading(point, *house), kReadingEnd);
+  }
+  return text;
+}
+
+std::string midheavenText(std::optional<int> sign) {
+  if (!sign) return join(kHeading, "Midheaven", kHeadingEnd);
+  return join(kHeading, "Midheaven in ", signName(*sign), kHeadingEnd, kReading,
+              Personality::dataPS[0][at(*sign)], kReadingEnd);
+}
+
 std::string creatingAllText() {
   return join(kHeading, "Creating all the info:", kHeadingEnd, kReading,
               "This may take a few seconds, please wait", kReadingEnd);
@@ -142,6 +187,27 @@ std::string allText(double ascendantDeg, const std::array<double, 10>& longitude
     text += "<br/>";
   }
   return text;
+}
+
+std::string aspectsReading(const std::vector<FoundAspect>& found) {
+  std::vector<FoundAspect> rows = found;
+  std::stable_sort(rows.begin(), rows.end(), [](const FoundAspect& a, const FoundAspect& b) {
+    return a.planet_2 != b.planet_2 ? a.planet_2 < b.planet_2 : a.planet_1 < b.planet_1;
+  });
+  std::string text;
+  for (const FoundAspect& a : rows) {
+    std::string part = aspectText(a.planet_1, a.Type, a.planet_2);
+    // A heading without a reading already ends in its breaks.
+    if (!part.ends_with(kBreaks)) part += kBreaks;
+    text += part;
+  }
+  return text;
+}
+
+std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                        const std::array<std::optional<int>, 10>& houses) {
+  return allText(ascendantDeg, longitudesDeg, houses) +
+         aspectsReading(calcAspects(longitudesDeg, ascendantDeg));
 }
 
 }  // namespace readings

@@ -12,6 +12,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "presentation/aspects.h"
 
 namespace readings {
 
@@ -39,12 +42,30 @@ std::string risingDefText();
 // gets its heading alone.
 std::string aspectText(int body1, int aspect, int body2);
 
+// A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and then in its house, as
+// signPlanetText reads a body. The South Node, always opposite the North, is read as the far end
+// of the nodes' axis: a line says so, then the North Node's readings in the opposite sign and
+// house, which name the South Node's place themselves.
+// REQUIRES: 0 <= point && point < 3; a sign 0..11 and a house 1..12 when present.
+std::string pointText(int point, std::optional<int> sign, std::optional<int> house);
+
+// The midheaven in its sign, read as the sign is (signText); without a sign the heading alone.
+std::string midheavenText(std::optional<int> sign);
+
 // The notice shown while the full reading is built.
 std::string creatingAllText();
 
-// The full reading of a chart: the rising part, then each body in its sign and in its house.
+// The bodies' part of the full reading: the rising part, then each body in its sign and house.
 // A part whose sign has no number is left out, as is the house part of a body without a house.
 std::string allText(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
                     const std::array<std::optional<int>, 10>& houses);
+
+// The aspects as the full reading gives them: in the grid's order (row by row, the higher body's
+// row, then left to right), each with the heading and the text of its pop-up (aspectText).
+std::string aspectsReading(const std::vector<FoundAspect>& found);
+
+// The full reading as the reading screen shows it: allText, then the chart's aspects.
+std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                        const std::array<std::optional<int>, 10>& houses);
 
 }  // namespace readings

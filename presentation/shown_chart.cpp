@@ -114,8 +114,12 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   chart.options = options;
   chart.ayanamsaDeg = ayanamsaDeg;
   chart.latitudeDeg = moment.latDeg;
-  chart.angles = {shown(engine.pozCase[0]), shown(engine.pozCase[6]), shown(engine.pozCase[9]),
-                  shown(engine.pozCase[3])};
+  const Angles angles = options.houses == HouseSystem::Placidus
+                           ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
+                                    engine.pozCase[3]}
+                           : systemAngles(options.houses, moment.frame);
+  chart.angles = {shown(angles.ascendant), shown(angles.descendant), shown(angles.midheaven),
+                  shown(angles.imumCoeli)};
 
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
     chart.tables.pozPl[k] = shown(engine.pozPl[k]);
@@ -136,6 +140,10 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
     for (double& c : cusps) c = shown(c);
   }
   chart.tables.pozCase = cusps;
+  // Whole Sign's first cusp is the start of the rising sign: the screens orient by the angle.
+  if (!orbisca::engine::ascendantIsCusp(options.houses)) {
+    chart.tables.ascendantDeg = chart.angles.ascendant;
+  }
   chart.tables.plInCasa =
       options == ChartOptions{} ? engine.plInCasa : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);

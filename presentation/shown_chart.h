@@ -42,15 +42,17 @@ struct ShownChart {
   // NaN where a position is NaN; retrograde where the speed is below 0.
   std::array<double, Chart_2014::kBodies> speedDegPerDay;
   std::array<bool, Chart_2014::kBodies> retrograde;
-  // The engine's ascendant, descendant, midheaven and imum coeli, in the shown zodiac, in every
-  // house system (in Equal and Whole Sign the midheaven is no cusp; in Whole Sign neither is
-  // the ascendant).
+  // The ascendant, descendant, midheaven and imum coeli in the shown zodiac, in every house
+  // system (in Equal and Whole Sign the midheaven is no cusp; in Whole Sign neither is the
+  // ascendant). They are the engine's, except that beyond the polar circles every system but
+  // Placidus may take the engine's descendant as its ascendant (engine/house_systems.h).
   orbisca::engine::Angles angles;
   std::array<PointPlace, kLunarPoints> points;
   // The ayanamsa subtracted from every longitude: 0 in the tropical zodiac.
   double ayanamsaDeg;
-  // The chosen system leaves some cusps NaN although the chart has its angles: Placidus and
-  // Koch beyond the polar circles, at some moments. The screens then say so in a line.
+  // The chosen system leaves some cusps NaN although the chart has its angles: Placidus, Koch,
+  // Regiomontanus and Campanus beyond the polar circles, at some moments (never Porphyry, Equal
+  // or Whole Sign). The screens then say so in a line.
   bool noCusps;
   // The latitude the engine took, north positive (whole degrees unless the exact birthplace is
   // on): what the line about missing houses names.

@@ -19,7 +19,10 @@ void placeChartFace(platform::Element* face, const QRectF& rect, double cornerRa
 }
 
 platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {
-  platform::ImageElement* glyph = glyphs_.createSignOrPlanet(place.sign, place.body, place.aspect);
+  platform::ImageElement* glyph = place.point >= 0
+                                      ? glyphs_.createPoint(place.point)
+                                      : glyphs_.createSignOrPlanet(place.sign, place.body,
+                                                                   place.aspect);
   if (!glyph) return nullptr;
   glyph->setSize(QSizeF(place.side, place.side));
   glyph->setPos(place.topLeft.x, place.topLeft.y);
@@ -79,6 +82,14 @@ void SymbolPlacer::wire(platform::Element* element, Press press, const TapData& 
       element->onPress([&presses, tap](QPointF) {
         if (presses.onAspectClick) presses.onAspectClick(tap.pNum1, tap.aspect, tap.pNum2);
       });
+      break;
+    case Press::Point:
+      element->onPress([&presses, tap](QPointF) {
+        if (presses.onPointClick) presses.onPointClick(tap.point, tap.sNum, tap.hNum);
+      });
+      break;
+    case Press::None:
+      element->setTakesHits(false);
       break;
   }
 }

@@ -82,7 +82,7 @@ void drawHouseLine(std::vector<LinePlace>& lines, Point P, Point Q, double width
 
 void drawHouses(WheelPlan& plan, const ChartTables& chart) {
   const WheelGeometry& g = plan.g;
-  const double A = chart.pozCase[0];
+  const double A = chart.ascendant();
   std::array<double, 12> c{};
   for (std::size_t k = 0; k < 6; ++k) {
     c[k] = chart.pozCase[k];
@@ -124,7 +124,7 @@ void drawPlanets(WheelPlan& plan, const ChartTables& chart,
                  const std::array<std::uint32_t, 10>& planetCol,
                  const std::array<AspectKind, 5>& table) {
   const WheelGeometry& g = plan.g;
-  const double A = chart.pozCase[0];
+  const double A = chart.ascendant();
   const std::array<double, 10> display = spreadLongitudes(chart.pozPl);
   std::array<std::optional<Point>, 10> anchor;
   constexpr double kGlyphSide = 16;
@@ -182,7 +182,7 @@ WheelPlan planWheel(const ChartTables& chart, double W, double H, double tabBarH
   const Point centre{g.cx, g.cy};
   for (double radius : {g.r0, g.r1, g.R}) plan.circles.push_back({centre, radius, 1, kLineColour});
   drawHouses(plan, chart);
-  const double A = chart.pozCase[0];
+  const double A = chart.ascendant();
   constexpr double kSignSide = 32;
   for (int d = 0; d < 360; ++d) {
     const double theta = wheelAngle(d, A);

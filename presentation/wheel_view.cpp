@@ -7,6 +7,8 @@ namespace {
 
 using chart_look::kDegreeFont;
 using chart_look::kHouseFont;
+constexpr int kAngleFont = 10;
+constexpr int kRetrogradeFont = 11;
 
 template <std::size_t N, typename T>
 void placeAll(const SymbolPlacer& placer, std::array<T*, N>& into,
@@ -48,6 +50,9 @@ void WheelView::emptySlots() {
   mcPlanetSigns.fill(nullptr);
   mcPlanetAngle.fill(nullptr);
   layer = nullptr;
+  mcAngles.fill(nullptr);
+  mcRetrograde.fill(nullptr);
+  mcPoints.fill(nullptr);
 }
 
 void WheelView::clear() {
@@ -57,21 +62,36 @@ void WheelView::clear() {
   for (auto*& g : mcPlanetSigns) placer_.remove(g);
   for (auto*& l : mcPlanetAngle) placer_.remove(l);
   placer_.remove(layer);
+  for (auto*& l : mcAngles) placer_.remove(l);
+  for (auto*& l : mcRetrograde) placer_.remove(l);
+  for (auto*& g : mcPoints) placer_.remove(g);
 }
 
 void WheelView::DrawChart(const ChartTables& chart,
                           const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table) {
+                          const std::array<AspectKind, 5>& table, const WheelMarks& marks) {
   clear();
   const WheelPlan plan = planWheel(chart, back_->size().width(), back_->size().height(),
                                    tabBarHeight_, planetCol, table);
+  const WheelMarksPlan marked = planWheelMarks(plan, chart, marks);
   // Bottom to top: house labels, the band's signs, the line layer, then each body's glyph,
   // sign and degree.
   for (std::size_t k = 0; k < 12; ++k) {
     if (plan.mcHouses[k]) mcHouses[k] = placer_.label(*plan.mcHouses[k], Qt::AlignCenter, kHouseFont);
   }
   placeAll(placer_, mcSigns, plan.mcSigns);
-  layer = placer_.lineLayer(plan.lines, plan.circles);
+  // The angles' names stand on small pills of the face, since they reach past its edge.
+  for (std::size_t k = 0; k < marked.mcAngles.size(); ++k) {
+    if (!marked.mcAngles[k]) continue;
+    PlanetAngle* name = placer_.label(*marked.mcAngles[k], Qt::AlignCenter, kAngleFont);
+    name->setFill(opaque(chart_look::kFace), marked.mcAngles[k]->side / 2,
+                  opaque(chart_look::kFaceRim), 1);
+    name->txt->setBold(true);
+    mcAngles[k] = name;
+  }
+  std::vector<LinePlace> lines = plan.lines;
+  lines.insert(lines.end(), marked.lines.begin(), marked.lines.end());
+  layer = placer_.lineLayer(lines, plan.circles);
   layer->setParentItem(placer_.screen());
   for (std::size_t k = 0; k < 10; ++k) {
     if (plan.mcPlanets[k]) mcPlanets[k] = placer_.glyph(*plan.mcPlanets[k]);
@@ -79,5 +99,9 @@ void WheelView::DrawChart(const ChartTables& chart,
     if (plan.mcPlanetAngle[k]) {
       mcPlanetAngle[k] = placer_.label(*plan.mcPlanetAngle[k], Qt::AlignCenter, kDegreeFont);
     }
+    if (marked.mcRetrograde[k]) {
+      mcRetrograde[k] = placer_.label(*marked.mcRetrograde[k], Qt::AlignCenter, kRetrogradeFont);
+    }
   }
+  placeAll(placer_, mcPoints, marked.mcPoints);
 }

@@ -13,6 +13,7 @@
 #include "presentation/chart_layout.h"
 #include "presentation/planet_angle.h"
 #include "presentation/symbol_placer.h"
+#include "presentation/wheel_marks.h"
 
 class WheelView {
  public:
@@ -29,8 +30,9 @@ class WheelView {
   // The background's size changed: the face follows; the next drawing takes the new size.
   void layOut();
 
+  // marks: the angles, motion and lunar points shown beyond the Parts' wheel; none by default.
   void DrawChart(const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
-                 const std::array<AspectKind, 5>& table);
+                 const std::array<AspectKind, 5>& table, const WheelMarks& marks = {});
 
   // The slot lists: what the last drawing put on the screen; an entry left out is nullptr.
   std::array<platform::ImageElement*, 12> mcSigns{};
@@ -39,6 +41,10 @@ class WheelView {
   std::array<platform::ImageElement*, 10> mcPlanetSigns{};
   std::array<PlanetAngle*, 10> mcPlanetAngle{};
   platform::LineLayer* layer = nullptr;
+  // The marks' slots.
+  std::array<PlanetAngle*, 4> mcAngles{};  // AC, DC, MC, IC
+  std::array<PlanetAngle*, 10> mcRetrograde{};
+  std::array<platform::ImageElement*, kLunarPoints> mcPoints{};
 
  private:
   void clear();

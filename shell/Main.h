@@ -32,6 +32,7 @@
 #include "presentation/aspect_grid_view.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_presses.h"
+#include "presentation/shown_chart.h"
 #include "presentation/glyph_factory.h"
 #include "presentation/wheel_view.h"
 #include "services/Map.h"
@@ -74,6 +75,12 @@ class Main {
   void onNew();
   void onBackToMain();
   bool onKey(Qt::Key key);  // true: the key's default action is suppressed
+  // The back key's first duty: closes the topmost layer open (the place notice, the pop-up, the
+  // suggestions, a pick chain, a file dialog, the settings); false when none is.
+  bool closeTopLayer();
+  // Ends the date or time chain open in the form without a pick; the fields stay as they were
+  // and the tab bar shows again.
+  void cancelChain();
   void onView();
   void onChart();
   void onAspects();
@@ -129,11 +136,15 @@ class Main {
   void onRisingClick(std::optional<int> sNum);
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
+  // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
+  void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
+  void onMidheavenClick(std::optional<int> sNum);
 
   // The dismissal, told of every press and tap in the app; it acts only while armed, from the
   // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
   void onClearInfoDown(QPointF scenePos);
   void onClearInfo(QPointF scenePos);
+  void closeInfo();  // the pop-up closes and the dismissal disarms
   bool infoArmed() const { return infoArmed_; }
   double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
 
@@ -173,6 +184,11 @@ class Main {
   // Shell state.
   double notActive = 1;  // the current tab's opacity, from the set-up on
   std::optional<Chart_2014> chart;
+  // The chart the screens show, as the settings ask for it: computed on entry of each screen.
+  std::optional<ShownChart> shown;
+  // Its tables; before the first entry (a screen drawn again for a new display size), the
+  // engine's as they stand.
+  ChartTables shownTables() const;
   std::string strFolder;
   std::array<std::string, 12> months;
   std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
@@ -230,6 +246,10 @@ class Main {
   // The form's date and time as its fields read, and the save dialog's name, for the lists to
   // open at.
   pick::Current formNow() const;
+  // A date or time chain begins: the tab bar goes and the labels are kept for a cancel.
+  void startChain();
+  // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
+  void dropChain();
   // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
@@ -285,6 +305,7 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
+  std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
   // The chart file last loaded or saved, and the form's texts as they were then.
   std::string chartName_;
   chartfile::Values namedValues_{};

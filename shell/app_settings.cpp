@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QString>
 
-#include <iterator>
-
 namespace {
 
 const QString kBaseAddress = QStringLiteral("services/baseAddress");
@@ -20,22 +18,6 @@ const QString kShowPoints = QStringLiteral("chart/showPoints");
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
 
-// As orbisca-chart's --houses and --zodiac spell them; a value the store holds that is none of
-// these reads as the default.
-const QString kHouseSystemNames[] = {
-    QStringLiteral("placidus"), QStringLiteral("koch"),     QStringLiteral("porphyry"),
-    QStringLiteral("regiomontanus"), QStringLiteral("campanus"), QStringLiteral("equal"),
-    QStringLiteral("whole-sign")};
-const QString kTropical = QStringLiteral("tropical");
-const QString kSidereal = QStringLiteral("sidereal");
-
-AppSettings::HouseSystem houseSystemNamed(const QString& name) {
-  for (std::size_t k = 0; k < std::size(kHouseSystemNames); ++k) {
-    if (name == kHouseSystemNames[k]) return AppSettings::HouseSystem(k);
-  }
-  return AppSettings::HouseSystem::Placidus;
-}
-
 }  // namespace
 
 AppSettings AppSettings::load(QSettings& store) {
@@ -46,8 +28,10 @@ AppSettings AppSettings::load(QSettings& store) {
   s.placeService = store.value(kPlaceService, kAtlas).toString() == kWeb ? PlaceService::Web
                                                                           : PlaceService::Atlas;
   s.exactPlace = store.value(kExactPlace, false).toBool();
-  s.houseSystem = houseSystemNamed(store.value(kHouseSystem).toString());
-  s.zodiac = store.value(kZodiac).toString() == kSidereal ? Zodiac::Sidereal : Zodiac::Tropical;
+  // A value that names no system or zodiac reads as the default.
+  s.houseSystem =
+      houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
+  s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.showPoints = store.value(kShowPoints, false).toBool();
   return s;
 }
@@ -57,8 +41,8 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kApiKey, QString::fromStdString(apiKey));
   store.setValue(kPlaceService, placeService == PlaceService::Web ? kWeb : kAtlas);
   store.setValue(kExactPlace, exactPlace);
-  store.setValue(kHouseSystem, kHouseSystemNames[std::size_t(houseSystem)]);
-  store.setValue(kZodiac, zodiac == Zodiac::Sidereal ? kSidereal : kTropical);
+  store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
+  store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kShowPoints, showPoints);
 }
 

@@ -8,11 +8,12 @@
 
 #include <string>
 
+#include "presentation/chart_options.h"
+
 struct AppSettings {
   enum class PlaceService { Atlas, Web };
-  // In the order the settings panel offers them.
-  enum class HouseSystem { Placidus, Koch, Porphyry, Regiomontanus, Campanus, Equal, WholeSign };
-  enum class Zodiac { Tropical, Sidereal };  // sidereal: the Lahiri ayanamsa
+  using HouseSystem = ::HouseSystem;
+  using Zodiac = ::Zodiac;
 
   std::string baseAddress = "https://maps.googleapis.com";  // services/baseAddress
   std::string apiKey;                                        // services/apiKey
@@ -21,6 +22,8 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+
+  ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;

@@ -22,6 +22,9 @@ void Main::buildChartViews() {
   presses_.onAspectClick = [this](int pNum1, int aspect, int pNum2) {
     onAspectClick(pNum1, aspect, pNum2);
   };
+  presses_.onPointClick = [this](int point, std::optional<int> sNum, std::optional<int> hNum) {
+    onPointClick(point, sNum, hNum);
+  };
   chartWheel = std::make_unique<WheelView>(wndChart, wndChart->back,
                                            topButtons->size().height(), glyphs_, presses_);
   aspectGrid = std::make_unique<AspectGridView>(wndAspects, wndAspects->back, glyphs_, presses_);
@@ -36,9 +39,16 @@ void Main::setUpChartScreens() {
   addAspectKey(wndAspects->back, kAspectKey, glyphs_, aspects);
 }
 
-void Main::DrawChart() { chartWheel->DrawChart(ChartTables::current(), planetCol, aspects); }
+ChartTables Main::shownTables() const {
+  return shown ? shown->tables : ChartTables::current();
+}
 
-void Main::DrawAspects() { aspectGrid->DrawAspects(ChartTables::current(), aspects); }
+void Main::DrawChart() {
+  chartWheel->DrawChart(shownTables(), planetCol, aspects,
+                        shown ? wheelMarksOf(*shown, settings_.showPoints) : WheelMarks{});
+}
+
+void Main::DrawAspects() { aspectGrid->DrawAspects(shownTables(), aspects); }
 
 platform::ImageElement* Main::createSignOrPlanet(int sign, int body, int aspect) const {
   return glyphs_.createSignOrPlanet(sign, body, aspect);

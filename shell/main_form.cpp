@@ -49,10 +49,29 @@ void Main::openList(const std::string& kind, void (Main::*callback)(int, const s
     list.markRow(*row);
 }
 
+void Main::startChain() {
+  labelsBeforeChain_ = {wndNew->btnBirthDate->text(), wndNew->btnBirthTime->text()};
+  showTabBar(false);
+}
+
+void Main::cancelChain() {
+  dropChain();
+  showTabBar(true);
+}
+
+void Main::dropChain() {
+  if (!wndNew->selList->isVisibleTo(wndNew)) return;
+  // The fields change only at a chain's last pick, so they still hold what they held before its
+  // first; the labels, which showed the picks so far, take back what they showed then.
+  wndNew->selList->closeList();
+  wndNew->btnBirthDate->setText(labelsBeforeChain_[0]);
+  wndNew->btnBirthTime->setText(labelsBeforeChain_[1]);
+}
+
 // ---- The date chain: month, day, decade, year. The fields change only at the year.
 
 void Main::onBirthDate() {
-  showTabBar(false);
+  startChain();
   openList("month", &Main::onMonth);
 }
 
@@ -89,7 +108,7 @@ void Main::onYear(int, const std::string& name) {
 // ---- The time chain: hour, minute, AM or PM. The fields change only at AM or PM.
 
 void Main::onBirthTime() {
-  showTabBar(false);
+  startChain();
   openList("hour", &Main::onHour);
 }
 
@@ -124,5 +143,6 @@ PlaceReading Main::placeReading() const {
 
 void Main::computeChartFromForm() {
   // The texts live until computeChart returns: it keeps none of them.
-  computeChart(form::formTexts(formValues()), placeReading());
+  shown = computeShownChart(form::formTexts(formValues()), placeReading(),
+                            settings_.chartOptions());
 }

@@ -46,6 +46,12 @@ void Main::onAspectClick(int pNum1, int aspect, int pNum2) {
   showInfo(readings::aspectText(pNum1, aspect, pNum2));
 }
 
+void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum) {
+  showInfo(readings::pointText(point, sNum, hNum));
+}
+
+void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }
+
 void Main::onClearInfoDown(QPointF scenePos) {
   if (!infoArmed_) return;
   mouse_X = scenePos.x();
@@ -59,6 +65,10 @@ void Main::onClearInfo(QPointF scenePos) {
   const double dx = std::abs(scenePos.x() - mouse_X) / stretch.m11();
   const double dy = std::abs(scenePos.y() - mouse_Y) / stretch.m22();
   if (dx > kDismissSlop || dy > kDismissSlop) return;
+  closeInfo();
+}
+
+void Main::closeInfo() {
   wndInfo->hide();
   infoArmed_ = false;
 }

@@ -27,6 +27,7 @@ void Main::CreateAllText() {
 }
 
 void Main::DrawAll() {
+  const ChartTables chart = shownTables();
   wndAll->txt->txt->setMarkup(
-      readings::allText(Chart_2014::pozCase[0], Chart_2014::pozPl, Chart_2014::plInCasa));
+      readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa));
 }

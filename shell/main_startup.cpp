@@ -213,6 +213,9 @@ void Main::addEvents() {
 // ---- Screen switching
 
 void Main::showScreen(platform::Element* screen) {
+  // A chain belongs to the form as it is being filled in: leaving the form (a search's answer
+  // shows the tab bar mid-chain) or coming back to it by New chart never keeps one half done.
+  dropChain();
   for (platform::Element* other : mainScreens()) {
     if (other != screen) other->hide();
   }
@@ -261,13 +264,37 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (wndNew->isVisible() && closePlaceSuggestions()) return true;
-  if (wndSettings->isVisible()) {
-    onCloseSettings();
-  } else if (wndMain->isVisible()) {
+  if (closeTopLayer()) return true;
+  if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();
+  }
+  return true;
+}
+
+bool Main::closeTopLayer() {
+  // Top first, as a phone's back key goes: what lies over a screen closes before the screen goes.
+  if (wndGotLoc->isVisible()) {
+    wndGotLoc->hide();
+    return true;
+  }
+  if (wndInfo->isVisible()) {
+    closeInfo();
+    return true;
+  }
+  // The suggestions, or the place field's text being typed, close as a tap elsewhere closes them.
+  if (wndNew->isVisible() && closePlaceSuggestions()) return true;
+  if (wndNew->selList->isVisible()) {
+    cancelChain();
+  } else if (wndNew->wndFileSel->isVisible()) {
+    onCancelFile();
+  } else if (wndNew->wndFileSaveSel->isVisible()) {
+    onCancelSaveFile();
+  } else if (wndSettings->isVisible()) {
+    onCloseSettings();
+  } else {
+    return false;
   }
   return true;
 }

@@ -40,11 +40,15 @@ constexpr double kChipPadding = 16;
 constexpr int kChipFont = look::kCaption + 3;
 
 // The choices of the chart section, in the order of their enums.
-const QString kHouseNames[] = {
-    QStringLiteral("Placidus"), QStringLiteral("Koch"),     QStringLiteral("Porphyry"),
-    QStringLiteral("Regiomontanus"), QStringLiteral("Campanus"), QStringLiteral("Equal"),
-    QStringLiteral("Whole Sign")};
-const QString kZodiacNames[] = {QStringLiteral("Tropical"), QStringLiteral("Sidereal (Lahiri)")};
+template <std::size_t N, typename Choice, typename Name>
+std::array<QString, N> choiceLabels(Name name) {
+  std::array<QString, N> labels;
+  for (std::size_t k = 0; k < N; ++k) {
+    labels[k] = QString::fromUtf8(name(Choice(k)));
+    labels[k][0] = labels[k][0].toUpper();  // "sidereal (Lahiri)" heads a chip
+  }
+  return labels;
+}
 
 // Shown back: eight bullets whatever the key's length, so that the mask tells nothing of it.
 const QString kBullets = QString(8, QChar(0x2022));
@@ -140,7 +144,7 @@ namespace {
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
 // Returns the bottom of the last line.
 template <std::size_t N>
-double chipLines(std::array<SettingsChip*, N>& chips, const QString (&labels)[N],
+double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, N>& labels,
                  QGraphicsItem* parent, double x, double y, double width) {
   double left = x;
   for (std::size_t k = 0; k < N; ++k) {
@@ -228,10 +232,10 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   caption(page, QStringLiteral("HOUSES AND ZODIAC"), y + 32);
   platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   ui::text(castCard, QStringLiteral("House system"), {20, 14}, look::kBody, look::text, true);
-  double inCard = chipLines(chipHouses, kHouseNames, castCard, 20, 48, kContentWidth - 40) + 14;
+  double inCard = chipLines(chipHouses, choiceLabels<orbisca::engine::kHouseSystems, HouseSystem>(houseSystemName), castCard, 20, 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
-  inCard = chipLines(chipZodiacs, kZodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
                               QStringLiteral("Show the nodes and Lilith"),

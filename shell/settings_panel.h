@@ -83,7 +83,7 @@ class SettingsPanel : public platform::Element {
 
   ui::Button* btnBack;
   SettingsRow* rowExactPlace;
-  std::array<SettingsChip*, 7> chipHouses;  // in the order of AppSettings::HouseSystem
+  std::array<SettingsChip*, orbisca::engine::kHouseSystems> chipHouses;  // by HouseSystem
   std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
   SettingsRow* rowAtlas;

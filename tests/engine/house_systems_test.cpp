@@ -123,17 +123,53 @@ TEST(HouseSystems, KochHasNoCuspsWhereTheMidheavenNeverSets) {
     const Cusps koch = houseCusps(HouseSystem::Koch, frameDeg(c.ramcDeg, 70));
     for (int i : {0, 3, 6, 9}) EXPECT_FALSE(std::isnan(koch[i])) << i;
     for (int i : {1, 2, 4, 5, 7, 8, 10, 11}) EXPECT_EQ(std::isnan(koch[i]), !c.cusps) << i;
-    // Where they exist, they follow the zodiac from the ascendant round to it again.
-    if (c.cusps) {
-      double total = 0;
-      for (int i = 0; i < 12; ++i) total += Chart_2014::FNmod(koch[(i + 1) % 12] - koch[i]);
-      EXPECT_NEAR(total, 360, 1e-9);
-    }
   }
-  // Porphyry, Regiomontanus, Campanus, Equal and Whole Sign place every cusp there.
-  for (HouseSystem s : {HouseSystem::Porphyry, HouseSystem::Regiomontanus, HouseSystem::Campanus,
-                        HouseSystem::Equal, HouseSystem::WholeSign}) {
-    for (double c : houseCusps(s, frameDeg(90, 70))) EXPECT_FALSE(std::isnan(c));
+}
+
+TEST(HouseSystems, PolarAscendantBehindTheMidheavenIsTakenOpposite) {
+  // 67 N, ramc 259: the engine's ascendant, 259.177, stands just behind the midheaven, 259.888.
+  // Swiss Ephemeris 2.10 takes 79.177 as the ascendant there, and so does every system but the
+  // engine's Placidus.
+  const HouseFrame f = frameDeg(259, 67);
+  const auto engine = orbisca::engine::anglesOf(f);
+  EXPECT_NEAR(engine.ascendant, 259.1770, 0.001);
+  const std::array<double, 6> porphyry = {79.1770, 79.4140, 79.6511, 79.8882, 139.6511, 199.4140};
+  const Cusps cusps = houseCusps(HouseSystem::Porphyry, f);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(turnDeg(porphyry[i], cusps[i]), 0, 0.001) << i + 1;
+  EXPECT_NEAR(houseCusps(HouseSystem::Equal, f)[1], 109.1770, 0.001);
+  EXPECT_EQ(houseCusps(HouseSystem::WholeSign, f)[0], 60);
+  const auto polar = orbisca::engine::systemAngles(HouseSystem::Equal, f);
+  EXPECT_EQ(polar.ascendant, engine.descendant);
+  EXPECT_EQ(polar.descendant, engine.ascendant);
+  EXPECT_EQ(polar.midheaven, engine.midheaven);
+  EXPECT_EQ(orbisca::engine::systemAngles(HouseSystem::Placidus, f).ascendant, engine.ascendant);
+}
+
+TEST(HouseSystems, PolarCuspsFollowTheZodiacOrAreMissing) {
+  // Round the sidereal day beyond the polar circles: every system's cusps run once round the
+  // zodiac in order, or the intermediate ones are missing, never overlapping houses. Porphyry,
+  // Equal and Whole Sign always have every cusp.
+  for (double latDeg : {67.0, 70.0, 80.0, -70.0}) {
+    for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
+      const auto system = static_cast<HouseSystem>(s);
+      const bool always = system == HouseSystem::Porphyry || system == HouseSystem::Equal ||
+                          system == HouseSystem::WholeSign;
+      int missing = 0;
+      for (int ramcDeg = 0; ramcDeg < 360; ++ramcDeg) {
+        SCOPED_TRACE(testing::Message() << latDeg << " ramc " << ramcDeg << " system " << s);
+        const Cusps c = houseCusps(system, frameDeg(ramcDeg, latDeg));
+        bool anyMissing = false;
+        for (double cusp : c) anyMissing |= std::isnan(cusp);
+        missing += anyMissing;
+        if (anyMissing) continue;
+        double total = 0;
+        for (int i = 0; i < 12; ++i) total += Chart_2014::FNmod(c[(i + 1) % 12] - c[i]);
+        EXPECT_NEAR(total, 360, 1e-6);
+      }
+      if (always) {
+        EXPECT_EQ(missing, 0) << latDeg << " system " << s;
+      }
+    }
   }
 }
 

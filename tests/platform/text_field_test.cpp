@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+
 namespace {
 
 TEST(TextField, GrowingFieldFollowsItsTextsHeight) {
@@ -22,6 +24,20 @@ TEST(TextField, GrowingFieldFollowsItsTextsHeight) {
 
   field.setText("short again");
   EXPECT_DOUBLE_EQ(field.height(), oneLine);
+}
+
+TEST(TextField, ALongTextIsAsTallAsItsWholeLayoutAtOnce) {
+  // Qt lays out a long document in steps from the event loop; none runs here, so a field that
+  // took the first step's height would stop part way down.
+  platform::TextField field;
+  field.setGrowing(400);
+  const QString paragraph = "<font size='18'>" + QString("word ").repeated(400) + "</font><br/><br/>";
+  field.setMarkup(paragraph.repeated(30));
+  const double whole = field.document()->size().height();
+  EXPECT_GT(whole, 5000);
+  EXPECT_DOUBLE_EQ(field.height(), whole);
+  field.setMarkup(paragraph);
+  EXPECT_DOUBLE_EQ(field.height(), field.document()->size().height());
 }
 
 TEST(TextField, MarkupHeadingIsTallerThanItsReading) {

@@ -29,7 +29,7 @@ TEST(GlyphAtlas, HoldsASymbolInEveryUsedCellAndNothingElsewhere) {
   EXPECT_EQ(atlas.height(), 512);
   EXPECT_TRUE(atlas.hasAlphaChannel());
   for (int cell = 0; cell < 32; ++cell) {
-    const bool used = cell < 22 || (cell >= 24 && cell <= 28);
+    const bool used = cell < 22 || cell >= 24;  // 29-31: the lunar points
     SCOPED_TRACE(cell);
     if (used) {
       // A symbol, not a speck and not a block.

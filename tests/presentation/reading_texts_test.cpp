@@ -194,4 +194,34 @@ TEST_F(ReadingTexts, FullReadingLeavesOutWhatHasNoNumber) {
   EXPECT_EQ(readings::allText(std::nan(""), none, {}), "");
 }
 
+TEST_F(ReadingTexts, AspectsFollowTheBodiesInTheGridsOrderWithTheirPopupTexts) {
+  // Found in the finder's order (by the first body); the grid reads row by row (by the second).
+  const std::vector<FoundAspect> found = {
+      {0, 0, 0, 3, 3},  // Sun sextile Venus: Venus's row
+      {0, 0, 0, 1, 1},  // Sun opposite Moon: the Moon's row
+      {0, 0, 1, 3, 0},  // Moon trine Venus: Venus's row, after the Sun's column
+      {0, 0, 0, 2, 2},  // Sun square Mercury: an empty reading cell
+      {0, 0, 5, 7, 2},  // Jupiter square Uranus
+  };
+  const std::string text = readings::aspectsReading(found);
+  EXPECT_EQ(headings(text),
+            (std::vector<std::string>{"Sun opposite Moon", "Sun square Mercury", "Sun sextile Venus",
+                                      "Moon trine Venus", "Jupiter square Uranus"}));
+  // Each part is the pop-up's text character for character, followed by one blank line.
+  std::string want;
+  for (auto [p1, type, p2] : {std::array{0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {1, 0, 3}, {5, 2, 7}})
+    want += readings::aspectText(p1, type, p2) + "<br/><br/>";
+  EXPECT_EQ(text, want);
+  EXPECT_EQ(readings::aspectsReading({}), "");
+
+  // The full reading: the bodies' part, then the aspects of the same longitudes.
+  Chart c;
+  c.lon[1] = c.lon[0] + 180;  // Sun opposite Moon, the first row of the grid
+  const std::string full = readings::fullReading(c.asc, c.lon, c.house);
+  const std::string bodies = readings::allText(c.asc, c.lon, c.house);
+  ASSERT_EQ(full.substr(0, bodies.size()), bodies);
+  EXPECT_EQ(full.substr(bodies.size()), readings::aspectsReading(calcAspects(c.lon, c.asc)));
+  EXPECT_EQ(headings(full.substr(bodies.size())).front(), "Sun opposite Moon");
+}
+
 }  // namespace

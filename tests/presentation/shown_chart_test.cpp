@@ -184,7 +184,7 @@ TEST(ShownChart, NoCuspsFlagsThePolarMoments) {
   };
   for (const Case& c : {Case{HouseSystem::Placidus, true}, Case{HouseSystem::Porphyry, false},
                         Case{HouseSystem::Equal, false}, Case{HouseSystem::WholeSign, false},
-                        Case{HouseSystem::Regiomontanus, false}}) {
+                        Case{HouseSystem::Regiomontanus, true}}) {
     SCOPED_TRACE(houseSystemName(c.system));
     const ShownChart shown =
         computeShownChart(tromso, PlaceReading::WholeDegrees, {c.system, Zodiac::Tropical});
@@ -196,6 +196,15 @@ TEST(ShownChart, NoCuspsFlagsThePolarMoments) {
       EXPECT_GT(houseless, 0);
     }
   }
+  // At noon in the polar night the engine's ascendant, early Leo, is setting in the north; the
+  // other systems take the point rising in the south-east, early Aquarius.
+  const ShownChart placidus = computeShownChart(tromso);
+  const ShownChart porphyry =
+      computeShownChart(tromso, PlaceReading::WholeDegrees, {HouseSystem::Porphyry, Zodiac::Tropical});
+  EXPECT_EQ(signOf(placidus.angles.ascendant), 4);
+  EXPECT_EQ(signOf(porphyry.angles.ascendant), 10);
+  EXPECT_EQ(porphyry.angles.descendant, placidus.angles.ascendant);
+  EXPECT_EQ(porphyry.angles.midheaven, placidus.angles.midheaven);
   EXPECT_FALSE(computeShownChart(kGreenwich).noCusps);
   EXPECT_EQ(computeShownChart(kForms[1].form, PlaceReading::Exact).latitudeDeg, -(33 + 52 / 60.0));
 }

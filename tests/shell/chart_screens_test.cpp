@@ -92,6 +92,17 @@ class ChartScreens : public apptest::AppTest {
     if (wheel().layer) all.insert(wheel().layer);
     return all;
   }
+  // The wheel's marks: the angles' names, the retrograde marks and the lunar points.
+  std::set<QGraphicsItem*> wheelSlotsWithMarks() const {
+    std::set<QGraphicsItem*> all = wheelSlots();
+    auto add = [&all](const auto& list) {
+      for (QGraphicsItem* item : list) if (item) all.insert(item);
+    };
+    add(wheel().mcAngles);
+    add(wheel().mcRetrograde);
+    add(wheel().mcPoints);
+    return all;
+  }
   std::set<QGraphicsItem*> gridSlots() const {
     std::set<QGraphicsItem*> all;
     auto add = [&all](const auto& list) {
@@ -123,7 +134,7 @@ TEST_F(ChartScreens, WheelDrawnAgainForAnotherChartKeepsNothingOfTheFirst) {
   EXPECT_EQ(main.topButtons->btnChart->opacity(), main.notActive);
   // Every symbol of an ordinary chart: 12 band signs, 12 houses, 3 per body, one line layer.
   EXPECT_EQ(wheelSlots().size(), 12u + 12u + 30u + 1u);
-  expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlots());
+  expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlotsWithMarks());
   const double sunBefore = Chart_2014::pozPl[0];
   const QPointF sunGlyphBefore = wheel().mcPlanets[0]->pos();
   app.screenshot("wheel_ordinary");
@@ -134,7 +145,7 @@ TEST_F(ChartScreens, WheelDrawnAgainForAnotherChartKeepsNothingOfTheFirst) {
   EXPECT_NE(Chart_2014::pozPl[0], sunBefore);
   EXPECT_NE(wheel().mcPlanets[0]->pos(), sunGlyphBefore);
   EXPECT_EQ(wheelSlots().size(), 12u + 12u + 30u + 1u);
-  expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlots());
+  expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlotsWithMarks());
   // The glyphs carry the new chart.
   for (int k = 0; k < 10; ++k) {
     const platform::ImageElement& glyph = *wheel().mcPlanets[std::size_t(k)];

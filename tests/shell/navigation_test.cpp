@@ -150,26 +150,72 @@ TEST_F(AppTest, OtherKeysDoNothing) {
   EXPECT_FALSE(app.stage.quitRequested());
 }
 
-TEST_F(AppTest, BackKeyLeavesAnOpenPopupOver) {
-  pointer.tap(*main.wndMain->btnView);
-  main.wndInfo->show();
-  support::pressKey(app.stage, Qt::Key_Back);
-  EXPECT_TRUE(main.wndMain->isVisible());
-  EXPECT_TRUE(main.wndInfo->isVisible());
+// The date chain picks month, day and decade before the year; the time chain hour and minute
+// before AM or PM. A back key after any of those picks ends the chain with nothing changed.
+TEST_F(AppTest, BackKeyCancelsAPickChainAndRestoresTheForm) {
+  FormScreen* form = main.wndNew;
+  struct Chain {
+    const char* what;
+    ui::Button* button;
+    int picksBeforeTheLast;
+  };
+  for (const Chain& chain : {Chain{"date", form->btnBirthDate, 3}, Chain{"time", form->btnBirthTime, 2}}) {
+    for (int picks = 0; picks <= chain.picksBeforeTheLast; ++picks) {
+      SCOPED_TRACE(std::string(chain.what) + " after " + std::to_string(picks) + " picks");
+      pointer.tap(*main.wndMain->btnNew);
+      const std::vector<QString> before = {form->btnBirthDate->text(), form->btnBirthTime->text(),
+                                           form->txtYear->text(),      form->txtMonth->text(),
+                                           form->txtDay->text(),       form->txtHour->text(),
+                                           form->txtMinute->text(),    form->txtZone->text(),
+                                           form->txtDayLight->text()};
+      pointer.tap(*chain.button);
+      for (int k = 0; k < picks; ++k) {
+        ASSERT_TRUE(form->selList->isVisible());
+        pointer.tap(*form->selList->list()->items()[1]);
+      }
+      ASSERT_TRUE(form->selList->isVisible());
+      ASSERT_FALSE(main.topButtons->isVisible());
+      support::pressKey(app.stage, Qt::Key_Back);
+      EXPECT_FALSE(form->selList->isVisible());
+      EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{form}) << "the form stays";
+      EXPECT_TRUE(main.topButtons->isVisible());
+      EXPECT_EQ((std::vector<QString>{form->btnBirthDate->text(), form->btnBirthTime->text(),
+                                      form->txtYear->text(), form->txtMonth->text(),
+                                      form->txtDay->text(), form->txtHour->text(),
+                                      form->txtMinute->text(), form->txtZone->text(),
+                                      form->txtDayLight->text()}),
+                before);
+      // The next back key leaves the form, and New chart brings back no half-finished chain.
+      support::pressKey(app.stage, Qt::Key_Back);
+      EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+      pointer.tap(*main.wndMain->btnNew);
+      EXPECT_FALSE(form->selList->isVisible());
+      EXPECT_EQ(form->btnBirthDate->text(), before[0]);
+      support::pressKey(app.stage, Qt::Key_Back);
+    }
+  }
   EXPECT_FALSE(app.stage.quitRequested());
 }
 
-TEST_F(AppTest, BackKeyLeavesAnOpenPickListInTheHiddenForm) {
+TEST_F(AppTest, LeavingTheFormMidChainDropsTheChain) {
+  FormScreen* form = main.wndNew;
   pointer.tap(*main.wndMain->btnNew);
-  pointer.tap(*main.wndNew->btnBirthDate);
-  ASSERT_TRUE(main.wndNew->selList->isVisible());
+  const QString dateBefore = form->btnBirthDate->text();
+  form->txtPlace->setText("Bucharest");
+  pointer.tap(*form->btnSearch);
+  pointer.tap(*form->btnBirthDate);
+  pointer.tap(*form->selList->list()->items()[2]);  // March
+  ASSERT_NE(app.places, nullptr);
+  // The search answers in the middle of the chain and the tab bar shows again.
+  app.places->answerSearch(0, services::Position{26.1025, 44.4268});
+  pointer.tap(*main.wndGotLoc);
+  ASSERT_TRUE(main.topButtons->isVisible());
+  pointer.tap(*main.topButtons->btnSigns);
   support::pressKey(app.stage, Qt::Key_Back);
-  EXPECT_FALSE(main.wndNew->isVisible());
   pointer.tap(*main.wndMain->btnNew);
-  EXPECT_TRUE(main.wndNew->selList->isVisible());
-  ASSERT_NE(main.wndNew->selList->list(), nullptr);
-  EXPECT_EQ(main.wndNew->selList->list()->kind(), "month");
-  EXPECT_EQ(main.wndNew->selList->list()->items().size(), 12u);
+  EXPECT_FALSE(form->selList->isVisible()) << "no half-finished chain comes back";
+  EXPECT_EQ(form->btnBirthDate->text(), dateBefore);
+  EXPECT_TRUE(main.topButtons->isVisible());
 }
 
 TEST_F(AppTest, FileDialogsOpenOverTheFormWithTheTabBarHidden) {
@@ -184,17 +230,20 @@ TEST_F(AppTest, FileDialogsOpenOverTheFormWithTheTabBarHidden) {
   pointer.tap(*form->wndFileSel->btnCancel);
   EXPECT_FALSE(form->wndFileSel->isVisible());
   EXPECT_TRUE(main.topButtons->isVisible());
+  pointer.tap(*form->btnLoad);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{form});
+  EXPECT_FALSE(form->wndFileSel->isVisible());
+  EXPECT_TRUE(main.topButtons->isVisible());
 
   pointer.tap(*form->btnSave);
   EXPECT_TRUE(form->wndFileSaveSel->isVisible());
   EXPECT_EQ(form->wndFileSaveSel->txtTitle->text(), "Save:");
   EXPECT_FALSE(main.topButtons->isVisible());
   app.screenshot("save_dialog");
-  // The back key leaves the dialog in the hidden form; the next onNew closes it.
+  // The back key closes the dialog first and shows the form under it.
   support::pressKey(app.stage, Qt::Key_Back);
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(form->wndFileSaveSel->isVisibleTo(form));
-  pointer.tap(*main.wndMain->btnNew);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{form});
   EXPECT_FALSE(form->wndFileSaveSel->isVisible());
   EXPECT_TRUE(main.topButtons->isVisible());
 

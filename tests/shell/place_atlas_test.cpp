@@ -113,6 +113,26 @@ TEST_F(PlaceAtlas, ATapTakesThePlaceItsOwnZoneAndShowsTheNotice) {
   EXPECT_EQ(form.txtDayLight->text(), "0");
 }
 
+TEST_F(PlaceAtlas, BackKeyClosesTheSuggestionsThenTheNoticeBeforeLeavingTheForm) {
+  type("Springfield, Ill");
+  ASSERT_TRUE(list().isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_FALSE(form.txtPlace->hasFocus()) << "the keyboard goes down with the list";
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{&form});
+
+  clearField();
+  type("Springfield, Ill");
+  pointer.tap(*list().row(0));
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{&form});
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+  EXPECT_FALSE(app.stage.quitRequested());
+}
+
 // Springfield, Illinois taken from the suggestions, its notice tapped away.
 class PlaceTaken : public PlaceAtlas {
  protected:

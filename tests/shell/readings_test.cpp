@@ -203,14 +203,18 @@ TEST_F(Readings, TheTwoUnitRuleHoldsInDesignUnitsOnALargerDisplay) {
   EXPECT_FALSE(big.main.wndInfo->isVisible());
 }
 
-TEST_F(Readings, BackKeyLeavesThePopupOpenUntilTheNextTap) {
+TEST_F(Readings, BackKeyClosesThePopupBeforeTheScreenAndNeverLeavesItOverTheStart) {
   openSignsView();
   pointer.tap(*row(0).planet);
+  ASSERT_TRUE(infoShown());
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(infoShown());
+  EXPECT_FALSE(main.infoArmed());
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndView});
   support::pressKey(app.stage, Qt::Key_Back);
   EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
-  EXPECT_TRUE(infoShown());
-  pointer.tap(*main.wndInfo);
   EXPECT_FALSE(infoShown());
+  EXPECT_FALSE(app.stage.quitRequested());
 }
 
 TEST_F(Readings, SecondChartReplacesTheFirst) {
@@ -294,8 +298,13 @@ TEST_F(Readings, ReadingFromTheGridHidesTheGridAndLeavesTheDismissalArmed) {
   bool everyBodyHasAHouse = true;
   for (const auto& h : Chart_2014::plInCasa) everyBodyHasAHouse = everyBodyHasAHouse && h;
   ASSERT_TRUE(everyBodyHasAHouse);
-  EXPECT_EQ(headingCount(*main.wndAll), 21);
+  // The rising sign, two per body, then one per aspect.
+  const std::vector<FoundAspect> found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(headingCount(*main.wndAll), 21 + int(found.size()));
   app.screenshot("reading_ordinary");
+  main.wndAll->txt->setY(main.wndAll->MASK->size().height() - main.wndAll->blockHeight());
+  app.screenshot("reading_ordinary_aspects");
 
   // The next tap disarms it, hiding the pop-up that is already hidden.
   pointer.tap(*main.wndAll, {240, 400});
@@ -314,7 +323,8 @@ TEST_F(Readings, ReadingIsRebuiltForTheFormOfTheMoment) {
   compute(kPolar);
   int houses = 0;
   for (const auto& h : Chart_2014::plInCasa) houses += h ? 1 : 0;
-  EXPECT_EQ(headingCount(*main.wndAll), 1 + 10 + houses);
+  const int aspectCount = int(calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]).size());
+  EXPECT_EQ(headingCount(*main.wndAll), 1 + 10 + houses + aspectCount);
   app.screenshot("reading_polar");
 }
 

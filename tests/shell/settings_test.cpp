@@ -100,8 +100,13 @@ TEST(SettingsPanel, OpensClearOfThePlaceNoticeLeftOpen) {
   ASSERT_NE(app.places, nullptr);
   app.places->answerSearch(0, services::Position{26.1025, 44.4268});
   ASSERT_TRUE(main.wndGotLoc->isVisible());
+  // The back key takes the notice away first, so none is left over the start screen; one shown
+  // there all the same must not cover the panel.
   support::pressKey(app.stage, Qt::Key_Back);
-  ASSERT_TRUE(main.wndGotLoc->isVisible()) << "the notice stays on the start screen";
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_TRUE(main.wndMain->isVisible());
+  main.wndGotLoc->show();
 
   app.pointer.tap(*main.wndMain->btnSettings);
   ASSERT_TRUE(main.wndSettings->isVisible());

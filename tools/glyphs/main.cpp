@@ -1,6 +1,7 @@
 // orbisca-glyphs: draws the glyph atlas, a 256 x 512 picture of 64 x 64 cells, four to a row.
 // Cells 0-11 hold the sign symbols, 12-21 the body symbols, 24-28 the aspect symbols (trine,
-// opposite, square, sextile, conjunct); only the alpha channel counts, the colour is the
+// opposite, square, sextile, conjunct), 29-31 the lunar points (North Node, South Node, Lilith,
+// the black moon); only the alpha channel counts, the colour is the
 // user's tint.
 //
 // Signs and bodies come from Noto Sans Symbols Bold, all at one pixel size so their strokes
@@ -236,6 +237,8 @@ int main(int argc, char** argv) {
   // The Sun and the Moon are drawn; the font's are lighter than their neighbours.
   drawFamily(12, {0, 0, 0x263F, 0x2640, 0x2642, 0x2643, 0x2644, 0x2645, 0x2646, 0x2647},
              [](int body) { return body == 0 ? sun() : moon(); });
+  // The lunar points: a family of their own, so the three nodes' arcs keep one stroke.
+  drawFamily(29, {0x260A, 0x260B, 0x26B8}, nullptr);
   const std::function<QPainterPath()> aspectShapes[] = {trine, opposite, square, sextile,
                                                         conjunct};
   for (int type = 0; type < 5; ++type) {

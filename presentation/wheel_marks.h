@@ -1,0 +1,47 @@
+// The wheel's marks beyond its Parts' drawing, planned apart from it so that none of them moves
+// what planWheel places: the four angles named just outside the band (with the line of an angle
+// that the house system puts on no cusp), a retrograde mark beside the degree of each body that
+// moves backward, and the lunar points' glyphs at the band's inner edge.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/house_systems.h"
+#include "presentation/chart_layout.h"
+#include "presentation/shown_chart.h"
+#include "presentation/wheel_geometry.h"
+
+struct PointMark {
+  double longitude;
+  std::optional<int> house;
+};
+
+struct WheelMarks {
+  // Degrees in the chart's zodiac; NaN leaves an angle unnamed.
+  orbisca::engine::Angles angles{kNoAngle, kNoAngle, kNoAngle, kNoAngle};
+  bool ascendantLine = false;  // the system's cusps leave out the ascendant (Whole Sign)
+  bool midheavenLine = false;  // and the midheaven (Equal, Whole Sign)
+  std::array<bool, 10> retrograde{};
+  std::array<std::optional<PointMark>, kLunarPoints> points{};  // only those shown
+
+  static constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The marks of a chart as shown; the lunar points only when showPoints.
+WheelMarks wheelMarksOf(const ShownChart& chart, bool showPoints);
+
+inline constexpr std::array<const char*, 4> kAngleNames = {"AC", "DC", "MC", "IC"};
+
+struct WheelMarksPlan {
+  std::array<std::optional<LabelPlace>, 4> mcAngles;  // AC, DC, MC, IC; take no press
+  std::array<std::optional<LabelPlace>, 10> mcRetrograde;  // press as the body's degree
+  std::array<std::optional<GlyphPlace>, kLunarPoints> mcPoints;
+  std::vector<LinePlace> lines;  // the angles' own lines, then the points' ticks
+};
+
+// plan: the wheel the marks go on (its geometry and its bodies' degree labels).
+WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
+                              const WheelMarks& marks);
