@@ -19,6 +19,7 @@
 #include <Qt>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,16 @@ class Main {
   std::uint32_t getSignColor(int sign) const;
 
   const AppSettings& settings() const { return settings_; }
+
+  // The chart notice: one line over every chart screen saying why the chart shown lacks
+  // something, with what a tap on it does. chartNotice asks each source in turn, after the chart
+  // is computed, and the first that has something to say is shown (main_head.cpp).
+  struct ChartNotice {
+    std::string text;
+    std::string action;             // the tap's name at the line's end ("Edit"); may be empty
+    std::function<void()> onTap;    // may be empty: the tap then does nothing
+  };
+  std::optional<ChartNotice> chartNotice();
 
   // The form's ten texts, in the order a chart file keeps them.
   chartfile::Values formValues() const;

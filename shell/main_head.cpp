@@ -1,6 +1,8 @@
-// Main: the head of every chart screen, the caption saying whose chart it is.
+// Main: the head of every chart screen, the caption saying whose chart it is and the notice
+// saying why the chart lacks something.
 #include "shell/Main.h"
 
+#include "shell/field_notice.h"
 #include "shell/form_values.h"
 #include "shell/qt_text.h"
 #include "shell/screens.h"
@@ -20,4 +22,19 @@ captions::Caption Main::chartCaption() const {
                                name, placeReading());
 }
 
-void Main::showChartHead(ChartHead* head) { head->setCaption(chartCaption()); }
+std::optional<Main::ChartNotice> Main::chartNotice() {
+  const chartfile::Values values = formValues();
+  if (std::string field = form::fieldNotice(form::formTexts(values), placeReading()); !field.empty())
+    return ChartNotice{std::move(field), "Edit", [this] { onNew(); }};
+  return std::nullopt;
+}
+
+void Main::showChartHead(ChartHead* head) {
+  head->setCaption(chartCaption());
+  const std::optional<ChartNotice> notice = chartNotice();
+  head->setNotice(notice ? qs(notice->text) : QString(), notice ? qs(notice->action) : QString());
+  std::function<void()> onTap = notice ? notice->onTap : nullptr;
+  head->notice->onTap([onTap](QPointF) {
+    if (onTap) onTap();
+  });
+}
