@@ -1,6 +1,8 @@
 // Main: the head of every chart screen, the caption saying whose chart it is.
 #include "shell/Main.h"
 
+#include "presentation/chart_notes.h"
+
 #include "shell/form_values.h"
 #include "shell/qt_text.h"
 #include "shell/screens.h"
@@ -20,4 +22,15 @@ captions::Caption Main::chartCaption() const {
                                name, placeReading());
 }
 
-void Main::showChartHead(ChartHead* head) { head->setCaption(chartCaption()); }
+QString Main::castingLine() const {
+  QString line;
+  for (const std::string& part : castingParts(settings_.chartOptions())) {
+    line += (line.isEmpty() ? QString() : qs(captions::kSeparator)) + qs(part);
+  }
+  return line;
+}
+
+void Main::showChartHead(ChartHead* head) {
+  head->setCaption(chartCaption());
+  head->setNotice(shown ? qs(noHousesLine(*shown)) : QString());
+}
