@@ -11,6 +11,7 @@
 #include "bench/best_times.h"
 #include "bench/reference.h"
 #include "engine/Chart_2014.h"
+#include "presentation/shown_chart.h"
 
 namespace {
 
@@ -39,6 +40,27 @@ void CalcChart(benchmark::State& state) {
   }
 }
 BENCHMARK(CalcChart);
+
+// The chart as the screens show it, on its heaviest road: three engine charts for the speeds,
+// Koch's cusps, the sidereal shift and the houses of the bodies and the lunar points.
+void ShownChartKochSidereal(benchmark::State& state) {
+  const std::vector<Instant>& all = instants();
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const Instant& at = all[n++ % all.size()];
+    const std::string year = std::to_string(at.year), month = std::to_string(at.month),
+                      day = std::to_string(at.day), hour = std::to_string(at.hour),
+                      minute = std::to_string(at.minute), lat = std::to_string(at.latDeg),
+                      lng = std::to_string(at.lonDeg);
+    const ShownChart chart = computeShownChart(
+        {.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .zone = "0",
+         .daylight = "0", .lat = lat, .lng = lng},
+        PlaceReading::WholeDegrees, {HouseSystem::Koch, Zodiac::Sidereal});
+    benchmark::DoNotOptimize(chart);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ShownChartKochSidereal);
 
 void SwissEphemerisMoshier(benchmark::State& state) {
   const std::vector<Instant>& all = instants();
@@ -74,5 +96,10 @@ int main(int argc, char** argv) {
               engine->second, reference->second);
   std::printf("CalcChart is %.1fx faster (goal: at least 20x) -- %s\n", ratio,
               ratio >= 20 ? "met" : "NOT MET");
+  if (const auto shown = best.find("ShownChartKochSidereal"); shown != best.end()) {
+    std::printf("The chart as shown (Koch, sidereal, speeds, lunar points): %.0f ns, %.1fx "
+                "CalcChart\n",
+                shown->second, shown->second / engine->second);
+  }
   return 0;
 }

@@ -168,6 +168,16 @@ class Main {
 
   const AppSettings& settings() const { return settings_; }
 
+  // The chart notice: one line over every chart screen saying why the chart shown lacks
+  // something, with what a tap on it does. chartNotice asks each source in turn, after the chart
+  // is computed, and the first that has something to say is shown (main_head.cpp).
+  struct ChartNotice {
+    std::string text;
+    std::string action;             // the tap's name at the line's end ("Edit"); may be empty
+    std::function<void()> onTap;    // may be empty: the tap then does nothing
+  };
+  std::optional<ChartNotice> chartNotice();
+
   // The form's ten texts, in the order a chart file keeps them.
   chartfile::Values formValues() const;
   // Whose chart the form gives: its name while the form holds what was last loaded or saved
@@ -179,6 +189,8 @@ class Main {
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
   void onCloseSettings();
+  // The settings panel over the start screen, at its houses and zodiac (the houses notice's tap).
+  void onChartSettings();
   void onExactPlace();
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);

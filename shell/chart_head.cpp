@@ -39,6 +39,7 @@ ChartHead::ChartHead(double width, platform::TextField* heading, QGraphicsItem* 
   notice->setTakesHits(true);
   noticeText = ui::textAcross(notice, {}, 12, 0, width - 24, look::kCaption, look::warning, true,
                               Qt::AlignLeft);
+  noticeAction = ui::text(notice, {}, {0, 0}, look::kCaption, look::gold, true);
   notice->hide();
   place();
 }
@@ -47,7 +48,10 @@ void ChartHead::setCaption(const captions::Caption& parts) {
   caption->setText(fittedCaption(parts, caption->font(), size().width() - 2 * kFieldMargin));
 }
 
-void ChartHead::setNotice(const QString& text) {
+void ChartHead::setNotice(const QString& text, const QString& action) {
+  noticeAction->setText(action.isEmpty() ? QString() : action + QStringLiteral(" \u203A"));
+  const double actionWidth = action.isEmpty() ? 0 : noticeAction->width() + 12;
+  noticeText->setGrowing(size().width() - 24 - actionWidth);
   noticeText->setText(text);
   notice->setVisible(!text.isEmpty());
   if (heading_) heading_->setVisible(text.isEmpty());
@@ -56,6 +60,8 @@ void ChartHead::setNotice(const QString& text) {
 
 void ChartHead::place() {
   noticeText->setY((kNoticeHeight - noticeText->height()) / 2);
+  noticeAction->setPos(size().width() - 12 - noticeAction->width(),
+                       (kNoticeHeight - noticeAction->height()) / 2);
   // Under a heading the caption keeps its line; without one it follows the notice.
   const bool stacked = heading_ == nullptr;
   caption->setY(!stacked || notice->isVisible() ? kNoticeHeight : 0);

@@ -24,8 +24,8 @@ class ChartHead : public platform::Element {
 
   // The caption as one line; a place too long for the line is cut short with an ellipsis.
   void setCaption(const captions::Caption& parts);
-  // Empty hides the notice.
-  void setNotice(const QString& text);
+  // Empty hides the notice. action: what a tap on it does, shown at its end ("Edit").
+  void setNotice(const QString& text, const QString& action = {});
 
   // Where the content may begin, in the head's own units.
   double bottom() const;
@@ -33,6 +33,7 @@ class ChartHead : public platform::Element {
   platform::TextField* caption;
   platform::Element* notice;  // the notice's box: it takes the taps
   platform::TextField* noticeText;
+  platform::TextField* noticeAction;
 
  private:
   void place();

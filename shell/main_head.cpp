@@ -1,8 +1,9 @@
-// Main: the head of every chart screen, the caption saying whose chart it is.
+// Main: the head of every chart screen, the caption saying whose chart it is and the notice
+// saying why the chart lacks something.
 #include "shell/Main.h"
 
 #include "presentation/chart_notes.h"
-
+#include "shell/field_notice.h"
 #include "shell/form_values.h"
 #include "shell/qt_text.h"
 #include "shell/screens.h"
@@ -30,7 +31,21 @@ QString Main::castingLine() const {
   return line;
 }
 
+std::optional<Main::ChartNotice> Main::chartNotice() {
+  const chartfile::Values values = formValues();
+  if (std::string field = form::fieldNotice(form::formTexts(values), placeReading()); !field.empty())
+    return ChartNotice{std::move(field), "Edit", [this] { onNew(); }};
+  if (std::string houses = shown ? noHousesLine(*shown) : std::string(); !houses.empty())
+    return ChartNotice{std::move(houses), "Settings", [this] { onChartSettings(); }};
+  return std::nullopt;
+}
+
 void Main::showChartHead(ChartHead* head) {
   head->setCaption(chartCaption());
-  head->setNotice(shown ? qs(noHousesLine(*shown)) : QString());
+  const std::optional<ChartNotice> notice = chartNotice();
+  head->setNotice(notice ? qs(notice->text) : QString(), notice ? qs(notice->action) : QString());
+  std::function<void()> onTap = notice ? notice->onTap : nullptr;
+  head->notice->onTap([onTap](QPointF) {
+    if (onTap) onTap();
+  });
 }

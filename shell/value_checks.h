@@ -10,6 +10,14 @@ namespace form {
 
 enum class Quantity { Zone, Daylight, Latitude, Longitude };
 
+// What is wrong with a value's text, worst first: no number at all, a number outside the
+// quantity's range (infinite included), or a number followed by other text.
+enum class Problem { None, NotANumber, OutOfRange, ReadShort };
+Problem problemOf(Quantity quantity, std::string_view text);
+
+// The range of a quantity as a note says it: "±90°", "±24 h".
+std::string_view rangeText(Quantity quantity);
+
 // Empty when the whole text is one number within range. Otherwise "not a number" (the text
 // does not start with one), "beyond ±90°" and the like (outside the range, infinite included),
 // or "read as 5.5" (a number followed by other text, which the chart leaves out).

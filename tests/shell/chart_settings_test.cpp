@@ -186,6 +186,26 @@ TEST(ChartSettings, ScreensSayWhenTheSystemHasNoHousesHere) {
   }
 }
 
+// A tap on the houses notice opens the settings at the house systems; another system chosen
+// there gives the chart its houses.
+TEST(ChartSettings, TheHousesNoticeLeadsToTheHouseSystems) {
+  ChartApp app({});
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kPolar);
+  app.open(main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndChart->head->notice->isVisible());
+  app.pointer.tap(*main.wndChart->head->notice);
+  ASSERT_TRUE(main.wndSettings->isVisible());
+  EXPECT_TRUE(main.wndMain->isVisible());
+  EXPECT_GT(main.wndSettings->scrolledBy(), 0);
+  app.screenshot("settings_from_houses_notice");
+  app.pointer.tap(*main.wndSettings->chipHouses[std::size_t(HouseSystem::Porphyry)]);
+  support::pressKey(app.stage, Qt::Key_Back);
+  app.pointer.tap(*main.wndMain->btnView);
+  EXPECT_FALSE(main.wndView->head->notice->isVisible());
+  for (const BodyRow* row : main.wndView->p_) EXPECT_FALSE(row->house->txtAngle->text().isEmpty());
+}
+
 // With the setting on, the wheel and the signs view show the North and South Nodes and Lilith,
 // each opening its reading in its sign and its house; the aspect grid leaves them out.
 TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
