@@ -53,8 +53,8 @@ chartfile::Values Main::formValues() const {
 
 std::vector<std::string> Main::chartNames() const {
   std::vector<std::string> names;
-  for (const QString& path : documents_.list(qs(strFolder))) {
-    if (std::optional<std::string> name = chartfile::nameOffered(path.toStdString()))
+  for (const std::string& entry : documents_.entryNames(qs(strFolder))) {
+    if (std::optional<std::string> name = chartfile::nameOffered(entry))
       names.push_back(std::move(*name));
   }
   return names;
@@ -70,10 +70,12 @@ void Main::on_Load() {
   FileDialog* dialog = wndNew->wndFileSel;
   dialog->txtTitle->setText(QStringLiteral("Load"));
   dialog->show();
+  std::vector<std::string> names = chartNames();
+  dialog->txtEmpty->setVisible(names.empty());
   SelListBox::open(
       *dialog->selList, "chart file",
       [this](int position, const std::string& name) { onFile(position, name); }, 0, 0, 0,
-      chartNames(), dialog->MASK);
+      std::move(names), dialog->MASK);
 }
 
 void Main::onFile(int, const std::string& name) {
