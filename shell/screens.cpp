@@ -358,6 +358,13 @@ ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* par
   this->title = heading(this, title, 80);
   head = new ChartHead(kContentWidth, this->title, this);
   head->setPos(look::kMargin, kHeadTop);
+  casting = ui::textAcross(this, {}, look::kMargin, 80 + (look::kHeading - look::kCaption) / 2.0,
+                           kContentWidth, look::kCaption, look::gold, true, Qt::AlignRight);
+}
+
+void ChartScreen::setCasting(const QString& text) {
+  casting->setText(text);
+  casting->setVisible(!text.isEmpty() && !head->notice->isVisible());
 }
 
 void ChartScreen::layOut(double height) {
