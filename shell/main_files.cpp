@@ -53,8 +53,8 @@ chartfile::Values Main::formValues() const {
 
 std::vector<std::string> Main::chartNames() const {
   std::vector<std::string> names;
-  for (const QString& path : documents_.list(qs(strFolder))) {
-    if (std::optional<std::string> name = chartfile::nameOffered(path.toStdString()))
+  for (const std::string& entry : documents_.entryNames(qs(strFolder))) {
+    if (std::optional<std::string> name = chartfile::nameOffered(entry))
       names.push_back(std::move(*name));
   }
   return names;
@@ -71,6 +71,7 @@ void Main::on_Load() {
   dialog->txtTitle->setText(QStringLiteral("Load"));
   dialog->show();
   std::vector<std::string> names = chartNames();
+  dialog->txtEmpty->setVisible(names.empty());
   // The chart the form holds, while unchanged since it was loaded or saved, is marked.
   const std::string current = formValues() == namedValues_ ? chartName_ : std::string();
   const auto row = pick::currentRow("chart file", {.files = names}, {.name = current});
