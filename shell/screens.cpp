@@ -8,6 +8,7 @@
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/look.h"
+#include "shell/place_texts.h"
 #include "shell/sky.h"
 
 namespace {
@@ -298,11 +299,10 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtDayLight = dayLightBox->edit;
   txtLat = latBox->edit;
   txtLong = longBox->edit;
-  ui::textAcross(this,
-                 QStringLiteral("A place search fills these in, or type them yourself: "
-                                "south and west are negative."),
-                 look::kMargin + 2, 578, kContentWidth - 4, look::kCaption, look::muted, false,
-                 Qt::AlignLeft);
+  txtPlaceHint = ui::textAcross(this, QString::fromUtf8(place::kSearchHint.data(),
+                                                       qsizetype(place::kSearchHint.size())),
+                                look::kMargin + 2, 578, kContentWidth - 4, look::kCaption,
+                                look::muted, false, Qt::AlignLeft);
 
   const double buttonsTop = kDesignHeight - kFormButtonsAbove;
   btnLoad = new Button({look::kMargin, buttonsTop, half, look::kButtonHeight},
