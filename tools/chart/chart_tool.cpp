@@ -463,8 +463,10 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
     atlasPlace = found.front();
-    const auto offsets = services::offsetsAt(
-        atlasPlace->timezone, std::stoi(options.year), std::stoi(options.month),
+    const double longitude =
+        options.haveLng ? numbers::readServiceNumber(options.lng) : atlasPlace->longitude;
+    const auto offsets = services::birthplaceOffsetsAt(
+        atlasPlace->timezone, longitude, std::stoi(options.year), std::stoi(options.month),
         std::stoi(options.day), std::stoi(options.hour), std::stoi(options.minute));
     if (!offsets) {
       err << "orbisca-chart: the time-zone database does not know " << atlasPlace->timezone << '\n';
@@ -507,7 +509,7 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
         .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
         .exactPlace = options.place == PlaceReading::Exact};
-    if (std::string why = writeExports(options.exports, chart.tables, birth, quoted);
+    if (std::string why = writeExports(options.exports, chart, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';
       return 2;
