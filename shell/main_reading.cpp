@@ -28,6 +28,6 @@ void Main::CreateAllText() {
 
 void Main::DrawAll() {
   const ChartTables chart = shownTables();
-  wndAll->txt->txt->setMarkup(
+  wndAll->setMarkupKeepingPlace(
       readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa));
 }
