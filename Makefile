@@ -54,6 +54,8 @@ soak: build
 bench: build
 	./$(BUILD)/bench/orbisca-bench
 	./$(BUILD)/bench/orbisca-bench-readings
+	./$(BUILD)/bench/orbisca-bench-chart-files
+	./$(BUILD)/bench/orbisca-bench-export
 	./$(BUILD)/bench/orbisca-bench-atlas
 	./$(BUILD)/bench/orbisca-app-memory
 

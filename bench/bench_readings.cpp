@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include "bench/best_times.h"
+#include "bench/engine_baseline.h"
 #include "bench/still_clock.h"
 #include "engine/Chart_2014.h"
 #include "platform/stage.h"
@@ -54,19 +55,7 @@ App& app() {
   return *one;
 }
 
-void CalcChart(benchmark::State& state) {
-  int n = 0;
-  for (auto _ : state) {
-    const std::string hour = std::to_string(n++ % 24);
-    const ChartArgs a = chartArgsFromForm({.year = "1987", .month = "7", .day = "14",
-                                           .hour = hour, .minute = "20", .zone = "2",
-                                           .daylight = "1", .lat = "48.2", .lng = "16.37"});
-    Chart_2014::CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone, a.daylight,
-                          a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);
-    benchmark::DoNotOptimize(Chart_2014::pozPl.data());
-    benchmark::ClobberMemory();
-  }
-}
+using orbisca::bench::CalcChart;
 BENCHMARK(CalcChart);
 
 // Entering one chart screen through Main's handler for its tab, then one paint.
@@ -103,22 +92,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(screen.entry, ScreenEntry, screen.enter)
         ->Unit(benchmark::kMillisecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orbisca::bench::BestTimes reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto& best = reporter.bestNs();
+  const auto run = orbisca::bench::runBenchmarks(argc, argv);
+  if (!run) return 1;
+  const auto& best = *run;
   const auto engine = best.find("CalcChart");
   if (engine == best.end()) return 0;
   std::printf("\nCalcChart alone: %.0f ns\n", engine->second);
   for (const Screen& screen : kScreens) {
-    const auto it = best.find(screen.entry);
-    if (it == best.end()) continue;
-    const double ms = it->second / 1e6;
-    std::printf("%s: %.2f ms, %.0fx CalcChart (goal: under %.0f ms) -- %s\n", screen.entry, ms,
-                it->second / engine->second, screen.goalMs, ms < screen.goalMs ? "met" : "NOT MET");
+    orbisca::bench::printAgainstGoal(best, screen.entry, screen.goalMs);
   }
   return 0;
 }

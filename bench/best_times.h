@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,16 @@ class BestTimes : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> bestNs_;
 };
+
+// Runs the benchmarks the command line names and returns the fastest time of each; nothing
+// when the command line holds an argument the benchmark library does not know.
+inline std::optional<std::map<std::string, double>> runBenchmarks(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return std::nullopt;
+  BestTimes reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return reporter.bestNs();
+}
 
 }  // namespace orbisca::bench

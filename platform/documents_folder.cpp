@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -53,6 +55,18 @@ std::vector<QString> DocumentsFolder::list(const QString& folder) const {
   paths.reserve(std::size_t(entries.size()));
   for (const QFileInfo& entry : entries) paths.push_back(QDir::toNativeSeparators(entry.absoluteFilePath()));
   return paths;
+}
+
+std::vector<std::string> DocumentsFolder::entryNames(const QString& folder) const {
+  std::vector<std::string> names;
+  if (!isSafeFolder(folder)) return names;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(QFile::encodeName(pathOf(folder)).toStdString(),
+                                              error);
+  for (const std::filesystem::directory_iterator end; !error && entries != end;
+       entries.increment(error))
+    names.push_back(entries->path().filename().native());
+  return names;
 }
 
 std::optional<QString> DocumentsFolder::readText(const QString& folder, const QString& fileName,

@@ -7,7 +7,8 @@
 // system has no value, and then a house is empty, as in the engine's own tables.
 //
 // computeShownChart runs the engine, and leaves its class tables holding the engine's own chart
-// for the form (tropical Placidus), as computeChart does.
+// for the form (tropical Placidus), as computeChart does. Like the engine it is not reentrant:
+// one chart at a time, on the UI thread.
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 
 #include "presentation/colours.h"
 #include "presentation/reading_texts.h"
+#include "presentation/wheel_labels.h"
 
 namespace {
 
@@ -173,15 +174,8 @@ void drawPlanets(WheelPlan& plan, const ChartTables& chart,
   }
 }
 
-WheelPlan planWheel(const ChartTables& chart, double W, double H, double tabBarHeight,
-                    const std::array<std::uint32_t, 10>& planetCol,
-                    const std::array<AspectKind, 5>& table) {
-  WheelPlan plan;
-  plan.g = wheelGeometry(W, H, tabBarHeight);
+void drawBand(WheelPlan& plan, const ChartTables& chart) {
   const WheelGeometry& g = plan.g;
-  const Point centre{g.cx, g.cy};
-  for (double radius : {g.r0, g.r1, g.R}) plan.circles.push_back({centre, radius, 1, kLineColour});
-  drawHouses(plan, chart);
   const double A = chart.ascendant();
   constexpr double kSignSide = 32;
   for (int d = 0; d < 360; ++d) {
@@ -204,6 +198,26 @@ WheelPlan planWheel(const ChartTables& chart, double W, double H, double tabBarH
           {wheelPoint(g, g.r1, theta), wheelPoint(g, outer, theta), 1, kLineColour});
     }
   }
+}
+
+WheelPlan planWheelAsDrawn(const ChartTables& chart, double W, double H, double tabBarHeight,
+                           const std::array<std::uint32_t, 10>& planetCol,
+                           const std::array<AspectKind, 5>& table) {
+  WheelPlan plan;
+  plan.g = wheelGeometry(W, H, tabBarHeight);
+  const WheelGeometry& g = plan.g;
+  const Point centre{g.cx, g.cy};
+  for (double radius : {g.r0, g.r1, g.R}) plan.circles.push_back({centre, radius, 1, kLineColour});
+  drawHouses(plan, chart);
+  drawBand(plan, chart);
   drawPlanets(plan, chart, planetCol, table);
+  return plan;
+}
+
+WheelPlan planWheel(const ChartTables& chart, double W, double H, double tabBarHeight,
+                    const std::array<std::uint32_t, 10>& planetCol,
+                    const std::array<AspectKind, 5>& table) {
+  WheelPlan plan = planWheelAsDrawn(chart, W, H, tabBarHeight, planetCol, table);
+  placeLabelsApart(plan);
   return plan;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/look.h"
 #include "shell/scroll_limits.h"
 #include "shell/widgets.h"
@@ -111,28 +114,20 @@ SelListBox::SelListBox(ListArea& area, std::string kind, Callback callback, int 
   area.clip_->setPos(0, titleBottom);
   area.clip_->setSize(QSizeF(backSize.width(), backSize.height() - area.title->size().height()));
 
-  const std::vector<pick::Item> rows =
-      pick::items(kind_, {.number = number_, .day = day_, .decade = decade_, .files = files_});
+  rows_ = pick::items(kind_, {.number = number_, .day = day_, .decade = decade_, .files = files_});
+  rowWidth_ = backSize.width();
   column_ = new platform::Element(
-      QSizeF(backSize.width(), look::kItemHeight * static_cast<double>(rows.size())), area.clip_);
-  setColumnTop(titleBottom);
+      QSizeF(backSize.width(), look::kItemHeight * static_cast<double>(rows_.size())), area.clip_);
   column_->setX(area.title->x());
+  setColumnTop(titleBottom);
 
   area.show();
   area.title->txt->setText(QString::fromStdString(pick::title(kind_)));
 
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    auto* item = new SelItem(rows[k], QSizeF(backSize.width(), look::kItemHeight), column_);
-    item->setPos(0, look::kItemHeight * static_cast<double>(k));
-    item->onPress([this, item](QPointF local) {
-      pressItem(item, area_.mapFromItem(item, local));
-    });
-    item->onRelease([this, item](QPointF local) { releaseItem(area_.mapFromItem(item, local)); });
-  }
-
   drag_.setItem(column_);
   platform::DragRange range;
-  range.minY = kHighestTop - area.clip_->y();
+  // A long list (a folder of charts) must reach its end: the column's own height bounds it too.
+  range.minY = std::min(kHighestTop, -column_->size().height()) - area.clip_->y();
   range.maxY = area.size().height() - area.clip_->y();
   drag_.setRange(range);
   // The limits hold on every move of the drag, also while the pointer is outside the area.
@@ -159,20 +154,58 @@ void SelListBox::removeLastColumn() {
 
 std::vector<SelItem*> SelListBox::items() const {
   std::vector<SelItem*> out;
-  if (!column_) return out;
-  for (QGraphicsItem* child : column_->childItems()) {
-    if (auto* item = qgraphicsitem_cast<SelItem*>(child)) out.push_back(item);
-  }
+  out.reserve(built_.size());
+  for (const auto& [row, item] : built_) out.push_back(item);
   return out;
 }
 
 void SelListBox::markRow(std::size_t row) {
-  const std::vector<SelItem*> rows = items();
-  if (row >= rows.size()) return;
-  for (SelItem* each : rows) each->setMarked(each == rows[row]);
-  setColumnTop(limitedTop(scroll::topShowingRow(columnTop(), rows[row]->y(),
-                                                rows[row]->size().height(), visibleHeight(),
-                                                titleBottom())));
+  if (row >= rows_.size()) return;
+  marked_ = row;
+  for (const auto& [k, item] : built_) item->setMarked(k == row);
+  setColumnTop(limitedTop(scroll::topShowingRow(columnTop(), rowTop(row), look::kItemHeight,
+                                                visibleHeight(), titleBottom())));
+}
+
+double SelListBox::rowTop(std::size_t row) { return look::kItemHeight * static_cast<double>(row); }
+
+SelItem* SelListBox::buildRow(std::size_t row) {
+  auto* item = new SelItem(rows_[row], QSizeF(rowWidth_, look::kItemHeight), column_);
+  item->setPos(0, rowTop(row));
+  item->setMarked(marked_ == row);
+  item->onPress([this, item](QPointF local) { pressItem(item, area_.mapFromItem(item, local)); });
+  item->onRelease([this, item](QPointF local) { releaseItem(area_.mapFromItem(item, local)); });
+  return item;
+}
+
+void SelListBox::buildRowsInView() {
+  if (!column_ || rows_.empty()) return;
+  const auto rowAt = [this](double areaY) {
+    const double row = std::floor((areaY - columnTop()) / look::kItemHeight);
+    return static_cast<std::size_t>(std::clamp(row, 0.0, static_cast<double>(rows_.size())));
+  };
+  std::size_t first = 0;
+  std::size_t end = rows_.size();
+  if (rows_.size() > kRowsBuiltWhole) {
+    // A screen's worth of rows either side of the visible ones, so a drag finds them ready.
+    const double screen = visibleHeight() - titleBottom();
+    first = rowAt(titleBottom() - screen);
+    end = std::min(rows_.size(), rowAt(visibleHeight() + screen) + 1);
+    // Rows far out of view go, but never the row under a finger.
+    const std::size_t keepFirst = rowAt(titleBottom() - 3 * screen);
+    const std::size_t keepEnd = rowAt(visibleHeight() + 3 * screen) + 1;
+    for (auto it = built_.begin(); it != built_.end();) {
+      if ((it->first < keepFirst || it->first >= keepEnd) && it->second != heldItem_) {
+        delete it->second;
+        it = built_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (std::size_t row = first; row < end; ++row) {
+    if (!built_.contains(row)) built_.emplace(row, buildRow(row));
+  }
 }
 
 void SelListBox::removeColumn() {
@@ -181,14 +214,19 @@ void SelListBox::removeColumn() {
   momentum_.stop();
   if (sub == column_) sub = nullptr;
   pressedItem_ = nullptr;
+  heldItem_ = nullptr;
   pressed_ = false;
+  built_.clear();
   delete column_;
   column_ = nullptr;
 }
 
 double SelListBox::columnTop() const { return area_.clip_->y() + column_->y(); }
 
-void SelListBox::setColumnTop(double top) { column_->setY(top - area_.clip_->y()); }
+void SelListBox::setColumnTop(double top) {
+  column_->setY(top - area_.clip_->y());
+  buildRowsInView();
+}
 
 void SelListBox::pressItem(SelItem* item, QPointF areaPos) {
   pressed_ = true;
@@ -197,6 +235,7 @@ void SelListBox::pressItem(SelItem* item, QPointF areaPos) {
   pressName_ = item->Name;
   caughtGlide_ = momentum_.gliding();
   pressedItem_ = caughtGlide_ ? nullptr : item;
+  heldItem_ = item;
   if (pressedItem_) item->setFill(look::surfaceHigh);
   momentum_.grab(columnTop());
   drag_.start();
@@ -232,6 +271,7 @@ void SelListBox::moveOverArea(QPointF areaPos) {
 
 void SelListBox::releaseItem(QPointF areaPos) {
   drag_.stop();
+  heldItem_ = nullptr;
   if (pressedItem_) pressedItem_->clearFill();
   pressedItem_ = nullptr;
   if (!pressed_) return;

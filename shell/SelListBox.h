@@ -16,7 +16,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +109,11 @@ class SelListBox {
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }
   platform::Momentum& momentum() { return momentum_; }
+  // The rows built now, in list order: every row of a list of up to kRowsBuiltWhole rows; of
+  // a longer one (a folder of charts), those in view and a screen's worth either side, built as
+  // they scroll into view, so opening and closing cost the same for ten rows or 100,000.
   std::vector<SelItem*> items() const;
+  static constexpr std::size_t kRowsBuiltWhole = 200;
 
  private:
   friend class ListArea;
@@ -115,6 +121,9 @@ class SelListBox {
              std::vector<std::string> files, platform::Element* scrollLimit);
 
   void removeColumn();
+  static double rowTop(std::size_t row);  // in the column's units
+  SelItem* buildRow(std::size_t row);
+  void buildRowsInView();
   double columnTop() const;  // in the area's units
   void setColumnTop(double top);
   void pressItem(SelItem* item, QPointF areaPos);
@@ -135,6 +144,10 @@ class SelListBox {
   std::vector<std::string> files_;
   platform::Element* scrollLimit_;
   platform::Element* column_ = nullptr;
+  std::vector<pick::Item> rows_;
+  double rowWidth_ = 0;
+  std::map<std::size_t, SelItem*> built_;  // by row; children of the column
+  std::optional<std::size_t> marked_;
   platform::Drag drag_;
   platform::Momentum momentum_;
 
@@ -144,5 +157,6 @@ class SelListBox {
   int pressI_ = 0;
   std::string pressName_;
   SelItem* pressedItem_ = nullptr;
+  SelItem* heldItem_ = nullptr;  // the row pressed, kept built until the release
   bool caughtGlide_ = false;  // the press stopped a glide: its release picks nothing
 };

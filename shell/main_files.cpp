@@ -53,8 +53,8 @@ chartfile::Values Main::formValues() const {
 
 std::vector<std::string> Main::chartNames() const {
   std::vector<std::string> names;
-  for (const QString& path : documents_.list(qs(strFolder))) {
-    if (std::optional<std::string> name = chartfile::nameOffered(path.toStdString()))
+  for (const std::string& entry : documents_.entryNames(qs(strFolder))) {
+    if (std::optional<std::string> name = chartfile::nameOffered(entry))
       names.push_back(std::move(*name));
   }
   return names;

@@ -10,6 +10,7 @@
 #include "common/json_text.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
 
 namespace services {
@@ -30,19 +31,29 @@ double greatCircleKm(double lat1, double lng1, double lat2, double lng2) {
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-// One FTS5 string per word, so that nothing typed can act as query syntax; with lastIsPrefix
-// the last word matches the start of a word, the word still being typed.
-std::string matchText(const std::vector<std::string>& words, bool lastIsPrefix) {
-  std::string out;
-  for (const std::string& word : words) {
-    const bool prefix = lastIsPrefix && &word == &words.back();
-    if (!out.empty()) out += " AND ";
-    out += '"';
+// One FTS5 string per word, so that nothing typed can act as query syntax, or'd with its
+// abbreviation or long form; with lastBegun the last word matches the start of a word, the word
+// still being typed.
+std::string matchText(const std::vector<std::string>& words, bool lastBegun) {
+  const auto quoted = [](const std::string& word, bool prefix) {
+    std::string out = "\"";
     for (char c : word) {
       if (c == '"') out += '"';
       out += c;
     }
-    out += prefix ? "\"*" : "\"";
+    return out + (prefix ? "\"*" : "\"");
+  };
+  std::string out;
+  for (const std::string& word : words) {
+    const bool prefix = lastBegun && &word == &words.back();
+    if (!out.empty()) out += " AND ";
+    // "st" being typed may go on to "stuttgart"; "saint" may not go on to "st..."
+    const bool isShort = longForm(word) != word;
+    const std::string& other = isShort ? longForm(word) : shortForm(word);
+    if (other.empty())
+      out += quoted(word, prefix);
+    else
+      out += "(" + quoted(word, prefix) + " OR " + quoted(other, prefix && isShort) + ")";
   }
   return out;
 }
@@ -102,6 +113,7 @@ constexpr size_t kIndexedBeginning = 3;
 constexpr size_t kReadCharacters = 200;
 constexpr size_t kReadParts = 4;  // the name and three parts after commas
 constexpr size_t kReadWords = 10;
+constexpr std::int64_t kSearchSteps = 300'000;
 
 // The first kReadCharacters characters of the text (a broken UTF-8 sequence counts as one),
 // split at its commas into at most kReadParts parts.
@@ -125,12 +137,13 @@ std::vector<std::string_view> readParts(std::string_view text) {
 
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
+constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, then kPlaceColumns
 
 }  // namespace
 
 struct Atlas::Impl {
   Database db;
-  Statement exact, prefix, spots, placeExact, placePrefix, areaPlaces;
+  Statement prefix, whole, spots, placePrefix, areaPlaces;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -151,6 +164,8 @@ struct Atlas::Impl {
 
   bool load() {
     if (!db.ok()) return false;
+    // The file is read in place rather than copied page by page: a search reads long lists.
+    db.exec("PRAGMA mmap_size = 268435456");
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -158,9 +173,12 @@ struct Atlas::Impl {
                                   std::to_string(fmt::kPlaceShift) +
                                   ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1" +
                                   kNarrowing;
-    exact = db.prepare(fromNames + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
-                       ") & " + std::to_string(fmt::kMaxWords) + ") = ?2 ORDER BY n.rowid");
     prefix = db.prepare(fromNames + " ORDER BY n.rowid");
+    // The own names of as many words as typed, from the place ?6 on.
+    whole = db.prepare(fromNames + " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) +
+                       ") = 0 AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
+                       std::to_string(fmt::kMaxWords) + ") = ?2 AND n.rowid >= (?6 << " +
+                       std::to_string(fmt::kPlaceShift) + ") ORDER BY n.rowid");
     spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
                        " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
                        " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
@@ -172,12 +190,9 @@ struct Atlas::Impl {
         " AND names MATCH ?1 AND n.rowid BETWEEN (?2 << " + std::to_string(fmt::kPlaceShift) +
         ") AND (?2 << " + std::to_string(fmt::kPlaceShift) + ") + " +
         std::to_string((1 << fmt::kPlaceShift) - 1);
-    placeExact = db.prepare(ofPlace + " AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) +
-                            ") & " + std::to_string(fmt::kMaxWords) + ") = ?3 ORDER BY n.rowid");
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
     areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
-    if (!exact.ok() || !prefix.ok() || !spots.ok() || !placeExact.ok() || !placePrefix.ok() ||
-        !areaPlaces.ok())
+    if (!prefix.ok() || !whole.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -324,73 +339,55 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     if (narrowed->places == 0) return found;
   }
 
-  std::unordered_set<std::int64_t> taken;
-  // Of the names begun, a place's own name before its other names, so that the names of the
-  // largest cities in every language do not crowd out the towns whose own name begins so. The
-  // places found by another name wait in later. A place's rows come together, but its own name
-  // may follow another name of fewer words: then the place moves up.
-  std::vector<std::pair<std::int64_t, AtlasPlace>> later;
-  const auto collect = [&](Statement& query, bool ownNameFirst) {
-    while (found.size() < limit && query.step()) {
-      const bool own = !ownNameFirst || (query.integer(0) & fmt::kNameNumberMask) == 0;
-      const std::int64_t id = query.integer(1);
-      if (taken.count(id)) {
-        const auto waiting = std::find_if(later.begin(), later.end(),
-                                          [&](const auto& each) { return each.first == id; });
-        if (own && waiting != later.end()) {
-          found.push_back(std::move(waiting->second));
-          later.erase(waiting);
-        }
+  Ranking ranking(words, limit);
+  // However the rows fall, a search costs at most this much of the database's work; past it the
+  // list is what was found so far.
+  impl_->db.limitSteps(kSearchSteps * std::int64_t(std::max<size_t>(1, limit / kSuggestions)));
+  struct Unlimit {
+    Database& db;
+    ~Unlimit() { db.limitSteps(0); }
+  } unlimit{impl_->db};
+  std::int64_t reached = 0;  // the place of the last row read
+  const auto collect = [&](Statement& query) {
+    while (query.step() && ranking.open(query.integer(kPopulationColumn))) {
+      reached = query.integer(1);
+      const std::int64_t rowid = query.integer(0);
+      if (!ranking.worthReading(query.integer(1), rowid, query.integer(kPopulationColumn)))
         continue;
-      }
-      if (!own && found.size() + later.size() >= limit) continue;
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
       if (narrowed && !narrowed->accepts(p.countryCode, regionCode)) continue;
-      taken.insert(id);
-      if (own)
-        found.push_back(std::move(p));
-      else
-        later.emplace_back(id, std::move(p));
+      ranking.offer(query.integer(1), rowid, std::move(p));
     }
     query.reset();
   };
-  const std::string exactText = matchText(words, false);
   const std::string prefixText = matchText(words, true);
-  const auto wordCount = std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords));
   // Few places narrowed are walked, while the last word is short; otherwise the narrowing
   // thins the rows in the query. Each row is checked.
   if (narrowed && narrowed->places <= kWalkedPlaces && words.back().size() <= kIndexedBeginning) {
-    const std::vector<std::int64_t> ids = impl_->keptPlaces(*narrowed);
-    for (const std::int64_t id : ids) {
-      if (found.size() >= limit) break;
-      impl_->placeExact.reset();
-      impl_->placeExact.bind(1, exactText);
-      impl_->placeExact.bind(2, id);
-      impl_->placeExact.bind(3, wordCount);
-      collect(impl_->placeExact, false);
-    }
-    for (const std::int64_t id : ids) {
-      if (found.size() >= limit) break;
+    for (const std::int64_t id : impl_->keptPlaces(*narrowed)) {
+      if (ranking.finished() || impl_->db.outOfSteps()) break;
       impl_->placePrefix.reset();
       impl_->placePrefix.bind(1, prefixText);
       impl_->placePrefix.bind(2, id);
-      collect(impl_->placePrefix, true);
+      collect(impl_->placePrefix);
     }
   } else {
-    impl_->exact.reset();
-    impl_->exact.bind(1, exactText);
-    impl_->exact.bind(2, wordCount);
-    if (narrowed) impl_->bind(*narrowed, impl_->exact);
-    collect(impl_->exact, false);
+    ranking.setSecondPassLater(true);
     impl_->prefix.reset();
     impl_->prefix.bind(1, prefixText);
     if (narrowed) impl_->bind(*narrowed, impl_->prefix);
-    collect(impl_->prefix, true);
+    collect(impl_->prefix);
+    if (ranking.startSecondPass()) {
+      impl_->whole.reset();
+      impl_->whole.bind(1, matchText(words, false));
+      impl_->whole.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
+      if (narrowed) impl_->bind(*narrowed, impl_->whole);
+      impl_->whole.bind(6, reached);
+      collect(impl_->whole);
+    }
   }
-  for (auto& [id, p] : later)
-    if (found.size() < limit) found.push_back(std::move(p));
-  return found;
+  return ranking.best();
 }
 
 std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,

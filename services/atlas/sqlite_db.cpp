@@ -64,4 +64,21 @@ bool Database::exec(const char* sql) {
   return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+namespace {
+constexpr int kStepsPerCall = 1000;
+}  // namespace
+
+void Database::limitSteps(std::int64_t steps) {
+  if (!db_) return;
+  limited_ = steps > 0;
+  stepsLeft_ = steps / kStepsPerCall;
+  if (!limited_) {
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    return;
+  }
+  sqlite3_progress_handler(
+      db_, kStepsPerCall,
+      [](void* left) { return --*static_cast<std::int64_t*>(left) < 0 ? 1 : 0; }, &stepsLeft_);
+}
+
 }  // namespace services

@@ -56,8 +56,15 @@ class Database {
   Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
   std::string lastError() const { return db_ ? sqlite3_errmsg(db_) : "cannot open"; }
 
+  // From now on the statements of this connection stop, as at their end, once they have run
+  // about this many virtual-machine steps together; 0 lifts the limit.
+  void limitSteps(std::int64_t steps);
+  bool outOfSteps() const { return limited_ && stepsLeft_ < 0; }
+
  private:
   sqlite3* db_ = nullptr;
+  bool limited_ = false;
+  std::int64_t stepsLeft_ = 0;  // in units of kStepsPerCall
 };
 
 }  // namespace services

@@ -80,15 +80,26 @@ TEST(ShownChart, EveryOptionLeavesTheEngineTablesAtTheFormsChart) {
 }
 
 TEST(ShownChart, HouseSystemsTakeTheEnginesAngles) {
-  // Cusp 1 of every system but Whole Sign is the engine's ascendant to the bit, so the frame the
-  // systems see is the engine's, day rolls and exact places included.
+  // Every system's midheaven, and its ascendant (or, in a polar chart, the engine's descendant)
+  // is the engine's to the bit, so the frame the systems see is the engine's, day rolls and
+  // exact places included; and the angles stand on their cusps.
   for (const NamedForm& f : kForms) {
     for (PlaceReading reading : {PlaceReading::WholeDegrees, PlaceReading::Exact}) {
       SCOPED_TRACE(f.what);
+      computeChart(f.form, reading);
+      const ChartTables engine = ChartTables::current();
       for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
         const auto system = static_cast<HouseSystem>(s);
         SCOPED_TRACE(houseSystemName(system));
         const ShownChart c = computeShownChart(f.form, reading, {system, Zodiac::Tropical});
+        EXPECT_EQ(c.angles.midheaven, engine.pozCase[9]);
+        EXPECT_EQ(c.angles.imumCoeli, engine.pozCase[3]);
+        const bool polar = std::fabs(c.latitudeDeg) > 66;
+        if (c.angles.ascendant != engine.pozCase[0]) {
+          EXPECT_TRUE(polar);
+          EXPECT_EQ(c.angles.ascendant, engine.pozCase[6]);
+          EXPECT_EQ(c.angles.descendant, engine.pozCase[0]);
+        }
         if (orbisca::engine::ascendantIsCusp(system)) {
           EXPECT_EQ(c.tables.pozCase[0], c.angles.ascendant);
         }

@@ -211,7 +211,8 @@ TEST(WheelPlan, SpreadsTheGlyphsButKeepsTicksAndAspectLinesAtTheTrueLongitudes) 
   ChartTables chart = ordinaryChart();
   chart.pozPl[0] = chart.pozPl[1] = 100;  // Sun and Moon conjunct, spread to 97 and 103
   chart.plInCasa[1] = std::nullopt;
-  const WheelPlan plan = planWheel(chart, 480, 800, 64, kPlanetColours);
+  // Where the rules put them; wheel_labels_test.cpp checks how the crowd is then moved apart.
+  const WheelPlan plan = planWheelAsDrawn(chart, 480, 800, 64, kPlanetColours);
   const WheelGeometry& g = plan.g;
   struct Body {
     std::size_t k;

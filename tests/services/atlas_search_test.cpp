@@ -113,10 +113,11 @@ TEST(AtlasSearch, ACommaNarrowsToTheCountryOrRegion) {
       {"Bucharest, Romania", {"Bucharest, RO (Bucureşti)"}},
       {"London, ", {"London, GB", "London, CA"}},  // nothing after the comma yet
       {"London, Romania", {}},
-      // Short beginnings in a few places: the same places, in order of population.
+      // Short beginnings in a few places: the same places, in one order of size and fit (New
+      // York City by a word inside one of its other names, before a village of 503).
       {"s, usa",
        {"Springfield, US (Missouri)", "Springfield, US (Massachusetts)", "Springfield, US (Illinois)",
-        "Lee's Summit, US (Missouri)", "Springfield, US", "New York City, US"}},
+        "Lee's Summit, US (Missouri)", "New York City, US", "Springfield, US"}},
       {"s, mo", {"Springfield, US (Missouri)", "Lee's Summit, US (Missouri)"}},
       {"syd, Canada", {"Sydney, CA", "Sydney Mines, CA"}},
       {"lo, uk, eng", {"London, GB"}},

@@ -55,6 +55,37 @@ TEST(WholeAtlas, FindsTheBigCitiesByTheirUsualSpellings) {
   EXPECT_EQ(near->place.timezone, "Europe/London");
 }
 
+// Size and fit in one order: a great city by its own-language name before a village whose own
+// name begins so, a whole name before a larger place that only begins so, a small place's stray
+// other name below the place whose own name it is; abbreviations match their long forms.
+TEST(WholeAtlas, PutsTheLargerPlaceFirstWhateverNameFindsIt) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Bucur", "Bucharest"},      {"Münch", "Munich"},          {"Mosk", "Moscow"},
+      {"Wie", "Vienna"},           {"Prah", "Prague"},           {"Den H", "The Hague"},
+      {"Venice", "Venice"},        {"Porto", "Porto"},           {"york", "York"},
+      {"Ft Worth", "Fort Worth"},  {"Ft. Worth", "Fort Worth"},  {"Saint Louis", "St. Louis"},
+      {"St. Louis", "St. Louis"},  {"St Petersburg", "Saint Petersburg"},
+      {"Mt Vernon, NY", "Mount Vernon"},
+  };
+  for (const auto& [typed, name] : cases) {
+    const auto found = atlas->search(typed);
+    ASSERT_FALSE(found.empty()) << typed;
+    EXPECT_EQ(found.front().name, name) << typed;
+  }
+  EXPECT_EQ(atlas->search("Venice").front().countryCode, "IT");
+  EXPECT_EQ(atlas->search("Porto").front().countryCode, "PT");
+  // Two letters list great cities, not the villages whose whole name they are.
+  for (const auto& [typed, city] : {std::pair{"Lo", "London"}, {"Pa", "Paris"}, {"Ma", "Madrid"},
+                                    {"To", "Tokyo"}, {"Be", "Beijing"}}) {
+    const auto found = atlas->search(typed);
+    ASSERT_EQ(found.size(), Atlas::kSuggestions) << typed;
+    EXPECT_EQ(found.front().name, city) << typed;
+    for (const AtlasPlace& p : found) EXPECT_GT(p.population, 100000) << typed << ": " << p.name;
+  }
+}
+
 // Narrowed by a country, the list is the start of the whole list of that name in that country:
 // the same places in the same order, however many rows the name begins.
 TEST(WholeAtlas, ACountryNarrowsTheWholeListInItsOrder) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "shell/look.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -245,6 +246,56 @@ TEST_F(ChartFiles, ANameWithADotIsOfferedWholeAndLoadsItsFile) {
   EXPECT_EQ(fields(), kNewYork);
   load("a");
   EXPECT_EQ(fields(), other);
+}
+
+TEST_F(ChartFiles, AFolderOfManyChartsBuildsItsRowsAsTheyScrollIntoView) {
+  constexpr int kCharts = 300;
+  for (int k = 0; k < kCharts; ++k) {
+    writeFile(QStringLiteral("chart %1.dat").arg(k),
+              QStringLiteral("year=%1&city=Place %2").arg(1000 + k).arg(k).toUtf8());
+  }
+  pointer.tap(*form().btnLoad);
+  ListArea& area = *loadDialog().selList;
+  SelListBox* list = area.list();
+  ASSERT_NE(list, nullptr);
+  EXPECT_DOUBLE_EQ(list->column()->size().height(), kCharts * look::kItemHeight);
+  const auto builtRows = [&] { return list->items().size(); };
+  const std::size_t atOpening = builtRows();
+  EXPECT_GT(atOpening, 0u);
+  EXPECT_LT(atOpening, 40u) << "only the rows in view and a screen's worth below";
+  // Every row of the visible part is there.
+  const auto rowsCoverTheView = [&] {
+    const double viewTop = area.title->size().height();
+    const double viewBottom = loadDialog().MASK->size().height();
+    double covered = viewTop;
+    for (SelItem* row : list->items()) {
+      const double top = area.mapFromItem(row, 0, 0).y();
+      if (top <= covered + 0.5 && top + row->size().height() > covered)
+        covered = top + row->size().height();
+    }
+    return covered >= viewBottom - 0.5;
+  };
+  EXPECT_TRUE(rowsCoverTheView());
+
+  // Drag to the end: rows come as they scroll in, those far behind go.
+  const double viewBottom = loadDialog().MASK->size().height();
+  double columnTop = 1;
+  for (int k = 0; k < 400 && list->column()->y() != columnTop; ++k) {
+    columnTop = list->column()->y();
+    pointer.drag(area, {200, viewBottom - 20}, {200, area.title->size().height() + 20}, 6);
+  }
+  EXPECT_TRUE(rowsCoverTheView());
+  EXPECT_LT(builtRows(), 80u);
+  SelItem* last = list->items().back();
+  EXPECT_DOUBLE_EQ(last->y(), (kCharts - 1) * look::kItemHeight);
+  app.screenshot("load_dialog_many_charts_end");
+
+  // A row built on the way loads its own file.
+  const QString label = last->txt->text();
+  pointer.tap(*last);
+  expectNoDialogAndTabBarShown();
+  EXPECT_EQ(form().txtPlace->text(), "Place " + label.mid(6));
+  EXPECT_EQ(form().txtYear->text(), QString::number(1000 + label.mid(6).toInt()));
 }
 
 TEST_F(ChartFiles, ARefusedNameKeepsTheDialogOpenAndSaysWhy) {

@@ -21,6 +21,8 @@ const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43
 const Birth kOther{"other", "2001", "11", "3", "7", "15", "-5", "0", "40.7", "-74"};
 // 75 degrees north: some cusps cannot be computed, and some bodies lie in no house.
 const Birth kPolar{"polar", "1990", "6", "15", "12", "0", "1", "0", "75", "20"};
+// New Delhi, 4 February 1962, 12:00: seven bodies in Aquarius.
+const Birth kCrowded{"crowded", "1962", "2", "4", "12", "0", "5.5", "0", "28.6", "77.2"};
 // A zone that does not read as a number: every longitude and cusp is not a number.
 const Birth kBadZone{"bad_zone", "1990", "3", "10", "18", "45", "east", "0", "40.7", "-74"};
 
@@ -155,6 +157,31 @@ TEST_F(ChartScreens, WheelDrawnAgainForAnotherChartKeepsNothingOfTheFirst) {
     EXPECT_EQ(glyph.size(), QSizeF(16, 16));
   }
   app.screenshot("wheel_other");
+}
+
+TEST_F(ChartScreens, ACrowdedWheelShowsEveryLabelAndSignClear) {
+  openWheel(kCrowded);
+  app.screenshot("wheel_crowded");
+  // Every symbol but the bodies' own glyphs, whose spreading is the wheel's, with every other.
+  std::vector<QRectF> boxes, bodies;
+  const auto add = [](std::vector<QRectF>& into, const auto& list) {
+    for (const platform::Element* item : list)
+      if (item) into.push_back(item->sceneBoundingRect());
+  };
+  add(boxes, wheel().mcSigns);
+  add(boxes, wheel().mcHouses);
+  add(boxes, wheel().mcPlanetSigns);
+  add(boxes, wheel().mcPlanetAngle);
+  add(bodies, wheel().mcPlanets);
+  const auto covers = [](const QRectF& a, const QRectF& b) {
+    return a.intersected(b).width() > 1e-6 && a.intersected(b).height() > 1e-6;
+  };
+  int pairs = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) pairs += covers(boxes[i], boxes[j]);
+    for (const QRectF& body : bodies) pairs += covers(boxes[i], body);
+  }
+  EXPECT_EQ(pairs, 0);
 }
 
 TEST_F(ChartScreens, GridDrawnManyTimesKeepsOnlyItsLastDrawing) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -433,7 +434,7 @@ void printJson(std::ostream& out, const PlaceUsed& place, const ShownChart& char
 }  // namespace
 
 int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                 const std::string& atlasFile) {
+                 const std::string& atlasFile, const services::Atlas* openAtlas) {
   Options options;
   if (auto bad = parse(args, options)) {
     err << "orbisca-chart: " << bad->message << '\n';
@@ -445,7 +446,12 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   }
   std::optional<services::AtlasPlace> atlasPlace;
   if (options.havePlace) {
-    const auto atlas = services::Atlas::open(atlasFile);
+    std::unique_ptr<services::Atlas> opened;
+    const services::Atlas* atlas = openAtlas;
+    if (!atlas) {
+      opened = services::Atlas::open(atlasFile);
+      atlas = opened.get();
+    }
     if (!atlas) {
       err << "orbisca-chart: --place needs the atlas, and there is none at " << quoted(atlasFile)
           << '\n';

@@ -8,6 +8,7 @@
 
 #include "common/file_size_signal.h"
 #include "services/atlas/atlas.h"
+#include "tools/chart/batch.h"
 #include "tools/chart/chart_tool.h"
 
 namespace {
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     app = std::make_unique<QGuiApplication>(argc, argv);
   }
   common::ignoreFileSizeSignal();  // output past a size limit fails as a write, reported below
-  const int status = runChartTool(args, std::cout, std::cerr, services::findAtlasFile(programDir));
+  const std::string atlasFile = services::findAtlasFile(programDir);
+  const int status = isBatch(args) ? runBatch(args, std::cin, std::cout, std::cerr, atlasFile)
+                                   : runChartTool(args, std::cout, std::cerr, atlasFile);
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "orbisca-chart: the output could not be written\n";

@@ -1,0 +1,162 @@
+// The chart's files and the batch, on one core, each against the engine's CalcChart alone in
+// the same run: the wheel as a 2048-pixel PNG (goal: under 40 ms), as an SVG (under 20 ms), the
+// whole document as a PDF (under 300 ms), each painted, encoded and written to a file; and
+// charts a second through orbisca-chart --batch without a place (goal: 100,000 a second).
+#include <sched.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "bench/best_times.h"
+#include "bench/engine_baseline.h"
+#include "presentation/aspects.h"
+#include "presentation/chart_document.h"
+#include "presentation/chart_export.h"
+#include "presentation/colours.h"
+#include "presentation/shown_chart.h"
+#include "shell/document_content.h"
+#include "tools/chart/batch.h"
+
+namespace {
+
+using orbisca::bench::CalcChart;
+BENCHMARK(CalcChart);
+
+QTemporaryDir& folder() {
+  static QTemporaryDir* dir = new QTemporaryDir;
+  return *dir;
+}
+
+form::BirthRecord birth(int n) {
+  return {.name = "Anna", .year = "1987", .month = "7", .day = "14",
+          .hour = std::to_string(n % 24), .minute = "20", .zone = "2", .daylight = "1",
+          .lat = "48.2", .lng = "16.37", .place = "Vienna", .exactPlace = false};
+}
+
+// The chart of the n-th birth, as the tool computes it before it writes.
+ChartTables chartOf(int n) {
+  const form::BirthRecord b = birth(n);
+  return computeShownChart({b.year, b.month, b.day, b.hour, b.minute, b.zone, b.daylight, b.lat,
+                            b.lng})
+      .tables;
+}
+
+// Writes one chart's file a pass, a new chart each time, as `write` does it.
+template <typename Write>
+void Writing(benchmark::State& state, const char* name, Write write) {
+  const QString file = folder().filePath(QString::fromLatin1(name));
+  int n = 0;
+  for (auto _ : state) {
+    const std::string why = write(file, chartOf(n++));
+    if (!why.empty()) state.SkipWithError(why.c_str());
+  }
+}
+
+void WheelPng2048(benchmark::State& state) {
+  Writing(state, "wheel.png", [](const QString& file, const ChartTables& chart) {
+    return writeWheelPng(file, 2048, chart, kPlanetColours, aspects);
+  });
+}
+BENCHMARK(WheelPng2048)->Unit(benchmark::kMillisecond);
+
+void WheelSvg(benchmark::State& state) {
+  Writing(state, "wheel.svg", [](const QString& file, const ChartTables& chart) {
+    return writeWheelSvg(file, chart, kPlanetColours, aspects);
+  });
+}
+BENCHMARK(WheelSvg)->Unit(benchmark::kMillisecond);
+
+// The texts gathered (the reading built) and the document laid out, painted and written.
+void ChartPdf(benchmark::State& state) {
+  const QString file = folder().filePath(QStringLiteral("chart.pdf"));
+  int n = 0;
+  for (auto _ : state) {
+    const ChartTables chart = chartOf(n);
+    const ChartDocument document = form::chartDocument(birth(n++), chart);
+    const std::string why = writeChartPdf(file, document, chart, kPlanetColours, aspects,
+                                          pageSizeFor(QLocale::system()));
+    if (!why.empty()) state.SkipWithError(why.c_str());
+  }
+}
+BENCHMARK(ChartPdf)->Unit(benchmark::kMillisecond);
+
+// One pass is one line through the batch, read, computed and written as JSON; the lines vary
+// the date, time and place as a script's would.
+constexpr int kBatchLines = 2000;
+
+const std::string& batchInput() {
+  static const std::string input = [] {
+    std::string text;
+    for (int i = 0; i < kBatchLines; ++i) {
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "{\"date\":\"%04d-%02d-%02d\",\"time\":\"%02d:%02d\",\"zone\":%d,"
+                    "\"daylight\":%d,\"lat\":%.2f,\"long\":%.2f}\n",
+                    1900 + i % 130, 1 + i % 12, 1 + i % 28, i % 24, i % 60, i % 13 - 6, i % 2,
+                    -60 + (i * 7) % 120 + 0.25, -180 + (i * 13) % 360 + 0.5);
+      text += line;
+    }
+    return text;
+  }();
+  return input;
+}
+
+void BatchLine(benchmark::State& state) {
+  const std::vector<std::string_view> args = {"--batch"};
+  for (auto _ : state) {
+    std::istringstream in(batchInput());
+    std::ostringstream out, err;
+    if (runBatch(args, in, out, err) != 0) state.SkipWithError("a batch line gave an error");
+    benchmark::DoNotOptimize(out.str().size());
+  }
+  state.SetItemsProcessed(state.iterations() * kBatchLines);
+}
+BENCHMARK(BatchLine)->Unit(benchmark::kMillisecond);
+
+struct Goal {
+  const char* name;
+  double goalMs;
+};
+constexpr Goal kFiles[] = {{"WheelPng2048", 40}, {"WheelSvg", 20}, {"ChartPdf", 300}};
+constexpr double kBatchGoalPerSecond = 100000;
+
+// Every figure is for one core: the process keeps to the one it starts on.
+void keepToOneCore() {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  sched_setaffinity(0, sizeof one, &one);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  keepToOneCore();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const auto run = orbisca::bench::runBenchmarks(argc, argv);
+  if (!run) return 1;
+  const auto& best = *run;
+  const auto engine = best.find("CalcChart");
+  if (engine == best.end()) return 0;
+  std::printf("\nCalcChart alone: %.0f ns (%.0f charts a second)\n", engine->second,
+              1e9 / engine->second);
+  for (const Goal& goal : kFiles) orbisca::bench::printAgainstGoal(best, goal.name, goal.goalMs);
+  if (const auto it = best.find("BatchLine"); it != best.end()) {
+    const double perLineNs = it->second / kBatchLines;
+    const double perSecond = 1e9 / perLineNs;
+    std::printf("--batch: %.0f charts a second, %.0f ns a chart, %.1fx CalcChart (goal: at least "
+                "%.0f a second) -- %s\n",
+                perSecond, perLineNs, perLineNs / engine->second, kBatchGoalPerSecond,
+                perSecond >= kBatchGoalPerSecond ? "met" : "NOT MET");
+  }
+  return 0;
+}

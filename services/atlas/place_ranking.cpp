@@ -1,0 +1,127 @@
+#include "services/atlas/place_ranking.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/atlas/atlas_format.h"
+#include "services/atlas/name_fold.h"
+
+namespace services {
+namespace {
+
+struct Abbreviation {
+  std::string shortWord, longWord;
+};
+const std::vector<Abbreviation>& abbreviations() {
+  static const std::vector<Abbreviation> table = {
+      {"st", "saint"}, {"ste", "sainte"}, {"ft", "fort"}, {"mt", "mount"}};
+  return table;
+}
+
+double importance(long long population) {
+  return std::log10(double(std::max<long long>(population, 1)));
+}
+
+bool sameWord(const std::string& a, const std::string& b) {
+  return a == b || longForm(a) == longForm(b);
+}
+
+}  // namespace
+
+const std::string& longForm(const std::string& word) {
+  for (const Abbreviation& a : abbreviations())
+    if (a.shortWord == word) return a.longWord;
+  return word;
+}
+
+const std::string& shortForm(const std::string& word) {
+  static const std::string none;
+  for (const Abbreviation& a : abbreviations())
+    if (a.longWord == word) return a.shortWord;
+  return none;
+}
+
+Fit fitOf(const std::vector<std::string>& typed, const std::vector<std::string>& name) {
+  if (typed.empty() || name.size() < typed.size()) return Fit::Inside;
+  for (size_t i = 0; i + 1 < typed.size(); ++i)
+    if (!sameWord(typed[i], name[i])) return Fit::Inside;
+  const std::string& last = typed.back();
+  const std::string& word = name[typed.size() - 1];
+  if (sameWord(last, word)) return name.size() == typed.size() ? Fit::Whole : Fit::Start;
+  if (word.starts_with(last) || longForm(word).starts_with(longForm(last))) return Fit::Start;
+  return Fit::Inside;
+}
+
+double penaltyOf(Fit fit, bool ownName, size_t typedLetters) {
+  const int column = ownName ? 0 : typedLetters > 2 ? 1 : 2;
+  static constexpr double kPenalty[3][3] = {{0, 1.6, 2.5}, {1.0, 1.6, 2.5}, {2.0, 3.6, 4.5}};
+  return kPenalty[int(fit)][column];
+}
+
+Ranking::Ranking(std::vector<std::string> typedWords, size_t limit)
+    : typed_(std::move(typedWords)), limit_(limit) {
+  for (const std::string& word : typed_) letters_ += word.size();
+}
+
+bool Ranking::open(long long population) {
+  if (finished_) return false;
+  const double best = importance(population) - (wholeLater_ ? penaltyOf(Fit::Start, true, 0) : 0);
+  if (entries_.size() >= limit_ && lowestListed_ >= best) boundStopped_ = finished_ = true;
+  if (++rows_ > kRowsRead * std::max<size_t>(1, limit_ / Atlas::kSuggestions)) finished_ = true;
+  return !finished_;
+}
+
+bool Ranking::startSecondPass() {
+  if (!boundStopped_ || !wholeLater_) return false;
+  wholeLater_ = boundStopped_ = finished_ = false;
+  return true;
+}
+
+bool Ranking::worthReading(std::int64_t place, std::int64_t namesRowid,
+                           long long population) const {
+  const bool own = (namesRowid & atlas_format::kNameNumberMask) == 0;
+  const double best = importance(population) - penaltyOf(Fit::Whole, own, letters_);
+  const auto known = entryOf_.find(place);
+  if (known != entryOf_.end()) return best > entries_[known->second].score;
+  return entries_.size() < limit_ || best > lowestListed_;
+}
+
+void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found) {
+  const bool own = (namesRowid & atlas_format::kNameNumberMask) == 0;
+  Fit fit;
+  if (own)
+    fit = fitOf(typed_, foldedWords(foldName(found.name)));
+  else  // an other name's text is not kept: of as many words as typed, it is taken as begun
+    fit = atlas_format::wordsOfName(namesRowid) == int(typed_.size()) ? Fit::Start : Fit::Inside;
+  const double score = importance(found.population) - penaltyOf(fit, own, letters_);
+  const auto known = entryOf_.find(place);
+  if (known != entryOf_.end()) {
+    Entry& entry = entries_[known->second];
+    if (score <= entry.score) return;
+    entry.score = score;
+  } else {
+    entryOf_.emplace(place, entries_.size());
+    entries_.push_back({place, score, std::move(found)});
+  }
+  if (entries_.size() >= limit_) lowestListed_ = lowestListed();
+}
+
+double Ranking::lowestListed() const {
+  std::vector<double> scores;
+  scores.reserve(entries_.size());
+  for (const Entry& e : entries_) scores.push_back(e.score);
+  std::nth_element(scores.begin(), scores.begin() + std::ptrdiff_t(limit_ - 1), scores.end(),
+                   std::greater<>());
+  return scores[limit_ - 1];
+}
+
+std::vector<AtlasPlace> Ranking::best() {
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.score != b.score ? a.score > b.score : a.place < b.place;
+  });
+  std::vector<AtlasPlace> out;
+  for (size_t i = 0; i < entries_.size() && i < limit_; ++i) out.push_back(std::move(entries_[i].found));
+  return out;
+}
+
+}  // namespace services

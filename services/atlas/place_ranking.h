@@ -1,0 +1,91 @@
+// The order of the suggestions: one score of how large a place is and how well the text fits
+// the name it was found by, the highest first (ties: the larger place).
+//
+//   score = log10(population) - penalty
+//
+//   the text and the name                  own name   other name   other name, 1-2 letters typed
+//   the text is the whole name             0          1.6          2.5
+//   the name begins with the text          1.0        1.6          2.5
+//   the text's words stand elsewhere       2.0        3.6          4.5
+//
+// So a capital found by its own-language name ("Bucur": Bucureşti, 1.9 million) comes before a
+// village whose own name begins so; a small place's stray other name ("Venice" among Dayton's)
+// stays below the place whose own name it is; the whole name typed ("Porto") comes before a
+// place five times larger that only begins so (Porto Alegre); and one or two letters list the
+// great cities they begin rather than the other names that every pair of letters begins in
+// some language. An other name's text is not kept: one of as many words as typed counts as
+// begun. Abbreviations and what they stand for count as the same word ("St" and "Saint").
+//
+// Rows are offered in order of population, the largest first; once no smaller place can enter
+// the list, the ranking is settled and the search reads no further. A search over many rows
+// reads them in two passes: all names begun while a smaller place could enter by a begun name,
+// then the whole names from there while a smaller place could enter by its whole name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "services/atlas/atlas.h"
+
+namespace services {
+
+
+// The long form of an abbreviated word ("st" -> "saint"), or the word itself.
+const std::string& longForm(const std::string& word);
+// The abbreviation of a word that has one ("saint" -> "st"), or empty.
+const std::string& shortForm(const std::string& word);
+
+enum class Fit { Whole, Start, Inside };
+// How the typed words (the last one perhaps still being typed) fit the words of a name.
+Fit fitOf(const std::vector<std::string>& typed, const std::vector<std::string>& name);
+
+// The penalty of the table above.
+double penaltyOf(Fit fit, bool ownName, size_t typedLetters);
+
+class Ranking {
+ public:
+  Ranking(std::vector<std::string> typedWords, size_t limit);
+
+  // Whether a row of a place of this population could still enter the list; false also once
+  // kRowsRead rows have been read for each eight places asked for. With bySecondPass, by a name begun only: the whole names
+  // are left to the second pass.
+  bool open(long long population);
+  bool finished() const { return finished_; }
+  void setSecondPassLater(bool later) { wholeLater_ = later; }
+  // Opens the second pass, after a first one that stopped for the population alone.
+  bool startSecondPass();
+
+  // Whether the row could better the list or the place's place in it: false spares reading it.
+  bool worthReading(std::int64_t place, std::int64_t namesRowid, long long population) const;
+
+  // A row that matched: the place, the names rowid it matched by (its own name or another).
+  void offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found);
+
+  // At most limit places, the best first.
+  std::vector<AtlasPlace> best();
+
+  static constexpr size_t kRowsRead = 20000;
+
+ private:
+  struct Entry {
+    std::int64_t place;
+    double score;
+    AtlasPlace found;
+  };
+  double lowestListed() const;
+
+  std::vector<std::string> typed_;
+  size_t limit_;
+  size_t letters_ = 0;  // bytes of the folded words: a letter of another script counts more
+  std::vector<Entry> entries_;
+  std::unordered_map<std::int64_t, size_t> entryOf_;
+  double lowestListed_ = 0;  // of the best limit entries, once there are as many
+  size_t rows_ = 0;
+  bool finished_ = false;
+  bool wholeLater_ = false;
+  bool boundStopped_ = false;  // the last pass stopped for the population, not for its rows
+};
+
+}  // namespace services

@@ -1,0 +1,111 @@
+#include "tools/chart/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/services/sample_atlas.h"
+#include "tools/chart/chart_tool.h"
+
+namespace {
+
+struct BatchRun {
+  int code;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+BatchRun batch(const std::string& input, const std::string& atlasFile = {}) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const std::vector<std::string_view> args = {"--batch"};
+  const int code = runBatch(args, in, out, err, atlasFile);
+  BatchRun r{code, {}, err.str()};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
+  return r;
+}
+
+// What orbisca-chart --json prints for the same chart, without its line's end.
+std::string single(std::vector<std::string_view> args, const std::string& atlasFile = {}) {
+  args.push_back("--json");
+  std::ostringstream out, err;
+  EXPECT_EQ(runChartTool(args, out, err, atlasFile), 0) << err.str();
+  std::string text = out.str();
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+TEST(Batch, EachLineGivesItsResultInOrderAndABadLineDoesNotStopTheRun) {
+  const BatchRun r = batch(
+      "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"zone\":2,\"lat\":44.43,\"long\":26.1}\n"
+      "{\"date\":\"1979-05-23\"}\n"
+      "not json\r\n"
+      "\n"
+      "{\"date\":\"1990-01-01\",\"time\":\"06:30\",\"zone\":\"2\"}\n"
+      "{\"date\":\"1990-01-01\",\"time\":\"06:30\",\"colour\":\"red\"}\n"
+      "{\"date\":\"2000-02-29\",\"time\":\"12:00\",\"lat\":-33.9,\"long\":18.4,"
+      "\"exactPlace\":true,\"daylight\":null}\r\n"
+      "{\"date\":\"2000-02-29\",\"time\":\"12:00\",\"exactPlace\":1}");  // no final line end
+  EXPECT_EQ(r.code, 2);
+  ASSERT_EQ(r.lines.size(), 8u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00", "--zone", "2",
+                                "--lat", "44.43", "--long", "26.1"}));
+  EXPECT_EQ(r.lines[1], "{\"line\":2,\"error\":\"--time is required, as HH:MM (see --help)\"}");
+  EXPECT_EQ(r.lines[2].rfind("{\"line\":3,\"error\":\"not a JSON object: expected '{'", 0), 0u)
+      << r.lines[2];
+  EXPECT_EQ(r.lines[3].rfind("{\"line\":4,\"error\":\"not a JSON object", 0), 0u) << r.lines[3];
+  EXPECT_EQ(r.lines[4], "{\"line\":5,\"error\":\"zone expects a number\"}");
+  EXPECT_EQ(r.lines[5], "{\"line\":6,\"error\":\"unknown field \\\"colour\\\"\"}");
+  EXPECT_EQ(r.lines[6], single({"--date", "2000-02-29", "--time", "12:00", "--lat", "-33.9",
+                                "--long", "18.4", "--exact-place"}));
+  EXPECT_EQ(r.lines[7], "{\"line\":8,\"error\":\"exactPlace expects true or false\"}");
+}
+
+TEST(Batch, AllGoodLinesExitZeroAndPlacesComeFromTheAtlas) {
+  ASSERT_TRUE(support::sampleAtlas());
+  const std::string atlas = support::sampleAtlasPath();
+  const BatchRun r = batch(
+      "{\"date\":\"1941-06-15\",\"time\":\"12:00\",\"place\":\"London, United Kingdom\"}\n"
+      "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"place\":\"Bucharest\",\"daylight\":1}\n",
+      atlas);
+  EXPECT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1941-06-15", "--time", "12:00", "--place",
+                                "London, United Kingdom"}, atlas));
+  EXPECT_EQ(r.lines[1], single({"--date", "1979-05-23", "--time", "22:00", "--place",
+                                "Bucharest", "--daylight", "1"}, atlas));
+
+  const BatchRun missing = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"place\":\"Nowhere\"}\n"
+                                 "{\"date\":\"1979-05-23\",\"time\":\"22:00\"}\n", atlas);
+  ASSERT_EQ(missing.lines.size(), 2u);
+  EXPECT_EQ(missing.lines[0], "{\"line\":1,\"error\":\"no place of the atlas matches 'Nowhere'\"}");
+  EXPECT_EQ(missing.lines[1].rfind("{\"bodies\":", 0), 0u);
+}
+
+TEST(Batch, ALineTooLongIsRefusedWholeAndTheNextIsRead) {
+  const std::string huge = "{\"place\":\"" + std::string(kLongestBatchLine, 'x') + "\"}\n";
+  const BatchRun r = batch(huge + "{\"date\":\"1979-05-23\",\"time\":\"22:00\"}\n");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_NE(r.lines[0].find("longer than"), std::string::npos) << r.lines[0].substr(0, 80);
+  EXPECT_EQ(r.lines[1].rfind("{\"bodies\":", 0), 0u);
+}
+
+TEST(Batch, TakesNoOtherOptionAndNotesGoToErrorsWithTheirLine) {
+  std::istringstream in("{}\n");
+  std::ostringstream out, err;
+  const std::vector<std::string_view> args = {"--batch", "--json"};
+  EXPECT_EQ(runBatch(args, in, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "orbisca-chart: --batch reads every chart from its input and takes no "
+                       "other option\n");
+
+  const BatchRun r = batch("{\"date\":\"1700-01-01\",\"time\":\"12:00\"}\n");
+  EXPECT_EQ(r.code, 0);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(r.err.rfind("orbisca-chart: line 1: note: 1700 lies outside", 0), 0u) << r.err;
+}
+
+}  // namespace
