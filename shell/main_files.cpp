@@ -70,10 +70,12 @@ void Main::on_Load() {
   FileDialog* dialog = wndNew->wndFileSel;
   dialog->txtTitle->setText(QStringLiteral("Load"));
   dialog->show();
+  std::vector<std::string> names = chartNames();
+  dialog->txtEmpty->setVisible(names.empty());
   SelListBox::open(
       *dialog->selList, "chart file",
       [this](int position, const std::string& name) { onFile(position, name); }, 0, 0, 0,
-      chartNames(), dialog->MASK);
+      std::move(names), dialog->MASK);
 }
 
 void Main::onFile(int, const std::string& name) {

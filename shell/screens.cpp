@@ -183,6 +183,17 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
   selList->hide();
   MASK = new platform::Element(QSizeF(), this);
   MASK->setTakesHits(false);
+  if (kind == Kind::Load) {
+    // Over the list's empty ground when no chart is saved yet.
+    txtEmpty = ui::textAcross(this,
+                              QStringLiteral("No chart is saved yet.\n\nTo keep one, fill in the "
+                                             "birth data, tap Save and give it a name; it is "
+                                             "listed here from then on."),
+                              0, 0, kContentWidth - 48, look::kBody - 2, look::muted, false,
+                              Qt::AlignLeft);
+    txtEmpty->setZValue(1);
+    txtEmpty->hide();
+  }
   layOut(kDesignHeight);
 }
 
@@ -209,6 +220,7 @@ void FileDialog::layOut(double height) {
   selList->setPos(box.left() + 1, listTop);
   MASK->setSize(listSize);
   MASK->setPos(selList->pos());
+  if (txtEmpty) txtEmpty->setPos(box.left() + 24, listTop + selList->title->size().height() + 24);
 }
 
 // ---- wndNew

@@ -108,6 +108,9 @@ TEST_F(ChartFiles, SavedFieldsComeBackUnchanged) {
 
   setFields({"2001", "12", "31", "0", "0", "9", "0", "35.68", "139.69", "Tokyo"});
   main.refreshDateAndTime();
+  pointer.tap(*form().btnLoad);
+  EXPECT_FALSE(loadDialog().txtEmpty->isVisible()) << "a chart is saved";
+  pointer.tap(*loadDialog().btnCancel);
   load("ny");
   expectNoDialogAndTabBarShown();
   EXPECT_EQ(fields(), kNewYork);
@@ -402,6 +405,10 @@ TEST_F(ChartFiles, AMissingFolderGivesAnEmptyLoadList) {
   pointer.tap(*form().btnLoad);
   EXPECT_TRUE(loadDialog().isVisible());
   EXPECT_TRUE(labelsOf(loadDialog()).empty());
+  ASSERT_TRUE(loadDialog().txtEmpty->isVisible());
+  EXPECT_TRUE(loadDialog().txtEmpty->text().startsWith("No chart is saved yet."));
+  EXPECT_TRUE(loadDialog().txtEmpty->text().contains("tap Save"));
+  app.screenshot("load_dialog_empty");
   EXPECT_FALSE(QDir(folder()).exists()) << "loading creates nothing";
   pointer.tap(*loadDialog().btnOK);
   expectNoDialogAndTabBarShown();
