@@ -41,12 +41,12 @@ form::BirthRecord birth(int n) {
           .lat = "48.2", .lng = "16.37", .place = "Vienna", .exactPlace = false};
 }
 
-// The chart of the n-th birth, as the tool computes it before it writes.
-ChartTables chartOf(int n) {
+// The chart of the n-th birth as the tool computes and draws it: computed afresh each time.
+ChartPicture chartOf(int n) {
   const form::BirthRecord b = birth(n);
-  return computeShownChart({b.year, b.month, b.day, b.hour, b.minute, b.zone, b.daylight, b.lat,
-                            b.lng})
-      .tables;
+  const ShownChart shown = computeShownChart(
+      {b.year, b.month, b.day, b.hour, b.minute, b.zone, b.daylight, b.lat, b.lng});
+  return {.chart = shown.tables, .marks = wheelMarksOf(shown, false)};
 }
 
 // Writes one chart's file a pass, a new chart each time, as `write` does it.
@@ -61,15 +61,15 @@ void Writing(benchmark::State& state, const char* name, Write write) {
 }
 
 void WheelPng2048(benchmark::State& state) {
-  Writing(state, "wheel.png", [](const QString& file, const ChartTables& chart) {
-    return writeWheelPng(file, 2048, chart, kPlanetColours, aspects);
+  Writing(state, "wheel.png", [](const QString& file, const ChartPicture& picture) {
+    return writeWheelPng(file, 2048, picture);
   });
 }
 BENCHMARK(WheelPng2048)->Unit(benchmark::kMillisecond);
 
 void WheelSvg(benchmark::State& state) {
-  Writing(state, "wheel.svg", [](const QString& file, const ChartTables& chart) {
-    return writeWheelSvg(file, chart, kPlanetColours, aspects);
+  Writing(state, "wheel.svg", [](const QString& file, const ChartPicture& picture) {
+    return writeWheelSvg(file, picture);
   });
 }
 BENCHMARK(WheelSvg)->Unit(benchmark::kMillisecond);
@@ -79,10 +79,10 @@ void ChartPdf(benchmark::State& state) {
   const QString file = folder().filePath(QStringLiteral("chart.pdf"));
   int n = 0;
   for (auto _ : state) {
-    const ChartTables chart = chartOf(n);
-    const ChartDocument document = form::chartDocument(birth(n++), chart);
-    const std::string why = writeChartPdf(file, document, chart, kPlanetColours, aspects,
-                                          pageSizeFor(QLocale::system()));
+    const ChartPicture picture = chartOf(n);
+    const ChartDocument document = form::chartDocument(birth(n++), picture.chart);
+    const std::string why =
+        writeChartPdf(file, document, picture, pageSizeFor(QLocale::system()));
     if (!why.empty()) state.SkipWithError(why.c_str());
   }
 }

@@ -155,8 +155,7 @@ class Pager {
 };
 
 // The whole document through one pager; returns the pages it took.
-int lay(Pager& pager, const ChartDocument& doc, const ChartTables& chart,
-        const std::array<std::uint32_t, 10>& planetCol, const std::array<AspectKind, 5>& table) {
+int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
   const double w = pager.width();
   // The first page: whose chart, the birth data, the wheel.
   pager.paragraph(broken(QStringLiteral("Natal chart"), font(kTitleSize, true), w, kHeadingInk));
@@ -177,7 +176,7 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartTables& chart,
   const double side = std::min(w, pager.room());
   pager.picture(side, [&](QPainter& p, const QRectF& box) {
     const QRectF square(box.center().x() - side / 2, box.top(), side, side);
-    paintWheel(p, square, chart, planetCol, table);
+    paintWheel(p, square, picture);
   });
 
   // The aspect grid on a page of its own, then the reading.
@@ -187,7 +186,7 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartTables& chart,
   pager.heading(aspectsHeading, nullptr, 10);
   const QRectF card = gridPictureArea();
   pager.picture(w * card.height() / card.width(), [&](QPainter& p, const QRectF& box) {
-    paintGrid(p, box, chart, planetCol, table);
+    paintGrid(p, box, picture);
   });
   pager.skip(24);
 
@@ -240,13 +239,11 @@ QPageSize pageSizeFor(const QLocale& locale) {
 
 int chartDocumentPages(const ChartDocument& document, const QPageSize& pageSize) {
   Pager counter(nullptr, nullptr, pageSize.size(QPageSize::Point), document.title, 0);
-  const ChartTables none{};
-  return lay(counter, document, none, {}, aspects);
+  return lay(counter, document, ChartPicture{});
 }
 
 std::string writeChartPdf(const QString& path, const ChartDocument& document,
-                          const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table, const QPageSize& pageSize) {
+                          const ChartPicture& picture, const QPageSize& pageSize) {
   if (std::string why = whyNotWritable(path); !why.empty()) return why;
   const int pages = chartDocumentPages(document, pageSize);
   QSaveFile file(path);
@@ -265,7 +262,7 @@ std::string writeChartPdf(const QString& path, const ChartDocument& document,
     }
     painter.scale(kResolution / 72.0, kResolution / 72.0);
     Pager pager(&writer, &painter, pageSize.size(QPageSize::Point), document.title, pages);
-    lay(pager, document, chart, planetCol, table);
+    lay(pager, document, picture);
     painter.end();
   }
   if (!file.commit()) return file.errorString().toStdString();

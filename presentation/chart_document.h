@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "presentation/aspects.h"
-#include "presentation/chart_layout.h"
+#include "presentation/chart_picture.h"
 #include "presentation/document_content.h"
 
 
@@ -24,5 +23,4 @@ int chartDocumentPages(const ChartDocument& document, const QPageSize& pageSize)
 
 // Empty on success, else why it failed, in one line without the path (see chart_export.h).
 std::string writeChartPdf(const QString& path, const ChartDocument& document,
-                          const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table, const QPageSize& pageSize);
+                          const ChartPicture& picture, const QPageSize& pageSize);

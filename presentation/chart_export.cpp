@@ -7,13 +7,14 @@
 #include <QSvgGenerator>
 
 #include <cassert>
+#include <cmath>
 
 #include "presentation/chart_picture.h"
 
 namespace {
 
-// The SVG's own size: the face in design units, one unit a pixel, as the screens draw it.
-constexpr int kSvgSide = 476;
+// The SVG's own size: the picture's design units, one unit a pixel, as the screens draw them.
+int svgSide() { return int(std::lround(wheelPictureArea().width())); }
 
 std::string text(const QString& s) { return s.toStdString(); }
 
@@ -36,23 +37,19 @@ std::string whyNotWritable(const QString& path) {
   return {};
 }
 
-QImage wheelImage(int pixels, const ChartTables& chart,
-                  const std::array<std::uint32_t, 10>& planetCol,
-                  const std::array<AspectKind, 5>& table) {
+QImage wheelImage(int pixels, const ChartPicture& picture) {
   assert(kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels);
   QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  paintWheel(painter, QRectF(0, 0, pixels, pixels), chart, planetCol, table);
+  paintWheel(painter, QRectF(0, 0, pixels, pixels), picture);
   painter.end();
   return image;
 }
 
-std::string writeWheelPng(const QString& path, int pixels, const ChartTables& chart,
-                          const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table) {
+std::string writeWheelPng(const QString& path, int pixels, const ChartPicture& picture) {
   if (std::string why = whyNotWritable(path); !why.empty()) return why;
-  const QImage image = wheelImage(pixels, chart, planetCol, table);
+  const QImage image = wheelImage(pixels, picture);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
   if (!image.save(&file, "PNG")) {
@@ -62,16 +59,15 @@ std::string writeWheelPng(const QString& path, int pixels, const ChartTables& ch
   return commit(file);
 }
 
-std::string writeWheelSvg(const QString& path, const ChartTables& chart,
-                          const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table) {
+std::string writeWheelSvg(const QString& path, const ChartPicture& picture) {
   if (std::string why = whyNotWritable(path); !why.empty()) return why;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
-  svg.setSize(QSize(kSvgSide, kSvgSide));
-  svg.setViewBox(QRect(0, 0, kSvgSide, kSvgSide));
+  const int side = svgSide();
+  svg.setSize(QSize(side, side));
+  svg.setViewBox(QRect(0, 0, side, side));
   svg.setResolution(96);  // so a design unit is a CSS pixel
   svg.setTitle(QStringLiteral("Chart wheel"));
   svg.setDescription(QStringLiteral("Drawn by Orbisca"));
@@ -80,7 +76,7 @@ std::string writeWheelSvg(const QString& path, const ChartTables& chart,
     file.cancelWriting();
     return "the drawing did not start";
   }
-  paintWheel(painter, QRectF(0, 0, kSvgSide, kSvgSide), chart, planetCol, table);
+  paintWheel(painter, QRectF(0, 0, side, side), picture);
   painter.end();
   return commit(file);
 }

@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "presentation/aspects.h"
-#include "presentation/chart_layout.h"
+#include "presentation/chart_picture.h"
 
 inline constexpr int kDefaultPicturePixels = 1024;
 inline constexpr int kFewestPicturePixels = 256;
@@ -24,14 +23,8 @@ std::string whyNotWritable(const QString& path);
 
 // The wheel as a square picture `pixels` wide, in memory.
 // REQUIRES: kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels
-QImage wheelImage(int pixels, const ChartTables& chart,
-                  const std::array<std::uint32_t, 10>& planetCol,
-                  const std::array<AspectKind, 5>& table);
+QImage wheelImage(int pixels, const ChartPicture& picture);
 
 // Each returns an empty text on success, else why it failed, in one line, without the path.
-std::string writeWheelPng(const QString& path, int pixels, const ChartTables& chart,
-                          const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table);
-std::string writeWheelSvg(const QString& path, const ChartTables& chart,
-                          const std::array<std::uint32_t, 10>& planetCol,
-                          const std::array<AspectKind, 5>& table);
+std::string writeWheelPng(const QString& path, int pixels, const ChartPicture& picture);
+std::string writeWheelSvg(const QString& path, const ChartPicture& picture);

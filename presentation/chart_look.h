@@ -18,6 +18,9 @@ inline constexpr char kLabelFamily[] = "DejaVu Sans";
 // House numbers a little smaller than their squares: they stand near the hub circle.
 inline constexpr int kHouseFont = 14;
 inline constexpr int kDegreeFont = 13;
+// The angles' names and the retrograde marks beside the degrees.
+inline constexpr int kAngleFont = 10;
+inline constexpr int kRetrogradeFont = 11;
 // The grid's degree stands at the top left of its square, small enough to keep clear of the
 // first column's line and of the next row.
 inline constexpr double kGridDegreeFontShare = 0.45;

@@ -15,10 +15,16 @@
 
 namespace {
 
-// The design surface a picture is planned on: the screens' width, so the wheel and the grid
-// keep the proportions the screens give them; the height of the design surface.
+// The design surface the grid is planned on: the screens' own, so it keeps the proportions the
+// Aspects screen gives it.
 constexpr double kDesignWidth = 480;
 constexpr double kDesignHeight = 800;
+// The wheel is planned at the screens' radius on a surface wide enough that the angles' names
+// beyond the rim keep their places instead of being held inside the screen's edge.
+constexpr double kWheelPlanWidth = 560;
+constexpr double kWheelPlanHeight = 360;
+// From the rim to the picture's edge: room for the angles' names and their pills.
+constexpr double kWheelPictureMargin = 27;
 
 // Maps `area` (design units) into `target`, keeping proportions, centred.
 QTransform fitting(const QRectF& area, const QRectF& target) {
@@ -31,6 +37,7 @@ QTransform fitting(const QRectF& area, const QRectF& target) {
 }
 
 int glyphCell(const GlyphPlace& place) {
+  if (place.point >= 0) return kFirstPointCell + place.point;
   if (place.sign >= 0) return place.sign;
   if (place.body >= 0) return kFirstBodyCell + place.body;
   return kFirstAspectCell + place.aspect;
@@ -38,6 +45,7 @@ int glyphCell(const GlyphPlace& place) {
 
 std::uint32_t glyphTint(const GlyphPlace& place, const std::array<std::uint32_t, 10>& planetCol,
                         const std::array<AspectKind, 5>& table) {
+  if (place.point >= 0) return kPointColours[std::size_t(place.point)];
   if (place.sign >= 0) return getSignColor(place.sign);
   if (place.body >= 0) return planetCol[std::size_t(place.body)];
   return table[std::size_t(place.aspect)].col;
@@ -47,8 +55,9 @@ std::uint32_t glyphTint(const GlyphPlace& place, const std::array<std::uint32_t,
 void paintGlyph(QPainter& painter, const GlyphPlace& place,
                 const std::array<std::uint32_t, 10>& planetCol,
                 const std::array<AspectKind, 5>& table) {
-  if (place.sign >= 12 || place.body >= 10 || place.aspect >= 5) return;
-  if (place.sign < 0 && place.body < 0 && place.aspect < 0) return;
+  if (place.point >= int(kPointColours.size())) return;
+  if (place.point < 0 && (place.sign >= 12 || place.body >= 10 || place.aspect >= 5)) return;
+  if (place.point < 0 && place.sign < 0 && place.body < 0 && place.aspect < 0) return;
   QTransform t;
   t.translate(place.topLeft.x, place.topLeft.y);
   t.scale(place.side / kGlyphCell, place.side / kGlyphCell);
@@ -67,6 +76,7 @@ QFont labelFont(int pixels) {
 
 void paintLabel(QPainter& painter, const LabelPlace& label, int fontPixels, int alignment) {
   painter.setFont(labelFont(fontPixels));
+  painter.setBrush(Qt::NoBrush);
   painter.setPen(opaque(label.colour));
   painter.drawText(QRectF(label.topLeft.x, label.topLeft.y, label.side, label.side), alignment,
                    QString::fromStdString(label.text));
@@ -86,7 +96,7 @@ void paintLines(QPainter& painter, const std::vector<LinePlace>& lines,
   }
 }
 
-WheelGeometry designWheel() { return wheelGeometry(kDesignWidth, kDesignHeight, 0); }
+WheelGeometry designWheel() { return wheelGeometry(kWheelPlanWidth, kWheelPlanHeight, 0); }
 
 GridGeometry designGrid() { return gridGeometry(kDesignWidth, kDesignHeight); }
 
@@ -94,15 +104,22 @@ GridGeometry designGrid() { return gridGeometry(kDesignWidth, kDesignHeight); }
 
 QRectF wheelPictureArea() {
   const WheelGeometry g = designWheel();
-  const double radius = g.R + chart_look::kWheelFaceMargin;
+  const double radius = g.R + kWheelPictureMargin;
   return {g.cx - radius, g.cy - radius, 2 * radius, 2 * radius};
 }
 
-void paintWheel(QPainter& painter, const QRectF& target, const ChartTables& chart,
-                const std::array<std::uint32_t, 10>& planetCol,
-                const std::array<AspectKind, 5>& table) {
+WheelPlan wheelPicturePlan(const ChartPicture& picture) {
+  return planWheel(picture.chart, kWheelPlanWidth, kWheelPlanHeight, 0, picture.planetCol,
+                   picture.table);
+}
+
+void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture) {
+  const ChartTables& chart = picture.chart;
+  const auto& planetCol = picture.planetCol;
+  const auto& table = picture.table;
   const QRectF area = wheelPictureArea();
-  const WheelPlan plan = planWheel(chart, kDesignWidth, kDesignHeight, 0, planetCol, table);
+  const WheelPlan plan = wheelPicturePlan(picture);
+  const WheelMarksPlan marked = planWheelMarks(plan, chart, picture.marks);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -115,13 +132,30 @@ void paintWheel(QPainter& painter, const QRectF& target, const ChartTables& char
   for (const auto& sign : plan.mcSigns) {
     if (sign) paintGlyph(painter, *sign, planetCol, table);
   }
-  paintLines(painter, plan.lines, plan.circles);
+  // The angles' names on small pills of the face, as the screen shows them.
+  for (const auto& angle : marked.mcAngles) {
+    if (!angle) continue;
+    const QRectF pill(angle->topLeft.x, angle->topLeft.y, angle->side, angle->side);
+    painter.setPen(QPen(opaque(chart_look::kFaceRim), 1));
+    painter.setBrush(opaque(chart_look::kFace));
+    painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), angle->side / 2, angle->side / 2);
+    paintLabel(painter, *angle, chart_look::kAngleFont, Qt::AlignCenter);
+  }
+  std::vector<LinePlace> lines = plan.lines;
+  lines.insert(lines.end(), marked.lines.begin(), marked.lines.end());
+  paintLines(painter, lines, plan.circles);
   for (std::size_t k = 0; k < 10; ++k) {
     if (plan.mcPlanets[k]) paintGlyph(painter, *plan.mcPlanets[k], planetCol, table);
     if (plan.mcPlanetSigns[k]) paintGlyph(painter, *plan.mcPlanetSigns[k], planetCol, table);
     if (plan.mcPlanetAngle[k]) {
       paintLabel(painter, *plan.mcPlanetAngle[k], chart_look::kDegreeFont, Qt::AlignCenter);
     }
+    if (marked.mcRetrograde[k]) {
+      paintLabel(painter, *marked.mcRetrograde[k], chart_look::kRetrogradeFont, Qt::AlignCenter);
+    }
+  }
+  for (const auto& point : marked.mcPoints) {
+    if (point) paintGlyph(painter, *point, planetCol, table);
   }
   painter.restore();
 }
@@ -133,11 +167,11 @@ QRectF gridPictureArea() {
           g.B - g.T + 2 * chart_look::kGridFaceMargin};
 }
 
-void paintGrid(QPainter& painter, const QRectF& target, const ChartTables& chart,
-               const std::array<std::uint32_t, 10>& planetCol,
-               const std::array<AspectKind, 5>& table) {
+void paintGrid(QPainter& painter, const QRectF& target, const ChartPicture& picture) {
+  const auto& planetCol = picture.planetCol;
+  const auto& table = picture.table;
   const QRectF area = gridPictureArea();
-  const GridPlan plan = planGrid(chart, kDesignWidth, kDesignHeight, table);
+  const GridPlan plan = planGrid(picture.chart, kDesignWidth, kDesignHeight, table);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -12,21 +12,32 @@
 
 #include "presentation/aspects.h"
 #include "presentation/chart_layout.h"
+#include "presentation/colours.h"
+#include "presentation/wheel_marks.h"
 
-// The wheel's face, the square of its design units that a wheel picture shows: the wheel as
-// planned at the design width, with the face's margin around its rim.
+// What a picture of a chart draws: the chart, the colours of its bodies and aspects, and the
+// marks its wheel carries (none by default).
+struct ChartPicture {
+  ChartTables chart;
+  std::array<std::uint32_t, 10> planetCol = kPlanetColours;
+  std::array<AspectKind, 5> table = aspects;
+  WheelMarks marks;
+};
+
+// The square of design units a wheel picture shows: the wheel at the screens' radius with room
+// around its rim for the angles' names, all of it on the face.
 QRectF wheelPictureArea();
 
-// Paints the wheel of `chart` with its face filling `target` (a square; the drawing keeps its
-// proportions and centres in any other rectangle).
-void paintWheel(QPainter& painter, const QRectF& target, const ChartTables& chart,
-                const std::array<std::uint32_t, 10>& planetCol,
-                const std::array<AspectKind, 5>& table);
+// The wheel as a picture places it, in the units of wheelPictureArea.
+WheelPlan wheelPicturePlan(const ChartPicture& picture);
+
+// Paints the wheel with its marks (the angles, retrograde marks, lunar points) and its face
+// filling `target` (a square; the drawing keeps its proportions and centres in any other
+// rectangle).
+void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture);
 
 // The grid's card in design units, as the Aspects screen draws it at the design size.
 QRectF gridPictureArea();
 
-// Paints the aspect grid of `chart` on its card, the card filling `target` as above.
-void paintGrid(QPainter& painter, const QRectF& target, const ChartTables& chart,
-               const std::array<std::uint32_t, 10>& planetCol,
-               const std::array<AspectKind, 5>& table);
+// Paints the aspect grid on its card, the card filling `target` as above.
+void paintGrid(QPainter& painter, const QRectF& target, const ChartPicture& picture);

@@ -6,9 +6,9 @@
 namespace {
 
 using chart_look::kDegreeFont;
+using chart_look::kAngleFont;
 using chart_look::kHouseFont;
-constexpr int kAngleFont = 10;
-constexpr int kRetrogradeFont = 11;
+using chart_look::kRetrogradeFont;
 
 template <std::size_t N, typename T>
 void placeAll(const SymbolPlacer& placer, std::array<T*, N>& into,

@@ -25,7 +25,7 @@ ChartDocument chartDocument(const BirthRecord& record, const ChartTables& chart)
   for (Fact& fact : birthFacts(record)) {
     document.facts.emplace_back(std::move(fact.label), std::move(fact.value));
   }
-  document.readingMarkup = readings::allText(chart.pozCase[0], chart.pozPl, chart.plInCasa);
+  document.readingMarkup = readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa);
   document.credits = dataCredits() + "\n" + kSymbolsCredit;
   return document;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Chart_2014.h"
+#include "presentation/aspects.h"
 #include "presentation/chart_document.h"
 #include "presentation/chart_input.h"
 #include "presentation/chart_layout.h"
@@ -104,7 +105,7 @@ TEST(ChartExport, PngIsTheSquareWheelOnItsFaceAtTheSizeAsked) {
     // left margin.
     EXPECT_EQ(image.pixelColor(1, 1).rgb(), faceColour());
     int darkest = 255;
-    for (int x = 0; x < c.pixels / 30; ++x) {
+    for (int x = 0; x < c.pixels / 12; ++x) {
       darkest = std::min(darkest, qGray(image.pixel(x, c.pixels / 2 - c.pixels / 20)));
     }
     EXPECT_LT(darkest, 200);
@@ -120,7 +121,7 @@ TEST(ChartExport, GlyphsAreSharpAtTheLargestSize) {
   ASSERT_EQ(run(withChart(kBucharest, {"--png", file, "--size", "4096"})).code, 0);
   const QImage image(QString::fromStdString(file));
   computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"});
-  const WheelPlan plan = planWheel(ChartTables::current(), 480, 800, 0, kPlanetColours);
+  const WheelPlan plan = wheelPicturePlan(ChartPicture{.chart = ChartTables::current()});
   const QRectF area = wheelPictureArea();
   const double scale = 4096 / area.width();
   // The same squares with the atlas cells enlarged into them, as the screens' images would be.
@@ -166,7 +167,9 @@ TEST(ChartExport, GlyphsAreSharpAtTheLargestSize) {
 TEST(ChartExport, SvgHoldsPathsOnlyAndASecondRendererDrawsTheSameWheel) {
   QTemporaryDir dir;
   const std::string svg = path(dir, "wheel.svg"), png = path(dir, "wheel.png");
-  const ToolRun r = run(withChart(kBucharest, {"--svg", svg, "--png", png, "--size", "476"}));
+  const int side = int(wheelPictureArea().width());
+  const ToolRun r = run(withChart(kBucharest, {"--svg", svg, "--png", png, "--size",
+                                               std::to_string(side)}));
   ASSERT_EQ(r.code, 0) << r.err;
   QFile file(QString::fromStdString(svg));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -178,13 +181,13 @@ TEST(ChartExport, SvgHoldsPathsOnlyAndASecondRendererDrawsTheSameWheel) {
   ASSERT_FALSE(rsvg.isEmpty()) << "rsvg-convert (librsvg2-bin) is missing";
   const QString rendered = dir.filePath(QStringLiteral("rsvg.png"));
   QProcess convert;
-  convert.start(rsvg, {QString::fromStdString(svg), QStringLiteral("-w"), QStringLiteral("476"),
-                       QStringLiteral("-h"), QStringLiteral("476"), QStringLiteral("-o"),
+  convert.start(rsvg, {QString::fromStdString(svg), QStringLiteral("-w"), QString::number(side),
+                       QStringLiteral("-h"), QString::number(side), QStringLiteral("-o"),
                        rendered});
   ASSERT_TRUE(convert.waitForFinished(30000));
   ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
   const QImage second(rendered);
-  ASSERT_EQ(second.size(), QSize(476, 476));
+  ASSERT_EQ(second.size(), QSize(side, side));
   // Another rasteriser blends edges its own way; the drawing itself is the same.
   EXPECT_LT(shareDiffering(second, QImage(QString::fromStdString(png)), 96), 0.02);
 }
@@ -291,8 +294,11 @@ TEST(ChartExport, PdfHoldsTheBirthDataEveryHeadingPageNumbersAndCredits) {
                PlaceReading::Exact);
   const auto chart = ChartTables::current();
   const auto sections =
-      readings::sections(readings::allText(chart.pozCase[0], chart.pozPl, chart.plInCasa));
-  ASSERT_GE(sections.size(), 21u);
+      readings::sections(readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa));
+  // The rising sign, each body in its sign and house, then every aspect.
+  const auto found = calcAspects(chart.pozPl, chart.ascendant());
+  ASSERT_FALSE(found.empty());
+  ASSERT_GE(sections.size(), 21u + found.size());
   std::vector<QString> headings;
   for (const auto& section : sections) {
     headings.push_back(folded(QString::fromStdString(section.heading)));
@@ -318,8 +324,8 @@ TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
   QTemporaryDir dir;
   const std::string file = path(dir, "long.pdf");
   computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "0", "44", "26"});
-  ASSERT_EQ(writeChartPdf(QString::fromStdString(file), document, ChartTables::current(),
-                          kPlanetColours, aspects, QPageSize(QPageSize::A4)),
+  ASSERT_EQ(writeChartPdf(QString::fromStdString(file), document,
+                          ChartPicture{.chart = ChartTables::current()}, QPageSize(QPageSize::A4)),
             "");
   expectNumberedPagesEndingOnText(file, headings);
 }

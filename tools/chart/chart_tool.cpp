@@ -507,7 +507,7 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
         .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
         .exactPlace = options.place == PlaceReading::Exact};
-    if (std::string why = writeExports(options.exports, chart.tables, birth, quoted);
+    if (std::string why = writeExports(options.exports, chart, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';
       return 2;

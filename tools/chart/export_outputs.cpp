@@ -65,21 +65,22 @@ std::string checkExports(const ExportRequest& request, Quote quote) {
   return {};
 }
 
-std::string writeExports(const ExportRequest& request, const ChartTables& chart,
+std::string writeExports(const ExportRequest& request, const ShownChart& chart,
                          const form::BirthRecord& birth, Quote quote) {
+  // As the app draws it by default: the angles and retrograde marks, not the lunar points.
+  const ChartPicture picture{.chart = chart.tables, .marks = wheelMarksOf(chart, false)};
   if (!request.png.empty()) {
-    const std::string why = writeWheelPng(path(request.png),
-                                          request.size.value_or(kDefaultPicturePixels), chart,
-                                          kPlanetColours, aspects);
+    const std::string why = writeWheelPng(
+        path(request.png), request.size.value_or(kDefaultPicturePixels), picture);
     if (!why.empty()) return cannotWrite("--png", request.png, why, quote);
   }
   if (!request.svg.empty()) {
-    const std::string why = writeWheelSvg(path(request.svg), chart, kPlanetColours, aspects);
+    const std::string why = writeWheelSvg(path(request.svg), picture);
     if (!why.empty()) return cannotWrite("--svg", request.svg, why, quote);
   }
   if (!request.pdf.empty()) {
-    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart), chart,
-                                          kPlanetColours, aspects, pageSizeFor(QLocale::system()));
+    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart.tables),
+                                          picture, pageSizeFor(QLocale::system()));
     if (!why.empty()) return cannotWrite("--pdf", request.pdf, why, quote);
   }
   return {};

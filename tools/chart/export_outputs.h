@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "presentation/chart_layout.h"
+#include "presentation/shown_chart.h"
 #include "shell/birth_facts.h"
 
 struct ExportRequest {
@@ -30,9 +30,9 @@ std::string takeExportFlag(std::string_view flag, std::string_view value, Export
 // that is missing or not writable. Empty when everything can be tried.
 std::string checkExports(const ExportRequest& request, Quote quote);
 
-// Writes the files asked for, for the engine's current chart, the chart of `birth`. Empty on
+// Writes the files asked for, for `chart`, the chart of `birth`. Empty on
 // success, else why the first failing file failed (the files before it are written, each one
 // whole). The document is A4 or Letter after the system's locale.
 // REQUIRES: a QGuiApplication exists.
-std::string writeExports(const ExportRequest& request, const ChartTables& chart,
+std::string writeExports(const ExportRequest& request, const ShownChart& chart,
                          const form::BirthRecord& birth, Quote quote);
