@@ -401,6 +401,20 @@ int main(int argc, char** argv) {
                "place, so those figures are the engine's own error. For the ascendant and the "
                "houses the birthplace weighs far more: if you know where you were born to the "
                "minute of arc, turn on \"Use the exact birthplace\" in the settings.\n");
+  std::fprintf(out,
+               "\n## The clock at the birthplace before 1970\n\n"
+               "The zone and daylight-saving offsets come from the time-zone database (tzdata), which "
+               "keeps the history of each zone as the history of its main city. Since 1970 a zone's "
+               "rules hold across the zone; before 1970 they are its main city's, and a town far from "
+               "it may have kept other clocks that the database does not know. The largest such cases: "
+               "northern Vietnam lies in the Bangkok zone, whose history before 1970 is Bangkok's, and "
+               "Kosovo in the Belgrade zone, whose history is Belgrade's. Before a zone's first rule "
+               "the database gives its main city's local mean time; the app takes the birthplace's own "
+               "mean time instead, its longitude divided by 15 hours, to the second, with no daylight "
+               "saving (Ulm in 1879: +0:39:58, not Berlin's +0:53:28; Lhasa in 1890: +6:04:24, not "
+               "Shanghai's +8:05:43). From a zone's first rule on, the database's offsets stand, even "
+               "where that first standard time was itself a capital's mean time (Paris Mean Time, in "
+               "force in all France from 1891; Amsterdam's +0:19:32).\n");
   std::fclose(out);
   std::printf("wrote %s (%zu instants)\n", argv[1], n);
   return 0;

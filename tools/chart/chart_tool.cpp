@@ -463,8 +463,10 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
     atlasPlace = found.front();
-    const auto offsets = services::offsetsAt(
-        atlasPlace->timezone, std::stoi(options.year), std::stoi(options.month),
+    const double longitude =
+        options.haveLng ? numbers::readServiceNumber(options.lng) : atlasPlace->longitude;
+    const auto offsets = services::birthplaceOffsetsAt(
+        atlasPlace->timezone, longitude, std::stoi(options.year), std::stoi(options.month),
         std::stoi(options.day), std::stoi(options.hour), std::stoi(options.minute));
     if (!offsets) {
       err << "orbisca-chart: the time-zone database does not know " << atlasPlace->timezone << '\n';
