@@ -36,7 +36,8 @@ std::optional<Main::ChartNotice> Main::chartNotice() {
   if (std::string field = form::fieldNotice(form::formTexts(values), placeReading()); !field.empty())
     return ChartNotice{std::move(field), "Edit", [this] { onNew(); }};
   if (std::string houses = shown ? noHousesLine(*shown) : std::string(); !houses.empty())
-    return ChartNotice{std::move(houses), "Settings", [this] { onChartSettings(); }};
+    // No action word: the line names the settings itself, and needs the room for two lines.
+    return ChartNotice{std::move(houses), "", [this] { onChartSettings(); }};
   return std::nullopt;
 }
 
