@@ -8,7 +8,9 @@
 
 #include "platform/line_layer.h"
 #include "platform/stage.h"
+#include "shell/chart_caption.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/sky.h"
 
 namespace {
@@ -359,12 +361,13 @@ ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* par
   this->title = heading(this, title, 80);
   head = new ChartHead(kContentWidth, this->title, this);
   head->setPos(look::kMargin, kHeadTop);
-  casting = ui::textAcross(this, {}, look::kMargin, 80 + (look::kHeading - look::kCaption) / 2.0,
-                           kContentWidth, look::kCaption, look::gold, true, Qt::AlignRight);
+  // Its parts one under the other, so that they keep clear of the longest heading.
+  casting = ui::textAcross(this, {}, look::kMargin, 80, kContentWidth, look::kCaption - 1,
+                           look::gold, true, Qt::AlignRight);
 }
 
 void ChartScreen::setCasting(const QString& text) {
-  casting->setText(text);
+  casting->setText(QString(text).replace(qs(captions::kSeparator), QStringLiteral("\n")));
   casting->setVisible(!text.isEmpty() && !head->notice->isVisible());
 }
 

@@ -116,7 +116,8 @@ TEST(ChartSettings, EveryChartScreenFollowsTheHouseSystemAndTheZodiac) {
     const QString reading = main.wndAll->txt->txt->text();
     EXPECT_TRUE(reading.contains(QStringLiteral("Sun in House %1").arg(*want.tables.plInCasa[0])));
     EXPECT_TRUE(reading.contains(QStringLiteral("Sun in ") + signName(want.tables.pozPl[0])));
-    EXPECT_TRUE(reading.startsWith(casting)) << reading.left(60).toStdString();
+    EXPECT_TRUE(reading.startsWith(QString(casting).replace('\n', QStringLiteral(" \u00B7 "))))
+        << reading.left(60).toStdString();
   }
 }
 
@@ -141,7 +142,7 @@ TEST(ChartSettings, AChangeInThePanelTakesEffectAtTheNextScreen) {
   const ShownChart want = expected(kNewYork, {HouseSystem::WholeSign, Zodiac::Sidereal});
   EXPECT_EQ(main.wndView->p_[0]->house->txtAngle->text(), QString::number(*want.tables.plInCasa[0]));
   EXPECT_EQ(main.wndView->p_[0]->sign->txtSign->text(), signName(want.tables.pozPl[0]));
-  EXPECT_EQ(main.wndView->casting->text(), QStringLiteral("Whole Sign houses \u00B7 sidereal (Lahiri)"));
+  EXPECT_EQ(main.wndView->casting->text(), QStringLiteral("Whole Sign houses\nsidereal (Lahiri)"));
   app.screenshot("signs_sidereal");
 }
 
