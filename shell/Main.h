@@ -76,6 +76,9 @@ class Main {
   void onNew();
   void onBackToMain();
   bool onKey(Qt::Key key);  // true: the key's default action is suppressed
+  // The back key, and the form's back control: the topmost layer open closes, else the start
+  // screen shows, and on the start screen the app ends.
+  void onBack();
   // The back key's first duty: closes the topmost layer open (the place notice, the pop-up, the
   // suggestions, a pick chain, a file dialog, the settings); false when none is.
   bool closeTopLayer();

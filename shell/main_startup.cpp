@@ -197,6 +197,7 @@ void Main::addEvents() {
   topButtons->btnChart->onTap([this](QPointF) { onChart(); });
   topButtons->btnAspects->onTap([this](QPointF) { onAspects(); });
   topButtons->btnMore->onTap([this](QPointF) { onMore(); });
+  wndNew->btnBack->onTap([this](QPointF) { onBack(); });
   wndNew->btnBirthDate->onTap([this](QPointF) { onBirthDate(); });
   wndNew->btnBirthTime->onTap([this](QPointF) { onBirthTime(); });
   wndNew->btnPlace->onPress([this](QPointF) { onPlaceClear(); });
@@ -269,13 +270,17 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  if (closeTopLayer()) return true;
+  onBack();
+  return true;
+}
+
+void Main::onBack() {
+  if (closeTopLayer()) return;
   if (wndMain->isVisible()) {
     stage_.quit();
   } else {
     onBackToMain();
   }
-  return true;
 }
 
 bool Main::closeTopLayer() {

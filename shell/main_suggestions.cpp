@@ -54,6 +54,8 @@ void Main::onPressBesidePlace(QPointF scenePos) {
   // suggestion keeps the keyboard in the field; anywhere else the edit ends without a take.
   if (!placeEditOpen() || wndNew->txtPlace->hasFocus()) return;
   if (wndNew->btnPlace->sceneBoundingRect().contains(scenePos)) return;
+  // The back control closes the edit itself, as the back key does, and goes no further.
+  if (wndNew->btnBack->sceneBoundingRect().contains(scenePos)) return;
   closePlaceSuggestions();
 }
 

@@ -263,7 +263,12 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   ground_ = new platform::Element(kScreen, this);
   ground_->setFill(look::sky);
   sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 2);
-  heading(this, QStringLiteral("Birth data"), 76);
+  // The chevron stands at the margin and the heading after it, as a phone's top bar puts them.
+  btnBack = new Button({look::kMargin - 16, 70, 44, 44}, {}, Button::Style::Quiet, this);
+  auto* chevron = new platform::LineLayer(btnBack);
+  chevron->addLine({27, 11}, {16, 22}, 3, look::gold);
+  chevron->addLine({16, 22}, {27, 33}, 3, look::gold);
+  heading(this, QStringLiteral("Birth data"), 76)->setX(look::kMargin + 36);
 
   caption(this, QStringLiteral("DATE OF BIRTH"), 126);
   btnBirthDate = new Button({look::kMargin, 146, kContentWidth, look::kFieldHeight}, {},

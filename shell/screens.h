@@ -125,6 +125,7 @@ class FormScreen : public platform::Element {
   explicit FormScreen(QGraphicsItem* parent = nullptr);
   void layOut(double height);
 
+  ui::Button* btnBack;  // before the heading: the back key, for phones that have none
   ui::Button* btnBirthDate;
   ui::Button* btnBirthTime;
   platform::Element* btnPlace;

@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Chart_2014.h"
 #include "tests/shell/app_fixture.h"
@@ -193,6 +194,40 @@ TEST_F(AppTest, BackKeyCancelsAPickChainAndRestoresTheForm) {
       EXPECT_EQ(form->btnBirthDate->text(), before[0]);
       support::pressKey(app.stage, Qt::Key_Back);
     }
+  }
+  EXPECT_FALSE(app.stage.quitRequested());
+}
+
+// Phones without a back key: the form's back control is the back key, layer by layer.
+TEST_F(AppTest, FormsBackControlClosesTheTopLayerThenGoesToTheStartScreen) {
+  FormScreen* form = main.wndNew;
+  struct Layer {
+    const char* what;
+    std::function<void()> open;
+    const platform::Element* shown;
+  };
+  const Layer layers[] = {
+      {"date chain", [&] { pointer.tap(*form->btnBirthDate); }, form->selList},
+      {"time chain", [&] { pointer.tap(*form->btnBirthTime); }, form->selList},
+      {"place notice", [&] { main.showNotice(QStringLiteral("Saved as \"Ada\"")); },
+       main.wndGotLoc},
+  };
+  for (const Layer& layer : layers) {
+    SCOPED_TRACE(layer.what);
+    pointer.tap(*main.wndMain->btnNew);
+    const QString dateBefore = form->btnBirthDate->text();
+    layer.open();
+    ASSERT_TRUE(layer.shown->isVisible());
+    if (layer.shown == form->selList) pointer.tap(*form->selList->list()->items()[2]);
+    app.screenshot(QStringLiteral("form_back_over_%1").arg(layer.what).replace(' ', '_'));
+    pointer.tap(*form->btnBack);
+    EXPECT_FALSE(layer.shown->isVisible());
+    EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{form}) << "the form stays";
+    EXPECT_TRUE(main.topButtons->isVisible());
+    EXPECT_EQ(form->btnBirthDate->text(), dateBefore) << "a chain cancelled, not half taken";
+    pointer.tap(*form->btnBack);
+    EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+    EXPECT_FALSE(main.topButtons->isVisible());
   }
   EXPECT_FALSE(app.stage.quitRequested());
 }

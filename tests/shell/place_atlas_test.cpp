@@ -134,6 +134,19 @@ TEST_F(PlaceAtlas, BackKeyClosesTheSuggestionsThenTheNoticeBeforeLeavingTheForm)
   EXPECT_FALSE(app.stage.quitRequested());
 }
 
+// The press that begins the tap on the back control is a press beside the place field too: the
+// suggestions close once, and the tap does not go on to leave the form.
+TEST_F(PlaceAtlas, BackControlClosesTheSuggestionsBeforeLeavingTheForm) {
+  type("Springfield, Ill");
+  ASSERT_TRUE(list().isVisible());
+  pointer.tap(*form.btnBack);
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_EQ(form.txtPlace->text(), "City, Country");
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{&form});
+  pointer.tap(*form.btnBack);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+}
+
 // Springfield, Illinois taken from the suggestions, its notice tapped away.
 class PlaceTaken : public PlaceAtlas {
  protected:

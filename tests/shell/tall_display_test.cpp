@@ -101,6 +101,8 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     app.pointer.tap(*main.wndMain->btnNew);
     ASSERT_TRUE(main.wndNew->isVisible());
     expectInside(onDisplay(*main.wndNew->btnSave), shape.display);
+    expectInside(onDisplay(*main.wndNew->btnBack), shape.display);
+    app.screenshot(shotName(shape, "form"));
     app.pointer.tap(*main.wndNew->btnBirthDate);
     ASSERT_TRUE(main.wndNew->selList->isVisible()) << "the date button takes the tap";
     EXPECT_DOUBLE_EQ(main.wndNew->selList->y() + main.wndNew->selList->size().height(),
