@@ -189,6 +189,12 @@ int main(int argc, char** argv) {
     if (bodies[k].otherSign > bodies[mostOtherSign].otherSign) mostOtherSign = k;
   }
 
+  orbisca::bench::AstrologerFigures astrologer;
+  if (!orbisca::bench::measureAstrologer(instants, astrologer)) {
+    std::fprintf(stderr, "Swiss Ephemeris failed in the house systems or the lunar points\n");
+    return 1;
+  }
+
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
@@ -260,13 +266,15 @@ int main(int argc, char** argv) {
                  "default, it moves the ascendant by %s degrees at the median and up to %s, "
                  "changes the rising sign in %s of the charts and puts a body in another house in "
                  "%s. With \"Use the exact birthplace\" the ascendant is within %s degrees in 95 "
-                 "charts of 100 and a body lands in another house in %s.\n\n",
+                 "charts of 100 and a body lands in another house in %s.\n",
                  deg(whole.ascendant.quantile(0.5)).c_str(), deg(whole.ascendant.largest()).c_str(),
                  pct(percent(whole.ascendant.otherSign, n)).c_str(),
                  pct(percent(whole.otherHouse, n)).c_str(),
                  deg(exact.ascendant.quantile(0.95)).c_str(),
                  pct(percent(exact.otherHouse, n)).c_str());
   }
+  orbisca::bench::writeAstrologerSummary(out, astrologer);
+  std::fprintf(out, "\n");
 
   std::fprintf(out, "## Bodies\n\n");
   std::fprintf(out,
@@ -383,11 +391,7 @@ int main(int argc, char** argv) {
     std::fprintf(out, "\n");
   }
 
-  if (!orbisca::bench::writeAstrologerSections(out, instants)) {
-    std::fprintf(stderr, "Swiss Ephemeris failed in the house systems or the lunar points\n");
-    std::fclose(out);
-    return 1;
-  }
+  orbisca::bench::writeAstrologerSections(out, astrologer);
 
   std::fprintf(out,
                "\n## What this means\n\n"

@@ -7,7 +7,9 @@
 
 #include "platform/line_layer.h"
 #include "platform/stage.h"
+#include "shell/chart_caption.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/sky.h"
 
 namespace {
@@ -358,6 +360,14 @@ ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* par
   this->title = heading(this, title, 80);
   head = new ChartHead(kContentWidth, this->title, this);
   head->setPos(look::kMargin, kHeadTop);
+  // Its parts one under the other, so that they keep clear of the longest heading.
+  casting = ui::textAcross(this, {}, look::kMargin, 80, kContentWidth, look::kCaption - 1,
+                           look::gold, true, Qt::AlignRight);
+}
+
+void ChartScreen::setCasting(const QString& text) {
+  casting->setText(QString(text).replace(qs(captions::kSeparator), QStringLiteral("\n")));
+  casting->setVisible(!text.isEmpty() && !head->notice->isVisible());
 }
 
 void ChartScreen::layOut(double height) {

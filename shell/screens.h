@@ -170,6 +170,10 @@ class ChartScreen : public platform::Element {
   sky::Backdrop* back;
   platform::TextField* title;
   ChartHead* head;
+  // How the chart is cast when not as by default ("Whole Sign houses · sidereal (Lahiri)"), at
+  // the heading's right; hidden while the head's notice stands in the heading's place.
+  platform::TextField* casting;
+  void setCasting(const QString& text);
 };
 
 // wndGotLoc: the place notice.
