@@ -29,6 +29,7 @@ constexpr std::string_view kUsage =
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
     "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
+    "       orbisca-chart --help | --version\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
     "  --date         the birth date; year 1 to 9999, day 1 to 31 (a day past the month's\n"
