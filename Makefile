@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build asan clang fuzz soak bench accuracy clean
+.PHONY: run test deps build package asan clang fuzz soak bench accuracy clean
 
 deps:
 	@bash tools/deps/install.sh
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, orbisca_VERSION_ARCH.deb, in the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/.
 asan: deps

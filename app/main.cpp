@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <iostream>
+#include <string_view>
+
 #include "platform/clock.h"
 #include "platform/stage.h"
 #include "shell/app_settings.h"
@@ -25,9 +28,19 @@ QSize desktopWindowSize() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so that it needs no display.
+  for (int k = 1; k < argc; ++k) {
+    if (std::string_view(argv[k]) == "--version") {
+      std::cout << "orbisca " ORBISCA_VERSION "\n";
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbisca"));
   QApplication::setOrganizationName(QStringLiteral("Orbisca"));
+  QApplication::setApplicationVersion(QStringLiteral(ORBISCA_VERSION));
+  // The desktop entry's id: a phone's shell matches the window to its entry and icon by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbisca.Orbisca"));
 
   // The display is the screen or the window's inside, whatever its proportions; the app lays
   // its screens out again whenever it changes.

@@ -189,6 +189,12 @@ int main(int argc, char** argv) {
     if (bodies[k].otherSign > bodies[mostOtherSign].otherSign) mostOtherSign = k;
   }
 
+  orbisca::bench::AstrologerFigures astrologer;
+  if (!orbisca::bench::measureAstrologer(instants, astrologer)) {
+    std::fprintf(stderr, "Swiss Ephemeris failed in the house systems or the lunar points\n");
+    return 1;
+  }
+
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
@@ -260,13 +266,15 @@ int main(int argc, char** argv) {
                  "default, it moves the ascendant by %s degrees at the median and up to %s, "
                  "changes the rising sign in %s of the charts and puts a body in another house in "
                  "%s. With \"Use the exact birthplace\" the ascendant is within %s degrees in 95 "
-                 "charts of 100 and a body lands in another house in %s.\n\n",
+                 "charts of 100 and a body lands in another house in %s.\n",
                  deg(whole.ascendant.quantile(0.5)).c_str(), deg(whole.ascendant.largest()).c_str(),
                  pct(percent(whole.ascendant.otherSign, n)).c_str(),
                  pct(percent(whole.otherHouse, n)).c_str(),
                  deg(exact.ascendant.quantile(0.95)).c_str(),
                  pct(percent(exact.otherHouse, n)).c_str());
   }
+  orbisca::bench::writeAstrologerSummary(out, astrologer);
+  std::fprintf(out, "\n");
 
   std::fprintf(out, "## Bodies\n\n");
   std::fprintf(out,
@@ -383,11 +391,7 @@ int main(int argc, char** argv) {
     std::fprintf(out, "\n");
   }
 
-  if (!orbisca::bench::writeAstrologerSections(out, instants)) {
-    std::fprintf(stderr, "Swiss Ephemeris failed in the house systems or the lunar points\n");
-    std::fclose(out);
-    return 1;
-  }
+  orbisca::bench::writeAstrologerSections(out, astrologer);
 
   std::fprintf(out,
                "\n## What this means\n\n"
@@ -401,6 +405,20 @@ int main(int argc, char** argv) {
                "place, so those figures are the engine's own error. For the ascendant and the "
                "houses the birthplace weighs far more: if you know where you were born to the "
                "minute of arc, turn on \"Use the exact birthplace\" in the settings.\n");
+  std::fprintf(out,
+               "\n## The clock at the birthplace before 1970\n\n"
+               "The zone and daylight-saving offsets come from the time-zone database (tzdata), which "
+               "keeps the history of each zone as the history of its main city. Since 1970 a zone's "
+               "rules hold across the zone; before 1970 they are its main city's, and a town far from "
+               "it may have kept other clocks that the database does not know. The largest such cases: "
+               "northern Vietnam lies in the Bangkok zone, whose history before 1970 is Bangkok's, and "
+               "Kosovo in the Belgrade zone, whose history is Belgrade's. Before a zone's first rule "
+               "the database gives its main city's local mean time; the app takes the birthplace's own "
+               "mean time instead, its longitude divided by 15 hours, to the second, with no daylight "
+               "saving (Ulm in 1879: +0:39:58, not Berlin's +0:53:28; Lhasa in 1890: +6:04:24, not "
+               "Shanghai's +8:05:43). From a zone's first rule on, the database's offsets stand, even "
+               "where that first standard time was itself a capital's mean time (Paris Mean Time, in "
+               "force in all France from 1891; Amsterdam's +0:19:32).\n");
   std::fclose(out);
   std::printf("wrote %s (%zu instants)\n", argv[1], n);
   return 0;

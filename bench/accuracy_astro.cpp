@@ -1,5 +1,6 @@
 #include "bench/accuracy_astro.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -58,11 +59,6 @@ struct InstantForm {
   }
 };
 
-struct SystemErrors {
-  Sample cusps;  // every cusp of every chart
-  int otherHouse = 0;
-};
-
 void row(std::FILE* out, const char* label, const Sample& s) {
   // Four decimals: the ayanamsa and the node agree to a few ten-thousandths.
   std::fprintf(out, "| %s | %.4f | %.4f | %.4f | %+.4f |\n", label, s.quantile(0.5),
@@ -71,12 +67,12 @@ void row(std::FILE* out, const char* label, const Sample& s) {
 
 }  // namespace
 
-bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instants) {
-  const std::size_t n = instants.size();
-  std::array<SystemErrors, kSystems.size()> systems;
-  std::array<Sample, 10> speeds;
-  std::array<int, 10> otherMotion{};
-  std::array<int, 10> retrogradeCharts{};
+bool measureAstrologer(const std::vector<Instant>& instants, AstrologerFigures& f) {
+  f.births = instants.size();
+  auto& systems = f.systems;
+  auto& speeds = f.speeds;
+  auto& otherMotion = f.otherMotion;
+  auto& retrogradeCharts = f.retrogradeCharts;
   for (const Instant& at : instants) {
     const InstantForm form(at);
     Positions sky{};
@@ -106,8 +102,9 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
   for (const Instant& at : spreadInstants(kPolarDraws, kPolarSeed, 1880, 2050, kPolarToLatDeg)) {
     if (std::abs(at.latDeg) >= kPolarFromLatDeg) polar.push_back(at);
   }
-  std::array<SystemErrors, kSystems.size()> polarSystems;
-  std::array<int, kSystems.size()> withoutHouses{};
+  f.polarBirths = polar.size();
+  auto& polarSystems = f.polarSystems;
+  auto& withoutHouses = f.withoutHouses;
   for (const Instant& at : polar) {
     const InstantForm form(at);
     for (std::size_t s = 0; s < kSystems.size(); ++s) {
@@ -121,7 +118,6 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
   }
 
   swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-  Sample ayanamsa, node, nodeMean, lilith, lilithMean;
   const double firstJd = swe_julday(kSweepFirstYear, 1, 1, 0, SE_GREG_CAL);
   const double endJd = swe_julday(kSweepLastYear + 1, 1, 1, 0, SE_GREG_CAL);
   char error[AS_MAXCH] = "";
@@ -130,19 +126,51 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
     const int32 got = swe_calc_ut(jd, body, SEFLG_MOSEPH | flags, xx, error);
     return got >= 0 && (got & SEFLG_MOSEPH) != 0;
   };
-  std::size_t sweep = 0;
-  for (double jd = firstJd; jd < endJd; jd += kSweepStepDays, ++sweep) {
+  for (double jd = firstJd; jd < endJd; jd += kSweepStepDays, ++f.sweep) {
     const double t = (jd - 2415020) / 36525;  // the engine's centuries, universal time
-    ayanamsa.addDifference(orbisca::engine::lahiriAyanamsaDeg(t) - swe_get_ayanamsa_ut(jd));
+    f.ayanamsa.addDifference(orbisca::engine::lahiriAyanamsaDeg(t) - swe_get_ayanamsa_ut(jd));
     if (!reference(jd, SE_MEAN_NODE, 0)) return false;
-    node.add(orbisca::engine::meanNodeDeg(t), xx[0]);
+    f.node.add(orbisca::engine::meanNodeDeg(t), xx[0]);
     if (!reference(jd, SE_MEAN_NODE, SEFLG_NONUT)) return false;
-    nodeMean.add(orbisca::engine::meanNodeDeg(t), xx[0]);
+    f.nodeMean.add(orbisca::engine::meanNodeDeg(t), xx[0]);
     if (!reference(jd, SE_MEAN_APOG, 0)) return false;
-    lilith.add(orbisca::engine::meanLilithDeg(t), xx[0]);
+    f.lilith.add(orbisca::engine::meanLilithDeg(t), xx[0]);
     if (!reference(jd, SE_MEAN_APOG, SEFLG_NONUT)) return false;
-    lilithMean.add(orbisca::engine::meanLilithDeg(t), xx[0]);
+    f.lilithMean.add(orbisca::engine::meanLilithDeg(t), xx[0]);
   }
+  return true;
+}
+
+void writeAstrologerSummary(std::FILE* out, const AstrologerFigures& f) {
+  double quadrantWorst = 0;
+  for (std::size_t s = 1; s < kSystems.size(); ++s) {
+    if (kSystems[s].system == HouseSystem::WholeSign) continue;
+    quadrantWorst = std::max(quadrantWorst, f.systems[s].cusps.quantile(0.95));
+  }
+  int otherMotion = 0;
+  for (int k = 0; k < 10; ++k) otherMotion = std::max(otherMotion, f.otherMotion[k]);
+  double speedWorst = 0;
+  for (int k = 0; k < 10; ++k) speedWorst = std::max(speedWorst, f.speeds[k].quantile(0.95));
+  std::fprintf(out,
+               "- The other house systems are as close as Placidus: 95 %% of the cusps of Koch, "
+               "Porphyry, Regiomontanus, Campanus and Equal within %s degrees. The bodies' speeds "
+               "are within %.4f degrees a day in 95 charts of 100 for every body, and a body is "
+               "called retrograde against the sky's motion in at most %s of the charts. From %d "
+               "to %d the Lahiri ayanamsa is within %.5f degrees of Swiss Ephemeris', the mean node "
+               "within %.4f and Lilith within %.3f.\n",
+               deg(quadrantWorst).c_str(), speedWorst, pct(percent(otherMotion, f.births)).c_str(),
+               kSweepFirstYear, kSweepLastYear, f.ayanamsa.largest(), f.node.largest(),
+               f.lilith.largest());
+}
+
+void writeAstrologerSections(std::FILE* out, const AstrologerFigures& f) {
+  const std::size_t n = f.births;
+  const auto& systems = f.systems;
+  const auto& polarSystems = f.polarSystems;
+  const auto& withoutHouses = f.withoutHouses;
+  const auto& speeds = f.speeds;
+  const auto& otherMotion = f.otherMotion;
+  const auto& retrogradeCharts = f.retrogradeCharts;
 
   std::fprintf(out, "\n## House systems\n\n");
   std::fprintf(out,
@@ -159,7 +187,7 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
                "| House system | Median | 95th percentile | Largest | A body in another house "
                "|\n|---|---:|---:|---:|---:|\n");
   for (std::size_t s = 0; s < kSystems.size(); ++s) {
-    const SystemErrors& e = systems[s];
+    const AstrologerFigures::SystemErrors& e = systems[s];
     std::fprintf(out, "| %s | %s | %s | %s | %s |\n",
                  std::string(houseSystemName(kSystems[s].system)).c_str(),
                  deg(e.cusps.quantile(0.5)).c_str(), deg(e.cusps.quantile(0.95)).c_str(),
@@ -183,7 +211,7 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
                "so that the houses run in order. "
                "Errors in degrees over the cusps of the charts in which both sides have houses "
                "(Swiss Ephemeris gives no Placidus or Koch houses beyond the polar circles).\n\n",
-               polar.size(), kPolarFromLatDeg, kPolarToLatDeg);
+               f.polarBirths, kPolarFromLatDeg, kPolarToLatDeg);
   std::fprintf(out,
                "| House system | No houses in | Median | 95th percentile | Largest |\n"
                "|---|---:|---:|---:|---:|\n");
@@ -192,7 +220,7 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
     const bool compared = !e.abs.empty();
     std::fprintf(out, "| %s | %s | %s | %s | %s |\n",
                  std::string(houseSystemName(kSystems[s].system)).c_str(),
-                 pct(percent(withoutHouses[s], polar.size())).c_str(),
+                 pct(percent(withoutHouses[s], f.polarBirths)).c_str(),
                  compared ? deg(e.quantile(0.5)).c_str() : "-",
                  compared ? deg(e.quantile(0.95)).c_str() : "-",
                  compared ? deg(e.largest()).c_str() : "-");
@@ -231,15 +259,15 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
                "are compared with Swiss Ephemeris' mean node and mean apogee, of the true "
                "equinox of the date (nutation included, as for the bodies above) and of the mean "
                "equinox. Errors in degrees; the mean offset is app minus Swiss Ephemeris.\n\n",
-               sweep, kSweepStepDays, kSweepFirstYear, kSweepLastYear);
+               f.sweep, kSweepStepDays, kSweepFirstYear, kSweepLastYear);
   std::fprintf(out,
                "| Compared | Median | 95th percentile | Largest | Mean offset |\n"
                "|---|---:|---:|---:|---:|\n");
-  row(out, "Lahiri ayanamsa", ayanamsa);
-  row(out, "North Node, true equinox", node);
-  row(out, "North Node, mean equinox", nodeMean);
-  row(out, "Lilith, true equinox", lilith);
-  row(out, "Lilith, mean equinox", lilithMean);
+  row(out, "Lahiri ayanamsa", f.ayanamsa);
+  row(out, "North Node, true equinox", f.node);
+  row(out, "North Node, mean equinox", f.nodeMean);
+  row(out, "Lilith, true equinox", f.lilith);
+  row(out, "Lilith, mean equinox", f.lilithMean);
   std::fprintf(out,
                "\nThe node's error against the true equinox is the nutation, which the app "
                "leaves out as it does for the bodies. Published formulas for the mean apogee "
@@ -247,7 +275,6 @@ bool writeAstrologerSections(std::FILE* out, const std::vector<Instant>& instant
                "apogee swings about the one used here by up to that much, with no offset on "
                "average, so Lilith is good to about a tenth of a degree; an astrologer reads her "
                "by sign and house.\n");
-  return true;
 }
 
 }  // namespace orbisca::bench

@@ -6,9 +6,9 @@
 #include "engine/house_systems.h"
 
 #include <cmath>
-#include <utility>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "engine/Chart_2014.h"
 
@@ -32,7 +32,7 @@ double obliqueLongitudeDeg(double raRad, double poleRad, double oblRad) {
   return Chart_2014::FNmod(kDegPerRadExact * std::atan2(y, x));
 }
 
-// The six cusps east of the meridian's line, from which the other six are opposite.
+// The intermediate cusps of the eastern half; those of the western half lie opposite them.
 struct EastCusps {
   double c11, c12, c2, c3;
 };
@@ -124,6 +124,7 @@ Angles anglesOf(const HouseFrame& f) {
 }
 
 Angles systemAngles(HouseSystem system, const HouseFrame& f) {
+  // Only where some ecliptic degrees never set can the engine's ascendant be the setting point.
   Angles a = anglesOf(f);
   const bool polar = std::fabs(f.latRad) + f.oblRad > std::numbers::pi / 2;
   if (system != HouseSystem::Placidus && polar &&

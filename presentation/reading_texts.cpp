@@ -210,4 +210,25 @@ std::string fullReading(double ascendantDeg, const std::array<double, 10>& longi
          aspectsReading(calcAspects(longitudesDeg, ascendantDeg));
 }
 
+std::string pointsReading(const std::array<PointReading, 3>& points) {
+  std::string text;
+  for (int p = 0; p < kLunarPoints; ++p) {
+    const std::optional<int> sign = signOf(points[at(p)].longitude);
+    if (!sign) continue;
+    text += join(pointText(p, sign, points[at(p)].house), kBreaks);
+  }
+  return text;
+}
+
+std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                        const std::array<std::optional<int>, 10>& houses,
+                        std::string_view casting,
+                        const std::optional<std::array<PointReading, 3>>& points) {
+  std::string text;
+  if (!casting.empty()) text += join(kReading, casting, kReadingEnd);
+  text += allText(ascendantDeg, longitudesDeg, houses);
+  if (points) text += pointsReading(*points);
+  return text + aspectsReading(calcAspects(longitudesDeg, ascendantDeg));
+}
+
 }  // namespace readings

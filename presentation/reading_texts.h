@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "presentation/aspects.h"
@@ -67,5 +68,20 @@ std::string aspectsReading(const std::vector<FoundAspect>& found);
 // The full reading as the reading screen shows it: allText, then the chart's aspects.
 std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
                         const std::array<std::optional<int>, 10>& houses);
+
+// The lunar points as the full reading gives them, after the bodies: each point's pop-up text
+// (pointText), a point whose longitude has no number left out.
+struct PointReading {
+  double longitude;
+  std::optional<int> house;
+};
+std::string pointsReading(const std::array<PointReading, 3>& points);
+
+// The reading with the chart's casting over it and, when given, the lunar points before the
+// aspects. casting: "Whole Sign houses · sidereal (Lahiri)", empty for the default.
+std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
+                        const std::array<std::optional<int>, 10>& houses,
+                        std::string_view casting,
+                        const std::optional<std::array<PointReading, 3>>& points);
 
 }  // namespace readings

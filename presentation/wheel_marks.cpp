@@ -11,7 +11,7 @@ namespace {
 constexpr double kAngleLabelSide = 22;
 constexpr double kAngleLabelGap = 3;  // between the band's rim and the label
 constexpr double kRetrogradeSide = 12;
-constexpr double kPointSide = 14;
+constexpr double kPointSide = 16;  // as the bodies' glyphs
 
 bool known(double x) { return std::isfinite(x); }
 

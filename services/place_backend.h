@@ -21,6 +21,7 @@ struct Position {
 struct ZoneRecord {
   std::string zone = "0";      // the standard offset from UTC
   std::string daylight = "0";  // the daylight-saving offset in force
+  bool localMeanTime = false;  // zone is the birthplace's own mean time, before any rule
 };
 
 class PlaceBackend {

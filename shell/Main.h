@@ -164,6 +164,11 @@ class Main {
 
   // The signs view and the full reading, from the chart last computed.
   void ShowTextPlanets();
+  // One row of the signs view: a name, a sign with its degree and mark, a house; a press on the
+  // sign or the house opens what open opens for them.
+  void fillRow(BodyRow& row, const QString& name, double lon, std::optional<int> house,
+               bool retrograde,
+               std::function<void(std::optional<int>, std::optional<int>)> open);
   void onOpenAllWindow();
   void CreateAllText();
   void DrawAll();
@@ -197,10 +202,14 @@ class Main {
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
   void onCloseSettings();
+  // The settings panel over the start screen, at its houses and zodiac (the houses notice's tap).
+  void onChartSettings();
   void onExactPlace();
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
   void onShowPoints();
+  // The chart's casting when not the default, for the chart screens' headings.
+  QString castingLine() const;
   void onPlaceService(AppSettings::PlaceService service);
   void onApiKey();
   void onClearApiKey();

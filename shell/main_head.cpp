@@ -2,6 +2,7 @@
 // saying why the chart lacks something.
 #include "shell/Main.h"
 
+#include "presentation/chart_notes.h"
 #include "shell/field_notice.h"
 #include "shell/form_values.h"
 #include "shell/qt_text.h"
@@ -22,10 +23,21 @@ captions::Caption Main::chartCaption() const {
                                name, placeReading());
 }
 
+QString Main::castingLine() const {
+  QString line;
+  for (const std::string& part : castingParts(settings_.chartOptions())) {
+    line += (line.isEmpty() ? QString() : qs(captions::kSeparator)) + qs(part);
+  }
+  return line;
+}
+
 std::optional<Main::ChartNotice> Main::chartNotice() {
   const chartfile::Values values = formValues();
   if (std::string field = form::fieldNotice(form::formTexts(values), placeReading()); !field.empty())
     return ChartNotice{std::move(field), "Edit", [this] { onNew(); }};
+  if (std::string houses = shown ? noHousesLine(*shown) : std::string(); !houses.empty())
+    // No action word: the line names the settings itself, and needs the room for two lines.
+    return ChartNotice{std::move(houses), "", [this] { onChartSettings(); }};
   return std::nullopt;
 }
 

@@ -96,7 +96,14 @@ void Main::calcZone() {
 }
 
 void Main::gotTimeZone(const services::ZoneRecord& answer) {
-  if (const auto hours = place::offsetHours(answer.zone)) wndNew->txtZone->setText(qs(*hours));
+  if (const auto hours = place::offsetHours(answer.zone)) {
+    wndNew->txtZone->setText(qs(*hours));
+    wndNew->txtZone->lineEdit()->setCursorPosition(0);  // a long hour fraction shown from its start
+  }
+  // In two lines beside the value, which keeps room to show it.
+  wndNew->zoneBox->tell(answer.localMeanTime
+                            ? qs(place::meanTimeNote(answer.zone)).replace(", ", ",\n")
+                            : QString());
   if (const auto hours = place::offsetHours(answer.daylight)) {
     wndNew->txtDayLight->setText(qs(*hours));
   }

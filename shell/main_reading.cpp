@@ -28,6 +28,13 @@ void Main::CreateAllText() {
 
 void Main::DrawAll() {
   const ChartTables chart = shownTables();
-  wndAll->txt->txt->setMarkup(
-      readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa));
+  std::optional<std::array<readings::PointReading, kLunarPoints>> points;
+  if (shown && settings_.showPoints) {
+    points.emplace();
+    for (std::size_t p = 0; p < points->size(); ++p) {
+      (*points)[p] = {shown->points[p].longitude, shown->points[p].house};
+    }
+  }
+  wndAll->txt->txt->setMarkup(readings::fullReading(
+      chart.ascendant(), chart.pozPl, chart.plInCasa, castingLine().toStdString(), points));
 }

@@ -56,6 +56,12 @@ void Main::onSettings() {
   wndSettings->setZValue(kSettingsZ);
 }
 
+void Main::onChartSettings() {
+  onBackToMain();
+  onSettings();
+  wndSettings->scrollToHouses();
+}
+
 void Main::onCloseSettings() {
   onApiKey();  // a key typed but not yet confirmed is kept, not lost
   wndSettings->hide();

@@ -252,6 +252,7 @@ void Main::onAspects() {
 void Main::enterChartScreen(ChartScreen* screen, Tab* tab) {
   computeChartFromForm();
   showChartHead(screen->head);
+  screen->setCasting(castingLine());
   showScreen(screen);
   showTabBar(true);
   dimTab(tab);

@@ -1,6 +1,7 @@
 #include "shell/place_texts.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "common/numbers.h"
 
@@ -32,6 +33,16 @@ std::optional<std::string> offsetHours(std::string_view seconds) {
   const double hours = numbers::readServiceNumber(seconds) / 3600;
   if (!std::isfinite(hours)) return std::nullopt;
   return numbers::writeNumber(hours);
+}
+
+std::string meanTimeNote(std::string_view seconds) {
+  const double value = numbers::readServiceNumber(seconds);
+  if (!std::isfinite(value) || std::fabs(value) > 86400) return {};
+  const long total = std::lround(std::fabs(value));
+  char text[48];
+  std::snprintf(text, sizeof text, "%c%ld:%02ld:%02ld, local mean time", value < 0 ? '-' : '+',
+                total / 3600, total / 60 % 60, total % 60);
+  return text;
 }
 
 }  // namespace place

@@ -20,4 +20,8 @@ std::string noticeText(std::string_view placeText, double longitude, double lati
 // as a finite number, so that the field keeps what it holds.
 std::optional<std::string> offsetHours(std::string_view seconds);
 
+// A birthplace's mean time in seconds as the zone box's note says it: "+0:39:58, local mean
+// time", "-7:52:58, local mean time"; empty when the text does not read as a finite number.
+std::string meanTimeNote(std::string_view seconds);
+
 }  // namespace place

@@ -7,7 +7,9 @@
 
 #include "platform/line_layer.h"
 #include "platform/stage.h"
+#include "shell/chart_caption.h"
 #include "shell/look.h"
+#include "shell/qt_text.h"
 #include "shell/sky.h"
 
 namespace {
@@ -238,12 +240,20 @@ ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value,
   check();
 }
 
+void ValueBox::tell(const QString& aboutValue) {
+  told_ = aboutValue;
+  toldValue_ = edit->text();
+  check();
+}
+
 void ValueBox::check() {
   const std::string problem = form::valueNote(quantity_, edit->text().toStdString());
-  note->setText(QString::fromStdString(problem));
-  note->setVisible(!problem.empty());
+  const bool telling = problem.empty() && !told_.isEmpty() && edit->text() == toldValue_;
+  note->setText(telling ? told_ : QString::fromStdString(problem));
+  note->setColor(telling ? look::muted : look::warning);
+  note->setVisible(!problem.empty() || telling);
   // The note stands at the end of the value's line, and the value gives it room.
-  const double noteWidth = problem.empty() ? 0 : note->width() + 4;
+  const double noteWidth = note->isVisible() ? note->width() + 4 : 0;
   note->setPos(size().width() - 10 - noteWidth, 26 + (34 - note->height()) / 2);
   edit->setSize(QSizeF(size().width() - 20 - noteWidth, 34));
   setFill(look::surface, look::kRadius, problem.empty() ? look::hairline : look::warning, 1);
@@ -352,11 +362,22 @@ ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* par
   this->title = heading(this, title, 80);
   head = new ChartHead(kContentWidth, this->title, this);
   head->setPos(look::kMargin, kHeadTop);
+  // Its parts one under the other, so that they keep clear of the longest heading.
+  casting = ui::textAcross(this, {}, look::kMargin, 80, kContentWidth, look::kCaption - 1,
+                           look::gold, true, Qt::AlignRight);
+}
+
+void ChartScreen::setCasting(const QString& text) {
+  casting->setText(QString(text).replace(qs(captions::kSeparator), QStringLiteral("\n")));
+  casting->setVisible(!text.isEmpty() && !head->notice->isVisible());
 }
 
 ui::Button* ChartScreen::addShareButton() {
-  if (!btnShare) btnShare = new ui::Button(kShareButton, QStringLiteral("Share"),
-                                           ui::Button::Style::Secondary, this);
+  if (btnShare) return btnShare;
+  btnShare = new ui::Button(kShareButton, QStringLiteral("Share"), ui::Button::Style::Secondary,
+                            this);
+  // The casting keeps to the heading's row, ending short of the button.
+  casting->setGrowing(kShareButton.left() - 12 - look::kMargin);
   return btnShare;
 }
 

@@ -107,11 +107,16 @@ class ValueBox : public platform::Element {
   ValueBox(QRectF rect, const QString& caption, const QString& value, form::Quantity quantity,
            QGraphicsItem* parent);
   platform::LineEdit* edit;
-  platform::TextField* note;  // hidden while the value is fine
+  platform::TextField* note;  // hidden while the value is fine and nothing is told of it
+
+  // A note on the value the box holds now ("+0:39:58, local mean time"), shown until the value
+  // changes or a problem note takes its place; empty for none.
+  void tell(const QString& aboutValue);
 
  private:
   void check();
   form::Quantity quantity_;
+  QString told_, toldValue_;
 };
 
 // wndNew: the birth-data form.
@@ -167,6 +172,10 @@ class ChartScreen : public platform::Element {
   sky::Backdrop* back;
   platform::TextField* title;
   ChartHead* head;
+  // How the chart is cast when not as by default ("Whole Sign houses · sidereal (Lahiri)"), at
+  // the heading's right; hidden while the head's notice stands in the heading's place.
+  platform::TextField* casting;
+  void setCasting(const QString& text);
   ui::Button* btnShare = nullptr;
 };
 

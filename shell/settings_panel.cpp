@@ -229,7 +229,8 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
 
   // How the chart is cast: under the place search, which keeps its place on the first view.
   double y = placeCard->y() + placeCard->size().height();
-  caption(page, QStringLiteral("HOUSES AND ZODIAC"), y + 32);
+  housesTop_ = y + 32;
+  caption(page, QStringLiteral("HOUSES AND ZODIAC"), housesTop_);
   platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   ui::text(castCard, QStringLiteral("House system"), {20, 14}, look::kBody, look::text, true);
   double inCard = chipLines(chipHouses, choiceLabels<orbisca::engine::kHouseSystems, HouseSystem>(houseSystemName), castCard, 20, 48, kContentWidth - 40) + 14;
@@ -273,6 +274,8 @@ void SettingsPanel::scrollTo(double offset) {
                               view_->size().height()) -
               kPageTop);
 }
+
+void SettingsPanel::scrollToHouses() { scrollTo(housesTop_ - kPageTop - 12); }
 
 void SettingsPanel::onChoice(platform::Element* control, std::function<void()> act) {
   control->onTap([this, act = std::move(act)](QPointF) {

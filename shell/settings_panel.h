@@ -76,6 +76,7 @@ class SettingsPanel : public platform::Element {
   // How far the page is scrolled up from its top, in design units.
   double scrolledBy() const;
   void scrollTo(double offset);  // kept within the page's length
+  void scrollToHouses();         // the houses and zodiac section at the top
 
   // The key typed into the field, blanks around it dropped; empty when none is being typed.
   std::string typedKey() const;
@@ -100,6 +101,7 @@ class SettingsPanel : public platform::Element {
   platform::Element* view_;  // the page's window, under the heading
   platform::Drag drag_;
   double pressTop_ = 0;  // the page's top when the press began
+  double housesTop_ = 0;  // the houses section's caption, in the page's units
 };
 
 // The key as the panel shows it back: never in full. Bullets and the last four characters of a

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/look.h"
 #include "shell/widgets.h"
 
@@ -26,6 +29,9 @@ constexpr double kSignWidth = 200;
 constexpr double kGlyph = 22;        // a sign glyph in a body's row
 constexpr double kRisingGlyph = 30;
 constexpr double kText = 19;  // one line of the rows, vertically centred below
+constexpr double kMotionWidth = 18;  // the retrograde mark after a degree
+constexpr double kRowsBottomMargin = 6;
+constexpr int kMidheavenRow = 1;  // rows before the bodies'
 
 double centred(double boxHeight, double pixelSize) { return (boxHeight - pixelSize * 1.2) / 2; }
 
@@ -56,6 +62,10 @@ SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
       txtSign = ui::text(this, {}, {14 + kGlyph, centred(h, kText)}, int(kText), kInk);
       txtAngle = ui::textAcross(this, {}, rect.width() - 62, centred(h, kText), 52, int(kText),
                                 kInkMuted, false, Qt::AlignRight);
+      txtMotion = ui::textAcross(this, QStringLiteral("\u211E"), rect.width() - kMotionWidth - 6,
+                                 centred(h, kText), kMotionWidth, int(kText), kAccent, true,
+                                 Qt::AlignRight);
+      txtMotion->setVisible(false);
       break;
     case Kind::House:
       txtSign = ui::text(this, {}, {10, centred(h, 14) + 1}, 14, kInkMuted);
@@ -69,6 +79,14 @@ SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
                                 true, Qt::AlignRight);
       break;
   }
+  angleX_ = txtAngle->x();
+}
+
+void SignBox::setRetrograde(bool retrograde) {
+  if (!txtMotion) return;
+  txtMotion->setVisible(retrograde);
+  // The degree moves aside for the mark; its text stays as it is.
+  txtAngle->setX(angleX_ - (retrograde ? kMotionWidth - 4 : 0));
 }
 
 void SignBox::setGlyph(platform::ImageElement* newGlyph) {
@@ -105,14 +123,33 @@ SignsView::SignsView(QGraphicsItem* parent)
   risingSign = new SignBox({186, 0, kWidth - 186, kRisingHeight}, SignBox::Kind::Rising,
                            risingCard);
 
-  const double rowsHeight = 10 * signs_view::kRowHeight;
-  platform::Element* rows = card(this, {kLeft, kRowsTop, kWidth, rowsHeight});
-  for (int i = 0; i < 10; ++i) {
-    p_[std::size_t(i)] =
-        new BodyRow({0, i * signs_view::kRowHeight, kWidth, signs_view::kRowHeight}, rows);
+  arrangeRows(false);
+}
+
+void SignsView::arrangeRows(bool withPoints) {
+  const double height = size().height();
+  if (rows_ && withPoints == withPoints_ && height == arrangedHeight_) return;
+  withPoints_ = withPoints;
+  arrangedHeight_ = height;
+  delete rows_;
+  points.fill(nullptr);
+
+  const int count = kMidheavenRow + 10 + (withPoints ? 3 : 0);
+  const double rowHeight =
+      std::min(signs_view::kRowHeight, std::floor((height - kRowsBottomMargin - kRowsTop) / count));
+  rows_ = card(this, {kLeft, kRowsTop, kWidth, count * rowHeight});
+  for (int i = 0; i < count; ++i) {
+    auto* row = new BodyRow({0, i * rowHeight, kWidth, rowHeight}, rows_);
+    if (i == 0) {
+      mcRow = row;
+    } else if (i <= 10) {
+      p_[std::size_t(i - kMidheavenRow)] = row;
+    } else {
+      points[std::size_t(i - kMidheavenRow - 10)] = row;
+    }
     if (i > 0) {
-      auto* rule = new platform::Element(QSizeF(kWidth - 24, 1), rows);
-      rule->setPos(12, i * signs_view::kRowHeight);
+      auto* rule = new platform::Element(QSizeF(kWidth - 24, 1), rows_);
+      rule->setPos(12, i * rowHeight);
       rule->setFill(kRule);
       rule->setTakesHits(false);
     }

@@ -43,7 +43,7 @@ std::optional<ZoneOffsets> AtlasBackend::offsets(double longitude, double latitu
   const auto choice = zoneAt(longitude, latitude);
   if (!choice) return std::nullopt;
   if (choice->timezone.empty()) return nauticalOffsets(longitude);
-  return offsetsAt(choice->timezone, year, month, day, hour, minute);
+  return birthplaceOffsetsAt(choice->timezone, longitude, year, month, day, hour, minute);
 }
 
 void AtlasBackend::zone(double longitude, double latitude, int month, int day, int year, int hour,
@@ -51,7 +51,7 @@ void AtlasBackend::zone(double longitude, double latitude, int month, int day, i
   const auto found = offsets(longitude, latitude, month, day, year, hour, minute);
   if (!found) return;
   const ZoneRecord record{std::to_string(found->standardSeconds),
-                          std::to_string(found->daylightSeconds)};
+                          std::to_string(found->daylightSeconds), found->localMeanTime};
   QMetaObject::invokeMethod(
       &context_, [record, done = std::move(done)] { if (done) done(record); },
       Qt::QueuedConnection);

@@ -46,6 +46,31 @@ std::optional<ZoneOffsets> offsetsAt(const std::string& ianaZone, int year, int 
   return offsetsOf(zone.offsetData(utc(local - before - 86400)));
 }
 
+int meanTimeSeconds(double longitude) {
+  if (!std::isfinite(longitude)) return 0;
+  return int(std::lround(std::remainder(longitude, 360.0) * 240));  // 4 minutes a degree
+}
+
+std::optional<ZoneOffsets> birthplaceOffsetsAt(const std::string& ianaZone, double longitude,
+                                               int year, int month, int day, int hour,
+                                               int minute) {
+  const auto offsets = offsetsAt(ianaZone, year, month, day, hour, minute);
+  if (!offsets || !std::isfinite(longitude)) return offsets;
+  const QTimeZone zone(QByteArray::fromStdString(ianaZone));
+  // The first rule of the zone; none in the year 1000 or before.
+  const QTimeZone::OffsetData first = zone.nextTransition(utc(-30610224000));
+  if (!first.atUtc.isValid()) return offsets;
+  const QDate firstOfMonth(year, std::clamp(month, 1, 12), 1);
+  const qint64 local = QDateTime(firstOfMonth, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch() +
+                       qint64(day - 1) * 86400 + qint64(hour) * 3600 + qint64(minute) * 60;
+  // Before the first rule: before the clock time it began with, so a time the change skipped
+  // or the first of a time it repeated too, as offsetsAt reads them.
+  const qint64 change = first.atUtc.toSecsSinceEpoch();
+  if (local >= change + std::max(zone.offsetFromUtc(utc(change - 1)), first.offsetFromUtc))
+    return offsets;
+  return ZoneOffsets{meanTimeSeconds(longitude), 0, true};
+}
+
 ZoneOffsets nauticalOffsets(double longitude) {
   if (!std::isfinite(longitude)) return {};
   const double wrapped = std::remainder(longitude, 360.0);  // -180..180

@@ -18,12 +18,24 @@ namespace services {
 struct ZoneOffsets {
   int standardSeconds = 0;
   int daylightSeconds = 0;
+  bool localMeanTime = false;  // the birthplace's own mean time, before its zone's first rule
 };
 
 // month 1..12; a day past the end of its month counts on into the next month, as do hours
 // past 23 and minutes past 59. Empty for a zone the database does not know.
 std::optional<ZoneOffsets> offsetsAt(const std::string& ianaZone, int year, int month, int day,
                                      int hour, int minute);
+
+// The offsets at a birthplace of that longitude: as offsetsAt, but before the zone's first
+// rule (where the database gives the mean time of the zone's main city) the birthplace's own
+// mean time, longitude / 15 hours to the second, with no daylight saving. From the first rule
+// on, the database's offsets stand, an early standard time that was a capital's mean time too
+// (Paris Mean Time, Amsterdam's +0:19:32).
+std::optional<ZoneOffsets> birthplaceOffsetsAt(const std::string& ianaZone, double longitude,
+                                               int year, int month, int day, int hour, int minute);
+
+// The mean time of a longitude: longitude / 15 hours, to the second, east positive.
+int meanTimeSeconds(double longitude);
 
 // The nautical zone of a longitude: whole hours, 15 degrees wide and centred on the multiples
 // of 15 degrees (-7.5 up to 7.5 is zone 0, 172.5 east up to 180 is +12), no daylight saving.

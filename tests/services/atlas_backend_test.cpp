@@ -54,6 +54,11 @@ TEST(AtlasBackend, ZoneOfTheTakenPlaceTheNearestPlaceOrTheSea) {
   auto offsets = backend.offsets(-0.97, 51.45, 6, 15, 1941, 12, 0);
   ASSERT_TRUE(offsets);
   EXPECT_EQ(offsets->daylightSeconds, 7200);
+  // In 1840, before London's zone had a rule, Reading's own mean time, not London's.
+  offsets = backend.offsets(-0.97, 51.45, 6, 15, 1840, 12, 0);
+  ASSERT_TRUE(offsets);
+  EXPECT_EQ(offsets->standardSeconds, -233);  // -0:03:53
+  EXPECT_TRUE(offsets->localMeanTime);
 
   // Mid-Atlantic, 35 west: beyond 300 km of any place, the nautical zone -2.
   choice = backend.zoneAt(-35, 35);

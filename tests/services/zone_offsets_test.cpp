@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "services/atlas/zone_offsets.h"
@@ -83,6 +84,42 @@ TEST(ZoneOffsets, AWinterSavingBelowStandardIsReadAsStandardTime) {
 TEST(ZoneOffsets, UnknownZoneGivesNothing) {
   EXPECT_FALSE(offsetsAt("Atlantis/Capital", 2000, 1, 1, 0, 0));
   EXPECT_FALSE(offsetsAt("", 2000, 1, 1, 0, 0));
+}
+
+// Before its zone's first rule a birthplace kept its own sun: its own mean time, with no
+// daylight saving; from the first rule on, the database's offsets, a capital's mean time too.
+TEST(BirthplaceOffsets, BeforeTheZonesFirstRuleTheBirthplacesOwnMeanTime) {
+  struct Case {
+    const char* what;
+    const char* zone;
+    double longitude;
+    int year, month, day, hour, minute;
+    int standard;
+    bool meanTime;
+  };
+  const Case cases[] = {
+      {"Ulm 1879, not Berlin's +0:53:28", "Europe/Berlin", 9.99155, 1879, 3, 14, 11, 30, hms(0, 39, 58), true},
+      {"Lhasa 1890, not Shanghai's +8:05:43", "Asia/Shanghai", 91.1, 1890, 6, 1, 12, 0, hms(6, 4, 24), true},
+      {"Ulm, the last minute before CET", "Europe/Berlin", 9.99155, 1893, 3, 31, 23, 59, hms(0, 39, 58), true},
+      {"Ulm, a minute the change to CET skipped", "Europe/Berlin", 9.99155, 1893, 4, 1, 0, 3, hms(0, 39, 58), true},
+      {"Ulm, the first minute of CET", "Europe/Berlin", 9.99155, 1893, 4, 1, 0, 7, hms(1, 0), false},
+      {"Lyon 1880, before Paris Mean Time", "Europe/Paris", 4.84671, 1880, 1, 1, 12, 0, hms(0, 19, 23), true},
+      {"Lyon 1900, Paris Mean Time", "Europe/Paris", 4.84671, 1900, 1, 1, 12, 0, hms(0, 9, 21), false},
+      {"Amsterdam 1900, its mean time as the database gives it", "Europe/Amsterdam", 4.88969, 1900, 1, 1, 12, 0, hms(0, 19, 32), false},
+      {"Los Angeles 1850, west", "America/Los_Angeles", -118.24368, 1850, 1, 1, 12, 0, -hms(7, 52, 58), true},
+      {"a zone of one offset has no time before its rules", "Etc/GMT-3", 10.0, 1850, 1, 1, 12, 0, hms(3, 0), false},
+  };
+  for (const Case& c : cases) {
+    const auto got = birthplaceOffsetsAt(c.zone, c.longitude, c.year, c.month, c.day, c.hour, c.minute);
+    ASSERT_TRUE(got) << c.what;
+    EXPECT_EQ(got->standardSeconds, c.standard) << c.what;
+    EXPECT_EQ(got->daylightSeconds, 0) << c.what;
+    EXPECT_EQ(got->localMeanTime, c.meanTime) << c.what;
+  }
+  // Coordinates that are no number leave the database's offsets.
+  EXPECT_EQ(birthplaceOffsetsAt("Europe/Berlin", std::nan(""), 1879, 1, 1, 12, 0)->standardSeconds,
+            hms(0, 53, 28));
+  EXPECT_FALSE(birthplaceOffsetsAt("Nowhere/Atlantis", 0, 1879, 1, 1, 12, 0));
 }
 
 TEST(NauticalZone, WholeHoursOfFifteenDegrees) {

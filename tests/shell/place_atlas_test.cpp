@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "shell/place_texts.h"
 #include "services/atlas/atlas_backend.h"
 #include "shell/place_suggestions.h"
 #include "tests/services/sample_atlas.h"
@@ -357,6 +358,24 @@ TEST_F(PlaceAtlas, TheKeyboardsEnterTakesTheBestMatchAndClosesTheList) {
   EXPECT_EQ(form.txtLat->text(), "-23.5475");
   EXPECT_TRUE(main.wndGotLoc->isVisible());
   EXPECT_FALSE(list().isVisible());
+}
+
+// Before Chicago's zone had a rule (1883), Springfield kept its own mean time: the zone box holds
+// it as hours and its note says it in hours, minutes and seconds until the value is changed.
+TEST_F(PlaceAtlas, BeforeTheZonesFirstRuleTheZoneIsTheBirthplacesOwnMeanTime) {
+  form.txtYear->setText("1870");
+  type("Springfield, Ill");
+  ASSERT_EQ(list().rowsShown(), 1u);
+  pointer.tap(*list().row(0));
+  settle();
+  EXPECT_EQ(form.txtZone->text().toStdString(), *place::offsetHours("-21514"));  // -89.64371 / 15 h
+  EXPECT_EQ(form.txtDayLight->text(), "0");
+  ASSERT_TRUE(form.zoneBox->note->isVisible());
+  EXPECT_EQ(form.zoneBox->note->toPlainText(), "-5:58:34,\nlocal mean time");
+  pointer.tap(*main.wndGotLoc);
+  app.screenshot("zone_local_mean_time");
+  form.txtZone->setText("-6");
+  EXPECT_FALSE(form.zoneBox->note->isVisible());
 }
 
 TEST_F(PlaceAtlas, TheLastPickOfTheTimeChainAsksForTheOffsetsAtThatHour) {

@@ -68,6 +68,14 @@ TEST(ChartTool, OffsetsReadAsHoursMinutesAndSeconds) {
                         sampleAtlasFile());
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("zone +0:19:32  daylight +0:00\n"), std::string::npos) << r.out;
+  // London in 1840, before its zone's first rule: the birthplace's own mean time, that of the
+  // place or of the longitude given.
+  const ToolRun early = run({"--place", "London", "--date", "1840-06-01", "--time", "12:00"},
+                            sampleAtlasFile());
+  EXPECT_NE(early.out.find("zone -0:00:30  daylight +0:00\n"), std::string::npos) << early.out;
+  const ToolRun typed = run({"--place", "London", "--date", "1840-06-01", "--time", "12:00",
+                             "--long", "-0.97"}, sampleAtlasFile());
+  EXPECT_NE(typed.out.find("zone -0:03:53  daylight +0:00\n"), std::string::npos) << typed.out;
 }
 
 TEST(ChartTool, AYearOutsideTheMeasuredYearsIsNotedAndStillComputed) {

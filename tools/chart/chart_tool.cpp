@@ -29,6 +29,7 @@ constexpr std::string_view kUsage =
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
     "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
+    "       orbisca-chart --help | --version\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
     "  --date         the birth date; year 1 to 9999, day 1 to 31 (a day past the month's\n"
@@ -463,8 +464,10 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
     atlasPlace = found.front();
-    const auto offsets = services::offsetsAt(
-        atlasPlace->timezone, std::stoi(options.year), std::stoi(options.month),
+    const double longitude =
+        options.haveLng ? numbers::readServiceNumber(options.lng) : atlasPlace->longitude;
+    const auto offsets = services::birthplaceOffsetsAt(
+        atlasPlace->timezone, longitude, std::stoi(options.year), std::stoi(options.month),
         std::stoi(options.day), std::stoi(options.hour), std::stoi(options.minute));
     if (!offsets) {
       err << "orbisca-chart: the time-zone database does not know " << atlasPlace->timezone << '\n';

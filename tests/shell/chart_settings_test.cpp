@@ -1,0 +1,293 @@
+// The chart settings as every chart screen follows them: the house system and the zodiac, the
+// line that explains houses a system cannot give, and the lunar points with their pop-ups.
+#include <QString>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/Chart_2014.h"
+#include "presentation/chart_notes.h"
+#include "presentation/shown_chart.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
+#include "texts/Personality.h"
+
+namespace {
+
+using apptest::Birth;
+
+// New York, 5 March 1975, 19:05: an ordinary chart whose houses differ from system to system.
+const Birth kNewYork{"new_york", "1975", "3", "5", "19", "5", "-5", "1", "40.7", "-74"};
+// 75 degrees north: Placidus and Koch leave cusps out at this moment.
+const Birth kPolar{"polar", "1985", "6", "21", "9", "30", "1", "1", "75", "15"};
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The chart the screens should show for a birth under these options, computed apart from them.
+ShownChart expected(const Birth& b, const ChartOptions& options) {
+  const std::string t[] = {b.year.toStdString(),     b.month.toStdString(),
+                           b.day.toStdString(),      b.hour.toStdString(),
+                           b.minute.toStdString(),   b.zone.toStdString(),
+                           b.daylight.toStdString(), b.lat.toStdString(),
+                           b.lng.toStdString()};
+  return computeShownChart({t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]},
+                           PlaceReading::WholeDegrees, options);
+}
+
+QString signName(double lon) { return qs(Chart_2014::numeZodii[std::size_t(lon / 30)]); }
+
+struct ChartApp : apptest::App {
+  explicit ChartApp(AppSettings settings) : App(QSize(480, 800), std::move(settings)) {
+    finishIntro();
+    pointer.tap(*main.wndMain->btnNew);
+  }
+  void open(Tab* tab) { pointer.tap(*tab); }
+  QString info() const { return main.wndInfo->txt->txt->text(); }
+  void closeInfo() { pointer.tap(*main.wndInfo, {240, 400}); }
+};
+
+AppSettings settingsFor(ChartOptions options, bool showPoints = false) {
+  AppSettings s;
+  s.houseSystem = options.houses;
+  s.zodiac = options.zodiac;
+  s.showPoints = showPoints;
+  return s;
+}
+
+// Each screen shows the houses, signs and angles of the chart as the settings cast it, and the
+// caption names the casting.
+TEST(ChartSettings, EveryChartScreenFollowsTheHouseSystemAndTheZodiac) {
+  const ChartOptions kCases[] = {
+      {HouseSystem::Koch, Zodiac::Tropical},      {HouseSystem::Porphyry, Zodiac::Tropical},
+      {HouseSystem::Regiomontanus, Zodiac::Tropical}, {HouseSystem::Campanus, Zodiac::Tropical},
+      {HouseSystem::Equal, Zodiac::Tropical},     {HouseSystem::WholeSign, Zodiac::Tropical},
+      {HouseSystem::Placidus, Zodiac::Sidereal},  {HouseSystem::WholeSign, Zodiac::Sidereal},
+  };
+  const ShownChart placidus = expected(kNewYork, {});
+  for (const ChartOptions& options : kCases) {
+    const std::string what = std::string(houseSystemKey(options.houses)) + " " +
+                             std::string(zodiacKey(options.zodiac));
+    SCOPED_TRACE(what);
+    ChartApp app(settingsFor(options));
+    Main& main = app.main;
+    apptest::enterBirth(*main.wndNew, kNewYork);
+    const ShownChart want = expected(kNewYork, options);
+    EXPECT_TRUE(want.tables.pozCase != placidus.tables.pozCase ||
+                want.tables.pozPl != placidus.tables.pozPl)
+        << "a case that shows nothing";
+
+    app.open(main.topButtons->btnSigns);
+    EXPECT_EQ(main.wndView->risingSign->txtSign->text(), signName(want.angles.ascendant));
+    EXPECT_EQ(main.wndView->mcRow->sign->txtSign->text(), signName(want.angles.midheaven));
+    for (int b = 0; b < Chart_2014::kBodies; ++b) {
+      const BodyRow& row = *main.wndView->p_[std::size_t(b)];
+      EXPECT_EQ(row.sign->txtSign->text(), signName(want.tables.pozPl[std::size_t(b)])) << b;
+      EXPECT_EQ(row.house->txtAngle->text(),
+                QString::number(*want.tables.plInCasa[std::size_t(b)])) << b;
+    }
+    const QString casting = main.wndView->casting->text();
+    EXPECT_TRUE(main.wndView->casting->isVisible());
+    for (const std::string& part : castingParts(options)) {
+      EXPECT_TRUE(casting.contains(qs(part))) << casting.toStdString();
+    }
+    if (options == ChartOptions{HouseSystem::WholeSign, Zodiac::Tropical}) {
+      app.screenshot("signs_whole_sign");
+    }
+
+    app.open(main.topButtons->btnChart);
+    for (int b = 0; b < Chart_2014::kBodies; ++b) {
+      const platform::ImageElement* glyph = main.chartWheel->mcPlanets[std::size_t(b)];
+      ASSERT_NE(glyph, nullptr);
+      EXPECT_EQ(glyph->hNum, want.tables.plInCasa[std::size_t(b)]) << b;
+      EXPECT_EQ(glyph->sNum, int(want.tables.pozPl[std::size_t(b)] / 30)) << b;
+    }
+    for (const PlanetAngle* name : main.chartWheel->mcAngles) EXPECT_NE(name, nullptr);
+    app.screenshot(QString::fromStdString("chart_" + std::string(houseSystemKey(options.houses)) +
+                                          "_" + std::string(zodiacKey(options.zodiac))));
+
+    app.open(main.topButtons->btnAspects);
+    for (int b = 0; b < Chart_2014::kBodies; ++b) {
+      EXPECT_EQ(main.aspectGrid->mcPlanetAspects[std::size_t(b)]->hNum,
+                want.tables.plInCasa[std::size_t(b)]) << b;
+    }
+
+    app.open(main.topButtons->btnMore);
+    const QString reading = main.wndAll->txt->txt->text();
+    EXPECT_TRUE(reading.contains(QStringLiteral("Sun in House %1").arg(*want.tables.plInCasa[0])));
+    EXPECT_TRUE(reading.contains(QStringLiteral("Sun in ") + signName(want.tables.pozPl[0])));
+    EXPECT_TRUE(reading.startsWith(QString(casting).replace('\n', QStringLiteral(" \u00B7 "))))
+        << reading.left(60).toStdString();
+  }
+}
+
+// A change in the panel reaches the next screen entered, and the defaults show the engine's own
+// chart.
+TEST(ChartSettings, AChangeInThePanelTakesEffectAtTheNextScreen) {
+  ChartApp app({});
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kNewYork);
+  app.open(main.topButtons->btnSigns);
+  computeChart({"1975", "3", "5", "19", "5", "-5", "1", "40.7", "-74"});
+  EXPECT_EQ(main.wndView->p_[0]->house->txtAngle->text(), QString::number(*Chart_2014::plInCasa[0]));
+  EXPECT_FALSE(main.wndView->casting->isVisible()) << "the default casting goes unsaid";
+
+  support::pressKey(app.stage, Qt::Key_Back);
+  app.pointer.tap(*main.wndMain->btnSettings);
+  app.pointer.drag(*main.wndSettings->rowWeb, {200, 40}, {200, -260}, 6);
+  app.pointer.tap(*main.wndSettings->chipHouses[std::size_t(HouseSystem::WholeSign)]);
+  app.pointer.tap(*main.wndSettings->chipZodiacs[1]);
+  support::pressKey(app.stage, Qt::Key_Back);
+  app.pointer.tap(*main.wndMain->btnView);
+  const ShownChart want = expected(kNewYork, {HouseSystem::WholeSign, Zodiac::Sidereal});
+  EXPECT_EQ(main.wndView->p_[0]->house->txtAngle->text(), QString::number(*want.tables.plInCasa[0]));
+  EXPECT_EQ(main.wndView->p_[0]->sign->txtSign->text(), signName(want.tables.pozPl[0]));
+  EXPECT_EQ(main.wndView->casting->text(), QStringLiteral("Whole Sign houses\nsidereal (Lahiri)"));
+  app.screenshot("signs_sidereal");
+}
+
+// Where the chosen system has no cusps every chart screen says so in its notice line; a system
+// that has them, or a chart nearer the equator, shows none.
+TEST(ChartSettings, ScreensSayWhenTheSystemHasNoHousesHere) {
+  struct Case {
+    HouseSystem system;
+    const Birth* birth;
+    const char* notice;  // empty: none
+  };
+  const Case kCases[] = {
+      {HouseSystem::Placidus, &kPolar,
+       "No Placidus houses at 75\u00B0 N at this moment: choose Porphyry, Equal or Whole Sign in "
+       "the settings"},
+      {HouseSystem::Koch, &kPolar,
+       "No Koch houses at 75\u00B0 N at this moment: choose Porphyry, Equal or Whole Sign in the "
+       "settings"},
+      {HouseSystem::Porphyry, &kPolar, ""},
+      {HouseSystem::Placidus, &kNewYork, ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(houseSystemKey(c.system)) + " " + c.birth->what);
+    ChartApp app(settingsFor({c.system, Zodiac::Tropical}));
+    Main& main = app.main;
+    apptest::enterBirth(*main.wndNew, *c.birth);
+    for (Tab* tab : {main.topButtons->btnSigns, main.topButtons->btnChart,
+                     main.topButtons->btnAspects, main.topButtons->btnMore}) {
+      app.open(tab);
+      const ChartHead* head = tab == main.topButtons->btnSigns     ? main.wndView->head
+                              : tab == main.topButtons->btnChart   ? main.wndChart->head
+                              : tab == main.topButtons->btnAspects ? main.wndAspects->head
+                                                                   : main.wndAll->head;
+      EXPECT_EQ(head->notice->isVisible(), *c.notice != '\0') << tab->txt->text().toStdString();
+      if (*c.notice) {
+        EXPECT_EQ(head->noticeText->text(), QString::fromUtf8(c.notice));
+      }
+      if (*c.notice && tab == main.topButtons->btnChart && c.system == HouseSystem::Placidus) {
+        app.screenshot("chart_polar_notice");
+      }
+    }
+  }
+}
+
+// A tap on the houses notice opens the settings at the house systems; another system chosen
+// there gives the chart its houses.
+TEST(ChartSettings, TheHousesNoticeLeadsToTheHouseSystems) {
+  ChartApp app({});
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kPolar);
+  app.open(main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndChart->head->notice->isVisible());
+  app.pointer.tap(*main.wndChart->head->notice);
+  ASSERT_TRUE(main.wndSettings->isVisible());
+  EXPECT_TRUE(main.wndMain->isVisible());
+  EXPECT_GT(main.wndSettings->scrolledBy(), 0);
+  app.screenshot("settings_from_houses_notice");
+  app.pointer.tap(*main.wndSettings->chipHouses[std::size_t(HouseSystem::Porphyry)]);
+  support::pressKey(app.stage, Qt::Key_Back);
+  app.pointer.tap(*main.wndMain->btnView);
+  EXPECT_FALSE(main.wndView->head->notice->isVisible());
+  for (const BodyRow* row : main.wndView->p_) EXPECT_FALSE(row->house->txtAngle->text().isEmpty());
+}
+
+// With the setting on, the wheel and the signs view show the North and South Nodes and Lilith,
+// each opening its reading in its sign and its house; the aspect grid leaves them out.
+TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
+  const ShownChart want = expected(kNewYork, {});
+  ChartApp off({});
+  apptest::enterBirth(*off.main.wndNew, kNewYork);
+  off.open(off.main.topButtons->btnSigns);
+  for (const BodyRow* row : off.main.wndView->points) EXPECT_EQ(row, nullptr);
+  off.open(off.main.topButtons->btnChart);
+  for (const auto* glyph : off.main.chartWheel->mcPoints) EXPECT_EQ(glyph, nullptr);
+  off.open(off.main.topButtons->btnAspects);
+  const std::size_t gridChildren = off.main.wndAspects->childItems().size();
+
+  ChartApp app(settingsFor({}, true));
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kNewYork);
+  app.open(main.topButtons->btnSigns);
+  app.screenshot("signs_points");
+  for (int p = 0; p < kLunarPoints; ++p) {
+    SCOPED_TRACE(std::string(kLunarPointNames[std::size_t(p)]));
+    const PointPlace& place = want.points[std::size_t(p)];
+    const int sign = int(place.longitude / 30);
+    ASSERT_TRUE(place.house);
+    const int house = *place.house;
+    const QString name = qs(kLunarPointNames[std::size_t(p)]);
+    // What each point reads: the North Node's texts for both nodes, the South Node's turned
+    // round to the North Node's place across from it.
+    const int readSign = p == kSouthNode ? (sign + 6) % 12 : sign;
+    const int readHouse = p == kSouthNode ? (house + 5) % 12 : house - 1;
+    const QString signReading = qs(p == kLilith ? Personality::dataLilithSign[std::size_t(readSign)]
+                                                : Personality::dataNodeSign[std::size_t(readSign)]);
+    const QString houseReading =
+        qs(p == kLilith ? Personality::dataLilithHouse[std::size_t(readHouse)]
+                        : Personality::dataNodeHouse[std::size_t(readHouse)]);
+
+    const BodyRow* row = main.wndView->points[std::size_t(p)];
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->planet->txt->text(), name);
+    EXPECT_EQ(row->sign->txtSign->text(), signName(place.longitude));
+    EXPECT_EQ(row->house->txtAngle->text(), QString::number(house));
+    for (platform::Element* box : {static_cast<platform::Element*>(row->planet),
+                                   static_cast<platform::Element*>(row->sign),
+                                   static_cast<platform::Element*>(row->house)}) {
+      app.pointer.press(*box);
+      app.pointer.release(*box);
+      ASSERT_TRUE(main.wndInfo->isVisible());
+      EXPECT_TRUE(app.info().startsWith(name + " in " + signName(place.longitude)))
+          << app.info().left(80).toStdString();
+      EXPECT_TRUE(app.info().contains(signReading));
+      EXPECT_TRUE(app.info().contains(name + QStringLiteral(" in House %1").arg(house)));
+      EXPECT_TRUE(app.info().contains(houseReading));
+      EXPECT_EQ(app.info().contains(QStringLiteral("opposite the North Node")), p == kSouthNode);
+      if (p == kSouthNode && box == row->sign) app.screenshot("popup_south_node");
+      app.closeInfo();
+    }
+  }
+
+  app.open(main.topButtons->btnChart);
+  app.screenshot("chart_points");
+  for (int p = 0; p < kLunarPoints; ++p) {
+    platform::ImageElement* glyph = main.chartWheel->mcPoints[std::size_t(p)];
+    ASSERT_NE(glyph, nullptr);
+    app.pointer.press(*glyph);
+    app.pointer.release(*glyph);
+    ASSERT_TRUE(main.wndInfo->isVisible());
+    EXPECT_TRUE(app.info().startsWith(qs(kLunarPointNames[std::size_t(p)]) + " in "));
+    app.closeInfo();
+  }
+
+  app.open(main.topButtons->btnAspects);
+  EXPECT_EQ(main.wndAspects->childItems().size(), gridChildren) << "the grid shows no point";
+
+  // The full reading reads them after Pluto, before the aspects.
+  app.open(main.topButtons->btnMore);
+  const QString reading = main.wndAll->txt->txt->text();
+  const qsizetype pluto = reading.indexOf(QStringLiteral("Pluto in House"));
+  const qsizetype north = reading.indexOf(QStringLiteral("North Node in "));
+  const qsizetype lilith = reading.indexOf(QStringLiteral("Lilith in House"));
+  EXPECT_LT(pluto, north);
+  EXPECT_LT(north, lilith);
+  EXPECT_NE(pluto, -1);
+}
+
+}  // namespace
