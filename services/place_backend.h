@@ -3,7 +3,8 @@
 //
 // Both calls return at once. Their answers arrive later, on the UI thread, after the call has
 // returned, each in its own time and in the order in which they arrive; nothing is cancelled.
-// A request that fails or finds nothing calls no answer callback, and nothing is reported.
+// A request that fails or finds nothing calls no answer callback; only a search left without a
+// complete answer in the time allowed says so, in how it settled.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,10 @@ struct ZoneRecord {
   bool localMeanTime = false;  // zone is the birthplace's own mean time, before any rule
 };
 
+// How a search ended: with the service's answer or failure (found or not), or with no complete
+// answer in the time allowed.
+enum class SearchEnd { Ended, TimedOut };
+
 class PlaceBackend {
  public:
   virtual ~PlaceBackend() = default;
@@ -31,7 +36,7 @@ class PlaceBackend {
   // found: called once with the position, if the answer holds one.
   // settled: called once when the request has ended, answered or not, after found.
   virtual void search(const std::string& place, std::function<void(Position)> found,
-                      std::function<void()> settled) = 0;
+                      std::function<void(SearchEnd)> settled) = 0;
 
   // The clock time at the place as the form holds it: month 1..12, day 1..31, hour 0..23.
   // done: called once with the offsets, if the answer holds them.

@@ -131,6 +131,8 @@ class Main {
   // The notice over the form (a place found, a chart saved); a tap closes it.
   void showNotice(const QString& text);
   void calcZone();
+  // Drops the place and zone answers on their way: a chart loaded, a place taken, the form left.
+  void dropPlaceAnswers();
   // The atlas's suggestions under the place field (main_suggestions.cpp).
   void onPlaceTyped();
   void onSuggestion(const services::AtlasPlace& place);
@@ -341,6 +343,7 @@ class Main {
   PlaceBackendFactory placeBackends_;
   std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
   int searchesRunning_ = 0;
+  std::uint64_t placeSearches_ = 0;  // the number of the place search started last, or dropped
   platform::FrameTicker ticker_;
   GlyphFactory glyphs_{planetCol, aspects};
   ChartPresses presses_;

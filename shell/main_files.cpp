@@ -84,6 +84,7 @@ void Main::onFile(int, const std::string& name) {
   const std::optional<QString> text = documents_.readText(
       qs(strFolder), qs(name + std::string(chartfile::kExtension)), qint64(chartfile::kMaxBytes));
   if (!text) return;
+  dropPlaceAnswers();
   const std::vector<std::string> pairs = chartfile::splitPairs(text->toStdString());
   forEachFileField(*wndNew, [&pairs](std::size_t k, auto& field) {
     if (std::optional<std::string> value = chartfile::decodeVars(pairs, chartfile::kKeys[k]))

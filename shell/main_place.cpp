@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <cstdint>
 #include <utility>
 
 #include "common/numbers.h"
@@ -33,7 +34,10 @@ void lookUpZone(const FormScreen& form, double longitude, double latitude,
 void Main::createMap() {
   placeBackend_ = placeBackends_(settings_);
   services::CalcZone::setBackend(placeBackend_.get());
-  map.emplace(*placeBackend_, [this](services::Position position) { gotPos(position); });
+  map.emplace(*placeBackend_, [this](services::Position position) {
+    // The answer is taken only while the form still shows, with the place it searched for.
+    if (wndNew->isVisible() && text(wndNew->txtPlace) == map->placeSearched()) gotPos(position);
+  });
 }
 
 void Main::dropPlaceService() {
@@ -52,9 +56,20 @@ void Main::onPlaceClear() {
 void Main::onPlace() {
   ++searchesRunning_;
   showSearchBusy(true);
-  map->search(text(wndNew->txtPlace), [this] {
+  wndNew->txtPlaceHint->setText(qs(std::string(place::kSearchHint)));
+  const std::uint64_t number = ++placeSearches_;
+  map->search(text(wndNew->txtPlace), [this, number](services::SearchEnd end) {
     if (--searchesRunning_ == 0) showSearchBusy(false);
+    if (end == services::SearchEnd::TimedOut && number == placeSearches_)
+      wndNew->txtPlaceHint->setText(qs(std::string(place::kNoAnswerHint)));
   });
+}
+
+void Main::dropPlaceAnswers() {
+  // A newer choice stands on the form now: answers still on their way are not for it.
+  if (map) map->abandon();
+  ++placeSearches_;
+  services::CalcZone::fnDone = nullptr;
 }
 
 void Main::showSearchBusy(bool busy) {

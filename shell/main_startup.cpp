@@ -259,6 +259,7 @@ void Main::enterChartScreen(ChartScreen* screen, Tab* tab) {
 }
 
 void Main::onBackToMain() {
+  dropPlaceAnswers();
   showTabBar(false);
   showScreen(wndMain);
   topButtons->markCurrent(nullptr);

@@ -85,6 +85,7 @@ void Main::onPlaceTyped() {
 
 void Main::onSuggestion(const services::AtlasPlace& place) {
   placeList->close();
+  dropPlaceAnswers();
   if (services::AtlasBackend* atlas = atlasBackend()) atlas->take(place);
   wndNew->txtPlace->setText(QString::fromStdString(suggest::takenText(place)));
   // A long name shows from its start, not scrolled to its end.

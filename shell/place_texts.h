@@ -8,6 +8,14 @@
 
 namespace place {
 
+// The line under the form's coordinates: what a place search does, and what it says when the
+// service gave no complete answer in time.
+inline constexpr std::string_view kSearchHint =
+    "A place search fills these in, or type them yourself: south and west are negative.";
+inline constexpr std::string_view kNoAnswerHint =
+    "The place service did not answer. Try again, or type the coordinates yourself: south and "
+    "west are negative.";
+
 // The value cut toward zero to two decimals: the whole part of value x 100, divided by 100,
 // taken from the value's shortest decimal text so that 2.3 stays 2.3.
 double cutToHundredths(double value);

@@ -9,6 +9,7 @@
 #include "platform/stage.h"
 #include "shell/chart_caption.h"
 #include "shell/look.h"
+#include "shell/place_texts.h"
 #include "shell/qt_text.h"
 #include "shell/sky.h"
 
@@ -310,11 +311,10 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtDayLight = dayLightBox->edit;
   txtLat = latBox->edit;
   txtLong = longBox->edit;
-  ui::textAcross(this,
-                 QStringLiteral("A place search fills these in, or type them yourself: "
-                                "south and west are negative."),
-                 look::kMargin + 2, 578, kContentWidth - 4, look::kCaption, look::muted, false,
-                 Qt::AlignLeft);
+  txtPlaceHint = ui::textAcross(this, QString::fromUtf8(place::kSearchHint.data(),
+                                                       qsizetype(place::kSearchHint.size())),
+                                look::kMargin + 2, 578, kContentWidth - 4, look::kCaption,
+                                look::muted, false, Qt::AlignLeft);
 
   const double buttonsTop = kDesignHeight - kFormButtonsAbove;
   btnLoad = new Button({look::kMargin, buttonsTop, half, look::kButtonHeight},

@@ -156,6 +156,7 @@ class FormScreen : public platform::Element {
   platform::LineEdit* txtDayLight;
   platform::LineEdit* txtLat;
   platform::LineEdit* txtLong;
+  platform::TextField* txtPlaceHint;  // under the coordinates: how a place search fills them
 
  private:
   platform::Element* ground_;

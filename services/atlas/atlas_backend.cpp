@@ -9,7 +9,7 @@ namespace services {
 AtlasBackend::AtlasBackend(std::shared_ptr<const Atlas> atlas) : atlas_(std::move(atlas)) {}
 
 void AtlasBackend::search(const std::string& place, std::function<void(Position)> found,
-                          std::function<void()> settled) {
+                          std::function<void(SearchEnd)> settled) {
   std::optional<Position> position;
   if (atlas_) {
     const auto best = atlas_->search(place, 1);
@@ -22,7 +22,7 @@ void AtlasBackend::search(const std::string& place, std::function<void(Position)
       &context_,
       [position, found = std::move(found), settled = std::move(settled)] {
         if (position && found) found(*position);
-        if (settled) settled();
+        if (settled) settled(SearchEnd::Ended);
       },
       Qt::QueuedConnection);
 }

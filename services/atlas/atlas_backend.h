@@ -25,7 +25,7 @@ class AtlasBackend : public PlaceBackend {
   explicit AtlasBackend(std::shared_ptr<const Atlas> atlas);
 
   void search(const std::string& place, std::function<void(Position)> found,
-              std::function<void()> settled) override;
+              std::function<void(SearchEnd)> settled) override;
   void zone(double longitude, double latitude, int month, int day, int year, int hour, int minute,
             std::function<void(const ZoneRecord&)> done) override;
 

@@ -11,27 +11,35 @@
 namespace services {
 namespace {
 
-TEST(Map, HandsEachAnswerOnInArrivalOrderAndSettlesEveryRequest) {
+TEST(Map, OnlyTheSearchStartedLastIsHandedOnAndEveryRequestSettles) {
   support::ScriptedBackend backend;
   std::vector<Position> got;
   Map map(backend, [&](Position p) { got.push_back(p); });
-  int settled = 0;
-  map.search("First", [&] { ++settled; });
-  map.search("Second", [&] { ++settled; });
-  map.search("Nowhere", [&] { ++settled; });
-  ASSERT_EQ(backend.searches.size(), 3u);
+  std::vector<SearchEnd> settled;
+  const auto settle = [&](SearchEnd end) { settled.push_back(end); };
+  map.search("First", settle);
+  map.search("Second", settle);
+  ASSERT_EQ(backend.searches.size(), 2u);
   EXPECT_EQ(backend.searches[0].place, "First");
-  EXPECT_EQ(map.latitude, 0);
+  EXPECT_EQ(map.placeSearched(), "Second");
 
+  // The newer search's answer is taken; the older one's, arriving last, is dropped.
   backend.answerSearch(1, Position{.longitude = -43.17, .latitude = -22.9});
-  backend.answerSearch(2, std::nullopt);
   backend.answerSearch(0, Position{.longitude = 2.35, .latitude = 48.85});
-  ASSERT_EQ(got.size(), 2u);
+  ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].longitude, -43.17);
-  EXPECT_EQ(got[1].latitude, 48.85);
-  EXPECT_EQ(map.latitude, 48.85);
-  EXPECT_EQ(map.longitude, 2.35);
-  EXPECT_EQ(settled, 3);
+  EXPECT_EQ(map.latitude, -22.9);
+  EXPECT_EQ(map.longitude, -43.17);
+
+  // An abandoned search's answer is dropped too; its request still settles.
+  map.search("Third", settle);
+  map.abandon();
+  backend.answerSearch(2, Position{.longitude = 151.2, .latitude = -33.9});
+  EXPECT_EQ(got.size(), 1u);
+  map.search("Nowhere", settle);
+  backend.timeOutSearch(3);
+  EXPECT_EQ(settled, (std::vector<SearchEnd>{SearchEnd::Ended, SearchEnd::Ended, SearchEnd::Ended,
+                                             SearchEnd::TimedOut}));
   // lat and lng belong to the owner's callback.
   EXPECT_EQ(map.lat, 0);
   EXPECT_EQ(map.lng, 0);

@@ -31,12 +31,17 @@ const QByteArray kCityAnswer = R"({
 struct Outcome {
   std::vector<Position> found;
   bool settled = false;
+  SearchEnd end = SearchEnd::Ended;
 };
 
 Outcome searchAndWait(PlaceBackend& backend, const std::string& place) {
   Outcome outcome;
   backend.search(
-      place, [&](Position p) { outcome.found.push_back(p); }, [&] { outcome.settled = true; });
+      place, [&](Position p) { outcome.found.push_back(p); },
+      [&](SearchEnd end) {
+        outcome.settled = true;
+        outcome.end = end;
+      });
   EXPECT_FALSE(outcome.settled) << "answered before search returned";
   EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.settled; }, 5000));
   return outcome;
@@ -79,6 +84,50 @@ TEST(WebBackend, FailedAndUnusableAnswersAreDroppedButSettle) {
   }
 }
 
+// The time allowed is the backend's to set: 20 s in the app, a fraction of a second here.
+TEST(WebBackend, ARequestWithNoCompleteAnswerInTheTimeAllowedIsDropped) {
+  struct Case {
+    const char* what;
+    FakeHttpPeer::Answer answer;
+  };
+  const Case cases[] = {
+      {"a peer that never answers", {.body = kCityAnswer, .delayMs = 60000}},
+      {"a peer that trickles a byte at a time", {.body = kCityAnswer, .trickleMs = 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeHttpPeer peer;
+    peer.on("/maps/api/geocode/json", c.answer);
+    WebBackend backend(peer.baseAddress().toStdString(), kKey, std::chrono::milliseconds(400));
+    const Outcome outcome = searchAndWait(backend, "Sydney");
+    EXPECT_TRUE(outcome.found.empty());
+    EXPECT_EQ(outcome.end, SearchEnd::TimedOut);
+  }
+  // An answer within the time is taken, and ends as answered.
+  FakeHttpPeer peer;
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer, .delayMs = 50});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey, std::chrono::milliseconds(4000));
+  const Outcome outcome = searchAndWait(backend, "Sydney");
+  EXPECT_EQ(outcome.found.size(), 1u);
+  EXPECT_EQ(outcome.end, SearchEnd::Ended);
+}
+
+TEST(WebBackend, ARedirectIsFollowedOnlyToTheSameSchemeHostAndPort) {
+  FakeHttpPeer elsewhere;
+  elsewhere.on("/maps/api/geocode/json", {.body = kCityAnswer});
+  FakeHttpPeer peer;
+  peer.on("address=Away", {.status = 302, .body = "{}",
+                           .headers = "Location: " + elsewhere.baseAddress().toUtf8() +
+                                      "/maps/api/geocode/json?address=Sydney\r\n"});
+  peer.on("address=Home", {.status = 302, .body = "{}",
+                           .headers = "Location: /maps/api/geocode/json?address=Sydney\r\n"});
+  peer.on("address=Sydney", {.body = kCityAnswer});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  EXPECT_TRUE(searchAndWait(backend, "Away").found.empty());
+  EXPECT_TRUE(elsewhere.targets().empty()) << "nothing sent to another port";
+  EXPECT_EQ(searchAndWait(backend, "Home").found.size(), 1u);
+}
+
 TEST(WebBackend, AnAnswerOfExactly1MiBIsTaken) {
   FakeHttpPeer peer;
   QByteArray body = kCityAnswer;
@@ -111,7 +160,7 @@ TEST(WebBackend, AnswersAreHandledInArrivalOrder) {
   int settled = 0;
   for (const char* place : {"First", "Second"}) {
     backend.search(
-        place, [&](Position p) { order.push_back(p.latitude); }, [&] { ++settled; });
+        place, [&](Position p) { order.push_back(p.latitude); }, [&](SearchEnd) { ++settled; });
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return settled == 2; }, 5000));
   EXPECT_EQ(order, std::vector<double>({2, 1}));

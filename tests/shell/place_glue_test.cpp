@@ -1,5 +1,7 @@
 // The place field's search and the zone lookups on the form, with a place service that answers
 // when the test says.
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <string>
 #include <vector>
@@ -84,21 +86,68 @@ TEST_F(PlaceGlue, ThePressThatBeginsTheTapEmptiesThePlaceholderAndTheEmptyTextIs
   EXPECT_EQ(places().searches[0].place, "");
 }
 
-TEST_F(PlaceGlue, AnswersArrivingInReverseOrderLeaveTheLastArrivedInTheForm) {
+TEST_F(PlaceGlue, TheNewestSearchWinsOverAnOlderAnswerArrivingLast) {
   search("Rio de Janeiro");
   search("Paris");
   places().answerSearch(1, Position{.longitude = 2.3522, .latitude = 48.8566});
   EXPECT_TRUE(busy()) << "the first search still runs";
   places().answerSearch(0, Position{.longitude = -43.1729, .latitude = -22.9068});
   EXPECT_FALSE(busy());
-  EXPECT_EQ(coordinates(), (std::vector<QString>{"-22.9068", "-43.1729"}));
-  EXPECT_EQ(main.wndGotLoc->txt->text(), "Location\nParis\nLongitude: -43.17\nLatitude: -22.9");
-
-  // Each position asked for its offsets; the answer that arrives last wins.
-  ASSERT_EQ(places().zones.size(), 2u);
-  places().answerZone(1, {.zone = "-10800", .daylight = "0"});
+  EXPECT_EQ(coordinates(), (std::vector<QString>{"48.8566", "2.3522"}));
+  EXPECT_EQ(main.wndGotLoc->txt->text(), "Location\nParis\nLongitude: 2.35\nLatitude: 48.85");
+  // Only the position taken asked for its offsets.
+  ASSERT_EQ(places().zones.size(), 1u);
   places().answerZone(0, {.zone = "3600", .daylight = "0"});
   EXPECT_EQ(offsets(), (std::vector<QString>{"1", "0"}));
+}
+
+TEST_F(PlaceGlue, AnAnswerIsDroppedOnceTheFormHoldsAnotherPlaceOrIsLeft) {
+  const Position sydney{.longitude = 151.2093, .latitude = -33.8688};
+  const std::vector<QString> before = coordinates();
+  // The place text changed since the search.
+  search("Sydney");
+  form().txtPlace->setText("Lima");
+  places().answerSearch(0, sydney);
+  EXPECT_EQ(coordinates(), before);
+  EXPECT_FALSE(busy());
+
+  // A chart loaded meanwhile: neither the position nor the offsets asked before reach it.
+  search("Sydney");
+  main.calcZone();
+  QDir().mkpath(app.documents.path() + "/tarnwick/data");
+  QFile lima(app.documents.path() + "/tarnwick/data/lima.dat");
+  ASSERT_TRUE(lima.open(QIODevice::WriteOnly));
+  lima.write("year=1990&month=7&day=9&hour=12&minute=0&zone=-5&daylight=0&lat=-12&long=-77"
+             "&city=Sydney");
+  lima.close();
+  main.onFile(0, "lima");
+  places().answerSearch(1, sydney);
+  places().answerZone(places().zones.size() - 1, {.zone = "36000", .daylight = "3600"});
+  EXPECT_EQ(coordinates(), (std::vector<QString>{"-12", "-77"}));
+  EXPECT_EQ(offsets(), (std::vector<QString>{"-5", "0"}));
+
+  // The start screen shown meanwhile: the answer neither fills the form nor shows the tab bar.
+  search("Sydney");
+  main.onBackToMain();
+  places().answerSearch(2, sydney);
+  EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{main.wndMain});
+  EXPECT_FALSE(main.topButtons->isVisible());
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+  EXPECT_EQ(coordinates(), (std::vector<QString>{"-12", "-77"}));
+}
+
+TEST_F(PlaceGlue, ASearchWithNoAnswerInTimeStopsTheBusyMarkAndSaysSo) {
+  const QString hint = form().txtPlaceHint->text();
+  search("Sydney");
+  places().timeOutSearch(0);
+  EXPECT_FALSE(busy());
+  EXPECT_TRUE(form().txtPlaceHint->text().startsWith("The place service did not answer."));
+  app.screenshot("place_no_answer");
+  // The next search brings the usual hint back.
+  search("Sydney");
+  EXPECT_EQ(form().txtPlaceHint->text(), hint);
+  places().answerSearch(1, std::nullopt);
+  EXPECT_EQ(form().txtPlaceHint->text(), hint);
 }
 
 TEST_F(PlaceGlue, AnOffsetThatIsNoNumberKeepsTheFieldsText) {

@@ -91,7 +91,22 @@ void FakeHttpPeer::serve(QTcpSocket* socket, const QByteArray& target) {
                       "\r\nContent-Type: application/json; charset=UTF-8\r\nConnection: close\r\n";
     if (answer.sendLength)
       head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    socket->write(head + "\r\n");
+    socket->write(head + answer.headers + "\r\n");
+    if (answer.trickleMs > 0) {
+      auto* trickle = new QTimer(socket);
+      auto sent = std::make_shared<qsizetype>(0);
+      QObject::connect(trickle, &QTimer::timeout, socket, [this, socket, trickle, sent, answer] {
+        if (*sent < answer.body.size()) {
+          socket->write(answer.body.mid((*sent)++, 1));
+          return;
+        }
+        trickle->stop();
+        ++served_;
+        socket->disconnectFromHost();
+      });
+      trickle->start(answer.trickleMs);
+      return;
+    }
     if (answer.closeMidBody) {
       socket->write(answer.body.left(answer.body.size() / 2));
       socket->flush();

@@ -25,6 +25,8 @@ class FakeHttpPeer : public QTcpServer {
     int delayMs = 0;
     bool closeMidBody = false;  // sends the headers and half the body, then drops the connection
     bool sendLength = true;     // without Content-Length the body ends where the connection does
+    QByteArray headers;         // more header lines, each ending in "\r\n" ("Location: ...")
+    int trickleMs = 0;          // when set, the body goes one byte at a time at this interval
   };
 
   explicit FakeHttpPeer(Security security = Security::Plain);

@@ -17,7 +17,7 @@ class ScriptedBackend final : public services::PlaceBackend {
   struct Search {
     std::string place;
     std::function<void(services::Position)> found;
-    std::function<void()> settled;
+    std::function<void(services::SearchEnd)> settled;
   };
   struct Zone {
     double longitude, latitude;
@@ -26,7 +26,7 @@ class ScriptedBackend final : public services::PlaceBackend {
   };
 
   void search(const std::string& place, std::function<void(services::Position)> found,
-              std::function<void()> settled) override {
+              std::function<void(services::SearchEnd)> settled) override {
     searches.push_back({place, std::move(found), std::move(settled)});
   }
   void zone(double longitude, double latitude, int month, int day, int year, int hour, int minute,
@@ -37,8 +37,10 @@ class ScriptedBackend final : public services::PlaceBackend {
   // Ends search i: with the position, or without one when none is given.
   void answerSearch(std::size_t i, std::optional<services::Position> position) {
     if (position) searches.at(i).found(*position);
-    searches.at(i).settled();
+    searches.at(i).settled(services::SearchEnd::Ended);
   }
+  // Ends search i as a service that gave no complete answer in time.
+  void timeOutSearch(std::size_t i) { searches.at(i).settled(services::SearchEnd::TimedOut); }
   void answerZone(std::size_t i, const services::ZoneRecord& record) { zones.at(i).done(record); }
 
   std::vector<Search> searches;
