@@ -185,6 +185,7 @@ void Main::stretch() {
   if (!setUp_ || !shown) return;
   if (wndChart->isVisible()) DrawChart();
   if (wndAspects->isVisible()) DrawAspects();
+  if (wndView->isVisible()) ShowTextPlanets();  // its rows share the new height
 }
 
 void Main::addEvents() {

@@ -310,4 +310,27 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
   EXPECT_NE(pluto, -1);
 }
 
+// The signs view's rows share the screen's height, the points' rows with them, and are laid
+// out again when the display turns while the view is on show.
+TEST(ChartSettings, TheSignsViewsRowsShareTheScreensHeight) {
+  ChartApp app(settingsFor({}, true));
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kNewYork);
+  app.open(main.topButtons->btnSigns);
+  auto bottomOfLilith = [&main] {
+    const BodyRow* lilith = main.wndView->points[kLilith];
+    return lilith->mapToItem(main.wndView, QPointF(0, lilith->size().height())).y();
+  };
+  const double shortRows = main.wndView->p_[0]->size().height();
+  EXPECT_LE(bottomOfLilith(), 800);
+  EXPECT_LT(shortRows, 58);
+  app.stage.setDisplaySize(QSize(1080, 2340));
+  ASSERT_NE(main.wndView->points[kLilith], nullptr);
+  EXPECT_GT(main.wndView->p_[0]->size().height(), shortRows);
+  EXPECT_GE(main.wndView->p_[0]->size().height(), 44);
+  EXPECT_LE(bottomOfLilith(), main.wndView->size().height());
+  EXPECT_EQ(main.wndView->points[kLilith]->planet->txt->text(), QStringLiteral("Lilith"))
+      << "filled again";
+}
+
 }  // namespace
