@@ -81,6 +81,15 @@ TEST(ChartSettings, EveryChartScreenFollowsTheHouseSystemAndTheZodiac) {
     app.open(main.topButtons->btnSigns);
     EXPECT_EQ(main.wndView->risingSign->txtSign->text(), signName(want.angles.ascendant));
     EXPECT_EQ(main.wndView->mcRow->sign->txtSign->text(), signName(want.angles.midheaven));
+    for (platform::Element* box : {static_cast<platform::Element*>(main.wndView->mcRow->planet),
+                                   static_cast<platform::Element*>(main.wndView->mcRow->sign)}) {
+      app.pointer.press(*box);
+      app.pointer.release(*box);
+      const int mcSign = int(want.angles.midheaven / 30);
+      EXPECT_TRUE(app.info().startsWith(QStringLiteral("Midheaven in ") + signName(want.angles.midheaven)));
+      EXPECT_TRUE(app.info().contains(qs(Personality::dataPS[0][std::size_t(mcSign)])));
+      app.closeInfo();
+    }
     for (int b = 0; b < Chart_2014::kBodies; ++b) {
       const BodyRow& row = *main.wndView->p_[std::size_t(b)];
       EXPECT_EQ(row.sign->txtSign->text(), signName(want.tables.pozPl[std::size_t(b)])) << b;
