@@ -197,6 +197,7 @@ void Main::addEvents() {
   topButtons->btnChart->onTap([this](QPointF) { onChart(); });
   topButtons->btnAspects->onTap([this](QPointF) { onAspects(); });
   topButtons->btnMore->onTap([this](QPointF) { onMore(); });
+  wireShareButtons();
   wndNew->btnBack->onTap([this](QPointF) { onBack(); });
   wndNew->btnBirthDate->onTap([this](QPointF) { onBirthDate(); });
   wndNew->btnBirthTime->onTap([this](QPointF) { onBirthTime(); });
