@@ -180,7 +180,9 @@ void Main::stretch() {
   chartWheel->layOut();
   aspectGrid->layOut();
   // A chart on show is drawn again at once to the new size; the others are at their next entry.
-  if (!setUp_) return;
+  // Before any chart is computed (the set-up stretches the screens while they all still show)
+  // there is nothing to draw again, and a drawing then would outlive the set-up's empty slots.
+  if (!setUp_ || !shown) return;
   if (wndChart->isVisible()) DrawChart();
   if (wndAspects->isVisible()) DrawAspects();
 }
