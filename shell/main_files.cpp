@@ -72,10 +72,14 @@ void Main::on_Load() {
   dialog->show();
   std::vector<std::string> names = chartNames();
   dialog->txtEmpty->setVisible(names.empty());
-  SelListBox::open(
+  // The chart the form holds, while unchanged since it was loaded or saved, is marked.
+  const std::string current = formValues() == namedValues_ ? chartName_ : std::string();
+  const auto row = pick::currentRow("chart file", {.files = names}, {.name = current});
+  SelListBox& list = SelListBox::open(
       *dialog->selList, "chart file",
       [this](int position, const std::string& name) { onFile(position, name); }, 0, 0, 0,
       std::move(names), dialog->MASK);
+  if (row) list.markRow(*row);
 }
 
 void Main::onFile(int, const std::string& name) {

@@ -51,8 +51,8 @@ std::vector<Item> items(std::string_view kind, const ListArgs& args);
 // What the form holds now, as its fields read; absent where a field does not read as a number.
 // hour is on the 24-hour clock; name is the save dialog's name field.
 struct Current {
-  std::optional<int> month, day, year, hour, minute;  // month 1..12
-  std::string name;
+  std::optional<int> month{}, day{}, year{}, hour{}, minute{};  // month 1..12
+  std::string name{};
 };
 
 // The row of items(kind, args) that shows the current value: the month, day, decade, year,

@@ -125,6 +125,31 @@ TEST_F(ChartFiles, SavedFieldsComeBackUnchanged) {
   app.screenshot("save_dialog_with_names");
 }
 
+TEST_F(ChartFiles, BothListsMarkTheChartTheFormHolds) {
+  const auto marked = [](FileDialog& dialog) {
+    std::vector<QString> out;
+    for (SelItem* item : dialog.selList->list()->items())
+      if (item->isMarked()) out.push_back(item->txt->text());
+    return out;
+  };
+  saveAs("Anna");
+  saveAs("Bo");
+  load("Anna");
+  pointer.tap(*form().btnLoad);
+  EXPECT_EQ(marked(loadDialog()), std::vector<QString>{"Anna"});
+  pointer.tap(*loadDialog().btnCancel);
+  // The save list marks the name in its field, and the mark follows a tap on another.
+  pointer.tap(*form().btnSave);
+  EXPECT_EQ(marked(saveDialog()), std::vector<QString>{"Bo"});
+  pointer.tap(*itemOf(saveDialog(), "Anna"));
+  EXPECT_EQ(marked(saveDialog()), std::vector<QString>{"Anna"});
+  pointer.tap(*saveDialog().btnCancel);
+  // A form changed since is no longer that chart.
+  form().txtYear->setText("1901");
+  pointer.tap(*form().btnLoad);
+  EXPECT_TRUE(marked(loadDialog()).empty());
+}
+
 TEST_F(ChartFiles, APlaceWithAmpersandOrEqualsComesBackCut) {
   const std::pair<QString, QString> cases[] = {{"Dubrovnik & Cavtat", "Dubrovnik "},
                                                {"x=y=Split", "Split"}};
