@@ -29,7 +29,8 @@ platform::TextField* text(QGraphicsItem* parent, const QString& s, QColor colour
 }  // namespace
 
 platform::Element* addAspectKey(QGraphicsItem* parent, QRectF card, const GlyphFactory& glyphs,
-                                const std::array<AspectKind, 5>& table) {
+                                const std::array<AspectKind, 5>& table,
+                                const ChartPresses& presses) {
   auto* key = new platform::Element(card.size(), parent);
   key->setPos(card.topLeft());
   key->setFill(kCard, 14, kRim, 1.5);
@@ -37,6 +38,15 @@ platform::Element* addAspectKey(QGraphicsItem* parent, QRectF card, const GlyphF
   const double column = card.width() / double(table.size());
   for (std::size_t type = 0; type < table.size(); ++type) {
     const double left = column * double(type);
+    // The whole column takes the press: a touch target of the card's height, not the glyph's.
+    auto* target = new platform::Element(QSizeF(column, card.height()), key);
+    target->setPos(left, 0);
+    target->setTakesHits(true);
+    target->setZValue(1);  // over the symbol and the name
+    target->aspect = int(type);
+    target->onPress([&presses, type](QPointF) {
+      if (presses.onAspectKindClick) presses.onAspectKindClick(int(type));
+    });
     platform::ImageElement* glyph = glyphs.createSignOrPlanet(-1, -1, int(type));
     glyph->setParentItem(key);
     glyph->setSize(QSizeF(kGlyph, kGlyph));

@@ -9,8 +9,11 @@
 
 #include "platform/element.h"
 #include "presentation/aspects.h"
+#include "presentation/chart_presses.h"
 #include "presentation/glyph_factory.h"
 
-// card: where the key stands in parent's units; the hint goes just under it.
+// card: where the key stands in parent's units; the hint goes just under it. A press on an
+// aspect's column (its symbol and name, the card's full height) calls presses.onAspectKindClick.
 platform::Element* addAspectKey(QGraphicsItem* parent, QRectF card, const GlyphFactory& glyphs,
-                                const std::array<AspectKind, 5>& table);
+                                const std::array<AspectKind, 5>& table,
+                                const ChartPresses& presses);

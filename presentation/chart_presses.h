@@ -13,4 +13,5 @@ struct ChartPresses {
   std::function<void(int pNum1, int aspect, int pNum2)> onAspectClick;  // an aspect symbol
   std::function<void(int point, std::optional<int> sNum, std::optional<int> hNum)>
       onPointClick;                           // a lunar point's glyph
+  std::function<void(int aspect)> onAspectKindClick;  // a column of the aspect key: type 0..4
 };

@@ -161,6 +161,14 @@ std::string midheavenText(std::optional<int> sign) {
               Personality::dataPS[0][at(*sign)], kReadingEnd);
 }
 
+std::string aspectTypeText(int aspect) {
+  assert(0 <= aspect && aspect < static_cast<int>(aspects.size()));
+  std::string name(aspects[at(aspect)].name);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
+  return join(kHeading, name, kHeadingEnd, kReading, Personality::dataAspectType[at(aspect)],
+              kReadingEnd);
+}
+
 std::string creatingAllText() {
   return join(kHeading, "Creating all the info:", kHeadingEnd, kReading,
               "This may take a few seconds, please wait", kReadingEnd);

@@ -53,6 +53,9 @@ std::string pointText(int point, std::optional<int> sign, std::optional<int> hou
 // The midheaven in its sign, read as the sign is (signText); without a sign the heading alone.
 std::string midheavenText(std::optional<int> sign);
 
+// REQUIRES: 0 <= aspect && aspect < 5. What the kind of aspect means: "Trine" and its reading.
+std::string aspectTypeText(int aspect);
+
 // The notice shown while the full reading is built.
 std::string creatingAllText();
 

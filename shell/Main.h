@@ -139,6 +139,7 @@ class Main {
   void onRisingClick(std::optional<int> sNum);
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
+  void onAspectKindClick(int aspect);  // a column of the aspect key: what the aspect means
   // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
   void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
   void onMidheavenClick(std::optional<int> sNum);
@@ -238,7 +239,7 @@ class Main {
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
   ReadingPanel* wndAll;
-  TextPanel* wndInfo;
+  PopupPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
   SettingsPanel* wndSettings = nullptr;  // from the set-up on

@@ -22,6 +22,7 @@ void Main::buildChartViews() {
   presses_.onAspectClick = [this](int pNum1, int aspect, int pNum2) {
     onAspectClick(pNum1, aspect, pNum2);
   };
+  presses_.onAspectKindClick = [this](int aspect) { onAspectKindClick(aspect); };
   presses_.onPointClick = [this](int point, std::optional<int> sNum, std::optional<int> hNum) {
     onPointClick(point, sNum, hNum);
   };
@@ -35,8 +36,8 @@ void Main::setUpChartScreens() {
   aspectGrid->emptySlots();
   planetCol = kPlanetColours;
   // The key is drawn from the aspect table, which the set-up has filled by now.
-  addAspectKey(wndChart->back, kAspectKey, glyphs_, aspects);
-  addAspectKey(wndAspects->back, kAspectKey, glyphs_, aspects);
+  addAspectKey(wndChart->back, kAspectKey, glyphs_, aspects, presses_);
+  addAspectKey(wndAspects->back, kAspectKey, glyphs_, aspects, presses_);
 }
 
 ChartTables Main::shownTables() const {

@@ -25,6 +25,7 @@ void Main::showInfo(const std::string& markup) {
   // scrolled to, a shorter text would show only the empty space past its end.
   wndInfo->momentum().stop();
   wndInfo->txt->setY(0);
+  wndInfo->fitToText();
   armInfoDismissal();
 }
 
@@ -51,6 +52,8 @@ void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> h
 }
 
 void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }
+
+void Main::onAspectKindClick(int aspect) { showInfo(readings::aspectTypeText(aspect)); }
 
 void Main::onClearInfoDown(QPointF scenePos) {
   if (!infoArmed_) return;

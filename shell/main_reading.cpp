@@ -35,6 +35,6 @@ void Main::DrawAll() {
       (*points)[p] = {shown->points[p].longitude, shown->points[p].house};
     }
   }
-  wndAll->txt->txt->setMarkup(readings::fullReading(
+  wndAll->setMarkupKeepingPlace(readings::fullReading(
       chart.ascendant(), chart.pozPl, chart.plInCasa, castingLine().toStdString(), points));
 }

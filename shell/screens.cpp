@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 
 #include <cmath>
 #include <numbers>
@@ -414,20 +415,48 @@ ReadingPanel::ReadingPanel()
 
 void ReadingPanel::fitUnderHead() { setMaskTop(head->y() + head->bottom() + 4); }
 
-TextPanel* makePopupPanel() {
-  auto* panel = new TextPanel(kScreen, {40, 112, 400, 610}, TextPanel::Kind::Popup);
-  platform::Element* dim = scrim(panel);
-  platform::Element* box = card(panel, {20, 92, 440, 680});
-  platform::TextField* hint =
-      ui::textAcross(panel, QStringLiteral("Tap to close \u00B7 drag to read on"), 20, 738, 440,
-                     look::kCaption, look::muted);
+namespace {
+
+// The pop-up's card in the room under the tab bar, and the text's margins inside it.
+constexpr double kPopupRoomTop = 92;
+constexpr double kPopupCardWidth = 440;
+constexpr double kPopupCardHeight = 680;  // the tallest card on the 800-unit surface
+constexpr double kPopupInset = 20;        // from the card's edge to the text
+constexpr double kPopupBelowText = 50;    // under the text: the hint's line
+constexpr double kPopupShortest = 40;     // the least text height a card keeps room for
+
+}  // namespace
+
+PopupPanel::PopupPanel()
+    : TextPanel(kScreen,
+                {kPopupInset * 2, kPopupRoomTop + kPopupInset, kPopupCardWidth - 2 * kPopupInset,
+                 kPopupCardHeight - kPopupInset - kPopupBelowText},
+                TextPanel::Kind::Popup),
+      surfaceHeight_(kDesignHeight) {
+  dim_ = scrim(this);
+  card_ = card(this, {kPopupInset, kPopupRoomTop, kPopupCardWidth, kPopupCardHeight});
+  hint = ui::textAcross(this, {}, kPopupInset, 0, kPopupCardWidth, look::kCaption, look::muted);
+  fitToText();
   // A taller surface gives the reading more lines; the card keeps its margins.
-  panel->setLayOut([panel, dim, box, hint](double height) {
-    const double more = height - kDesignHeight;
-    dim->setSize(QSizeF(kDesignWidth, height));
-    box->setSize(QSizeF(440, 680 + more));
-    panel->MASK->setSize(QSizeF(400, 610 + more));
-    hint->setY(738 + more);
+  setLayOut([this](double height) {
+    surfaceHeight_ = height;
+    dim_->setSize(QSizeF(kDesignWidth, height));
+    fitToText();
   });
-  return panel;
+}
+
+void PopupPanel::fitToText() {
+  const double tallest = kPopupCardHeight + surfaceHeight_ - kDesignHeight;
+  const double room = tallest - kPopupInset - kPopupBelowText;
+  // No text yet (a text set straight into the field is fitted by the next call): the full card.
+  const bool fits = !txt->txt->document()->isEmpty() && blockHeight() <= room;
+  const double textHeight = fits ? std::max(blockHeight(), kPopupShortest) : room;
+  const double cardHeight = textHeight + kPopupInset + kPopupBelowText;
+  const double top = kPopupRoomTop + (tallest - cardHeight) / 2;
+  card_->setPos(kPopupInset, top);
+  card_->setSize(QSizeF(kPopupCardWidth, cardHeight));
+  setMask({kPopupInset * 2, top + kPopupInset, kPopupCardWidth - 2 * kPopupInset, textHeight});
+  hint->setText(fits ? QStringLiteral("Tap to close")
+                     : QStringLiteral("Tap to close \u00B7 drag to read on"));
+  hint->setY(top + cardHeight - 34);
 }

@@ -197,4 +197,17 @@ class ReadingPanel : public TextPanel {
   ChartHead* head;
 };
 
-TextPanel* makePopupPanel();  // wndInfo
+// wndInfo: the pop-up, a card that fits its text. A short reading gives a short card in the
+// middle of the room; a longer one fills the room, and only then does the hint say to drag.
+class PopupPanel : public TextPanel {
+ public:
+  PopupPanel();
+  // The card, the mask and the hint after the text's height; the text keeps its place.
+  void fitToText();
+  platform::TextField* hint;
+
+ private:
+  platform::Element* dim_;
+  platform::Element* card_;
+  double surfaceHeight_;
+};

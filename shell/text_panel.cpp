@@ -1,5 +1,7 @@
 #include "shell/text_panel.h"
 
+#include <algorithm>
+
 #include "shell/look.h"
 #include "shell/scroll_limits.h"
 
@@ -61,6 +63,20 @@ void TextPanel::setMaskTop(double top) {
   MASK->setPos(MASK->x(), top);
   MASK->setSize(QSizeF(MASK->size().width(), bottom - top));
   keepInLimits(blockTop());
+}
+
+void TextPanel::setMask(QRectF rect) {
+  MASK->setPos(rect.topLeft());
+  MASK->setSize(rect.size());
+  keepInLimits(blockTop());
+}
+
+void TextPanel::setMarkupKeepingPlace(std::string_view markup) {
+  const double scrolled = MASK->y() - blockTop();
+  momentum_.stop();
+  txt->txt->setMarkup(markup);
+  const double furthest = std::max(0.0, blockHeight() - MASK->size().height());
+  if (scrolled > furthest) txt->setY(0);
 }
 
 void TextPanel::setGrowing() { txt->txt->setGrowing(MASK->size().width()); }

@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <string_view>
+
 #include <functional>
 
 #include "platform/drag.h"
@@ -43,6 +45,12 @@ class TextPanel : public platform::Element {
   // Moves the mask's top edge, its bottom edge staying; the text keeps its place in the mask and
   // is brought back within the limits.
   void setMaskTop(double top);
+  // Moves and sizes the mask; the text keeps its place in it and is brought within the limits.
+  void setMask(QRectF rect);
+  // A new text in the display markup. The text keeps its scroll position while that position
+  // lies within the new text (its end no higher than the mask's bottom); otherwise it opens at
+  // its top, so a shorter text never opens on the empty room past its end.
+  void setMarkupKeepingPlace(std::string_view markup);
 
   // A new surface height: the panel takes it and its maker's rule moves its parts (the mask
   // among them); the block's limits apply from the next move on.

@@ -51,6 +51,9 @@ constexpr int CellOf(const BodyHouseEntry& e) {
              ? e.body * kHouses + e.house - 1
              : -1;
 }
+constexpr int CellOf(const AspectTypeEntry& e) {
+  return InRange(e.type, 0, kAspectTypes) ? e.type : -1;
+}
 constexpr int CellOf(const AspectEntry& e) {
   return InRange(e.lower, 0, kBodies) && InRange(e.higher, 0, kBodies) && e.lower < e.higher &&
                  InRange(e.type, 0, kAspectTypes)
@@ -105,6 +108,9 @@ constexpr auto kLilithSign = Entries<SignEntry, 2 * kSigns>({
 constexpr auto kLilithHouse = Entries<HouseEntry, 2 * kHouses>({
 #include "texts/data/dataLilithHouse.inc"
 });
+constexpr auto kAspectType = Entries<AspectTypeEntry, 2 * kAspectTypes>({
+#include "texts/data/dataAspectType.inc"
+});
 constexpr auto kAsp = Entries<AspectEntry, 2 * kBodies * kAspectTypes * kBodies>({
 #include "texts/data/dataAsp.inc"
 });
@@ -127,6 +133,8 @@ static_assert(FirstBadEntry<kSigns>(kLilithSign) == -1,
               "dataLilithSign.inc: sign out of range or repeated");
 static_assert(FirstBadEntry<kHouses>(kLilithHouse) == -1,
               "dataLilithHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kAspectTypes>(kAspectType) == -1,
+              "dataAspectType.inc: aspect type out of range or repeated");
 static_assert(FirstBadEntry<kBodies * kAspectTypes * kBodies>(kAsp) == -1,
               "dataAsp.inc: lower body not first, index out of range or cell repeated");
 
@@ -150,6 +158,7 @@ std::array<std::string, Personality::kSigns> Personality::dataNodeSign;
 std::array<std::string, Personality::kHouses> Personality::dataNodeHouse;
 std::array<std::string, Personality::kSigns> Personality::dataLilithSign;
 std::array<std::string, Personality::kHouses> Personality::dataLilithHouse;
+std::array<std::string, Personality::kAspectTypes> Personality::dataAspectType;
 
 void Personality::Init() {
   // Reset first, so that a second run rebuilds the same tables rather than layering on them.
@@ -165,6 +174,7 @@ void Personality::Init() {
   dataNodeHouse.fill({});
   dataLilithSign.fill({});
   dataLilithHouse.fill({});
+  dataAspectType.fill({});
 
   for (const SignEntry& e : kR) dataR[e.sign] = e.text;
   for (const BodyEntry& e : kPlanet) dataPlanet[e.body] = e.text;
@@ -177,4 +187,5 @@ void Personality::Init() {
   for (const HouseEntry& e : kNodeHouse) dataNodeHouse[e.house - 1] = e.text;
   for (const SignEntry& e : kLilithSign) dataLilithSign[e.sign] = e.text;
   for (const HouseEntry& e : kLilithHouse) dataLilithHouse[e.house - 1] = e.text;
+  for (const AspectTypeEntry& e : kAspectType) dataAspectType[e.type] = e.text;
 }

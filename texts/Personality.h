@@ -1,4 +1,4 @@
-// Personality: every reading text of the app, in eleven tables indexed by sign, body, house and
+// Personality: every reading text of the app, in twelve tables indexed by sign, body, house and
 // aspect. The texts are data compiled into the program (texts/data/); Init copies them into the
 // tables once at start-up, and from then on the tables are read-only.
 //
@@ -8,7 +8,8 @@
 // exist: an absent cell is an empty optional, and nine existing cells hold the empty text.
 // Either way the aspect has no reading.
 // dataNodeSign/dataNodeHouse read the North Node, dataLilithSign/dataLilithHouse the mean lunar
-// apogee; they are indexed by sign and by house - 1 like dataR and dataHouse.
+// apogee; they are indexed by sign and by house - 1 like dataR and dataHouse. dataAspectType
+// says what each kind of aspect means, by aspect type.
 #pragma once
 
 #include <array>
@@ -40,4 +41,5 @@ class Personality {
   static std::array<std::string, kHouses> dataNodeHouse;
   static std::array<std::string, kSigns> dataLilithSign;
   static std::array<std::string, kHouses> dataLilithHouse;
+  static std::array<std::string, kAspectTypes> dataAspectType;
 };

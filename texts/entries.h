@@ -25,5 +25,6 @@ struct HouseEntry { int house; std::string_view text; };  // house 1..12
 struct BodySignEntry { Body body; Sign sign; std::string_view text; };
 struct BodyHouseEntry { Body body; int house; std::string_view text; };  // house 1..12
 struct AspectEntry { Body lower; AspectType type; Body higher; std::string_view text; };
+struct AspectTypeEntry { AspectType type; std::string_view text; };
 
 }  // namespace texts

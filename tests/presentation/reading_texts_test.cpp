@@ -77,6 +77,9 @@ TEST_F(ReadingTexts, PopupsCharacterForCharacter) {
       {"an empty reading cell: the heading, then nothing", readings::aspectText(0, 0, 2),
        "<font size='36' align='center'><strong>Sun trine Mercury</font><br/><br/>"
        "<font size='18'></font>"},
+      {"the aspect key's square", readings::aspectTypeText(2),
+       "<font size='36' align='center'><strong>Square</font><br/><br/><font size='18'>" +
+           P::dataAspectType[2] + "</font>"},
       {"an absent cell: the heading alone", readings::aspectText(5, 2, 1),
        "<font size='36' align='center'><strong>Jupiter square Moon</font><br/><br/>"},
       {"the reading's notice", readings::creatingAllText(),

@@ -194,7 +194,7 @@ class RandomUse {
     if (m.wndSettings->isVisible()) {
       EXPECT_TRUE(m.wndMain->isVisible()) << "the settings panel over another screen than the start";
     }
-    for (TextPanel* panel : {static_cast<TextPanel*>(m.wndAll), m.wndInfo})
+    for (TextPanel* panel : {static_cast<TextPanel*>(m.wndAll), static_cast<TextPanel*>(m.wndInfo)})
       EXPECT_DOUBLE_EQ(panel->txt->x(), panel->LOCKX) << "a text stays in its column";
 
     // The form's date and time fields read as the chains (and files saved from them) wrote them.

@@ -328,4 +328,47 @@ TEST_F(Readings, ReadingIsRebuiltForTheFormOfTheMoment) {
   app.screenshot("reading_polar");
 }
 
+TEST_F(Readings, APopupFitsItsTextAndSaysToDragOnlyWhenItReadsOn) {
+  enter(kOrdinary);
+  openSignsView();
+  PopupPanel& popup = *main.wndInfo;
+  const double room = popup.MASK->size().height();
+
+  pointer.tap(*row(3).planet);  // Venus: one phrase
+  ASSERT_TRUE(infoShown());
+  EXPECT_EQ(popup.hint->text(), "Tap to close");
+  EXPECT_DOUBLE_EQ(popup.MASK->size().height(), popup.blockHeight());
+  EXPECT_LT(popup.MASK->size().height(), room / 3);
+  app.screenshot("popup_short");
+  pointer.tap(popup);
+
+  pointer.tap(*row(0).sign);  // the Sun in its sign and house: longer than the card
+  ASSERT_GT(popup.blockHeight(), room);
+  EXPECT_EQ(popup.hint->text(), QString::fromUtf8("Tap to close · drag to read on"));
+  EXPECT_DOUBLE_EQ(popup.MASK->size().height(), room);
+  pointer.tap(popup);
+}
+
+TEST_F(Readings, EachSymbolOfTheAspectKeyOpensWhatThatAspectMeans) {
+  enter(kOrdinary);
+  pointer.tap(*main.wndMain->btnView);
+  const char* names[] = {"Trine", "Opposite", "Square", "Sextile", "Conjunct"};
+  for (ChartScreen* screen : {main.wndChart, main.wndAspects}) {
+    pointer.tap(screen == main.wndChart ? *main.topButtons->btnChart : *main.topButtons->btnAspects);
+    for (int type = 0; type < 5; ++type) {
+      SCOPED_TRACE(names[type]);
+      // The key's columns across the card, pressed beside the symbol, under its name.
+      const QPointF at(24 + 432.0 / 5 * (type + 0.5) + 30, 196);
+      pointer.press(*screen, at);
+      ASSERT_TRUE(infoShown());
+      EXPECT_TRUE(info().startsWith(QString(names[type]) + "\n"));
+      EXPECT_TRUE(info().endsWith(qs(Personality::dataAspectType[std::size_t(type)])));
+      pointer.release(*screen, at);
+      if (type == 2 && screen == main.wndChart) app.screenshot("popup_aspect_key");
+      pointer.tap(*main.wndInfo);
+      ASSERT_FALSE(infoShown());
+    }
+  }
+}
+
 }  // namespace

@@ -128,6 +128,36 @@ TEST_F(TextPanels, TheScrollPositionOutlivesLeavingAndANewShorterText) {
   EXPECT_DOUBLE_EQ(reading().blockTop(), maskBottom(reading()) - height);
 }
 
+TEST_F(TextPanels, ANewTextKeepsTheScrollPositionOnlyWhileItLiesWithinIt) {
+  const std::string paragraph = "<font size='18'>" + std::string(400, 'w') + " words.</font><br/>";
+  std::string longMarkup, shorter;
+  for (int i = 0; i < 40; ++i) longMarkup += paragraph;
+  for (int i = 0; i < 12; ++i) shorter += paragraph;
+  reading().setMarkupKeepingPlace(longMarkup);
+  reading().txt->setY(-1200);
+  const double scrolled = reading().blockTop();
+
+  reading().setMarkupKeepingPlace(shorter);  // still long enough to be read there
+  ASSERT_GT(reading().blockHeight() - reading().MASK->size().height(), 1200);
+  EXPECT_DOUBLE_EQ(reading().blockTop(), scrolled);
+
+  reading().txt->setY(-(reading().blockHeight() - reading().MASK->size().height()));
+  reading().setMarkupKeepingPlace(paragraph);  // its end would stand above the mask's bottom
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
+}
+
+// The mend: a long reading scrolled far down, then a chart with a shorter one opened blank.
+TEST_F(TextPanels, AShorterReadingAfterALongOneScrolledDownOpensAtItsTop) {
+  ASSERT_GT(reading().blockHeight(), 3 * reading().MASK->size().height());
+  reading().txt->setY(-(reading().blockHeight() - reading().MASK->size().height()));
+  pointer.tap(*main.topButtons->btnEdit);
+  main.wndNew->txtLat->setText("95");  // no houses: a reading of the rising sign and the signs
+  pointer.tap(*main.topButtons->btnMore);
+  ASSERT_TRUE(main.wndAll->isVisible());
+  EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
+  app.screenshot("reading_shorter_opens_at_top");
+}
+
 TEST_F(TextPanels, ThePopupsDragGoesOnAboveItsMask) {
   TextPanel& popup = *main.wndInfo;
   popup.show();

@@ -21,6 +21,7 @@ TEST(PersonalityBeforeInit, RisingTextIsReadyWhileEveryOtherTableIsEmpty) {
                             &Personality::dataLilithSign, &Personality::dataLilithHouse}) {
     for (const auto& text : *table) EXPECT_TRUE(text.empty());
   }
+  for (const auto& text : Personality::dataAspectType) EXPECT_TRUE(text.empty());
   for (const auto& byType : Personality::dataAsp) {
     for (const auto& column : byType) {
       for (const auto& cell : column) EXPECT_FALSE(cell.has_value());

@@ -83,6 +83,7 @@ TEST_F(FormTest, LengthsAndSentenceCountsStayInEachTablesBounds) {
       {"dataAsp", 29, 178, 100, 1, 4},
       {"dataNodeSign", 330, 480, 390, 3, 6},  {"dataNodeHouse", 230, 340, 280, 3, 6},
       {"dataLilithSign", 330, 480, 390, 3, 6}, {"dataLilithHouse", 230, 340, 280, 3, 6},
+      {"dataAspectType", 300, 420, 340, 3, 4},
   };
   for (const Bounds& b : kBounds) {
     SCOPED_TRACE(std::string(b.table));

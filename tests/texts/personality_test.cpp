@@ -57,7 +57,7 @@ std::string AspectName(int lower, int type, int higher) {
 TEST_F(PersonalityTest, EveryCellOutsideTheAspectTableHoldsAText) {
   for (std::string_view table :
        {"dataRising", "dataR", "dataPlanet", "dataHouse", "dataPS", "dataPH", "dataNodeSign",
-        "dataNodeHouse", "dataLilithSign", "dataLilithHouse"}) {
+        "dataNodeHouse", "dataLilithSign", "dataLilithHouse", "dataAspectType"}) {
     std::vector<std::string> empty;
     std::size_t cells = 0;
     for (const auto& cell : textstats::AllCells()) {
@@ -172,6 +172,7 @@ TEST_F(PersonalityTest, InitAgainResetsEveryTableToTheSameContent) {
   Personality::dataAsp[B][square][H] = "filled.";
   Personality::dataNodeSign[Leo] = "changed.";
   Personality::dataLilithHouse[0].clear();
+  Personality::dataAspectType[square] = "changed.";
 
   Personality::Init();
 

@@ -94,7 +94,7 @@ TEST(TextStats, AllCellsNamesEveryExistingCellOnce) {
     where.emplace(c.name, c.text.data());
     ++(c.table == "dataAsp" ? aspects : others);
   }
-  EXPECT_EQ(others, 1u + 12 + 10 + 12 + 120 + 120 + 4 * 12);
+  EXPECT_EQ(others, 1u + 12 + 10 + 12 + 120 + 120 + 4 * 12 + 5);
   EXPECT_EQ(aspects, static_cast<std::size_t>(aspectCells));
   EXPECT_EQ(where.size(), others + aspects) << "a name is used twice";
 
@@ -110,6 +110,7 @@ TEST(TextStats, AllCellsNamesEveryExistingCellOnce) {
       {"dataNodeHouse[house 12]", &Personality::dataNodeHouse[11]},
       {"dataLilithSign[Pisces]", &Personality::dataLilithSign[Pisces]},
       {"dataLilithHouse[house 1]", &Personality::dataLilithHouse[0]},
+      {"dataAspectType[sextile]", &Personality::dataAspectType[3]},
   };
   for (const auto& [name, text] : kCases) {
     ASSERT_TRUE(where.contains(name)) << name;

@@ -63,6 +63,9 @@ std::vector<Cell> AllCells() {
   for (int h = 0; h < Personality::kHouses; ++h) {
     add("dataLilithHouse", named("dataLilithHouse", {house(h)}), Personality::dataLilithHouse[h]);
   }
+  for (int t = 0; t < Personality::kAspectTypes; ++t) {
+    add("dataAspectType", named("dataAspectType", {kAspectNames[t]}), Personality::dataAspectType[t]);
+  }
   return cells;
 }
 

@@ -20,9 +20,10 @@ inline constexpr std::array<std::string_view, 5> kAspectNames = {
     "trine", "opposite", "square", "sextile", "conjunct"};
 
 // In the order AllCells lists them.
-inline constexpr std::array<std::string_view, 11> kTables = {
-    "dataRising", "dataR",        "dataPlanet",    "dataHouse",      "dataPS",         "dataPH",
-    "dataAsp",    "dataNodeSign", "dataNodeHouse", "dataLilithSign", "dataLilithHouse"};
+inline constexpr std::array<std::string_view, 12> kTables = {
+    "dataRising", "dataR",        "dataPlanet",    "dataHouse",      "dataPS",          "dataPH",
+    "dataAsp",    "dataNodeSign", "dataNodeHouse", "dataLilithSign", "dataLilithHouse",
+    "dataAspectType"};
 
 struct Cell {
   std::string_view table;  // one of kTables
