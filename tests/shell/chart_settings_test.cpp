@@ -2,6 +2,7 @@
 // line that explains houses a system cannot give, and the lunar points with their pop-ups.
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -119,6 +120,25 @@ TEST(ChartSettings, EveryChartScreenFollowsTheHouseSystemAndTheZodiac) {
     EXPECT_TRUE(reading.startsWith(QString(casting).replace('\n', QStringLiteral(" \u00B7 "))))
         << reading.left(60).toStdString();
   }
+}
+
+// Before its first chart the wheel screen holds no symbol: the set-up's stretch of the screens,
+// while they all still show, draws none that its emptied slot lists would then forget.
+TEST(ChartSettings, NoWheelIsDrawnBeforeTheFirstChart) {
+  computeChart({"1975", "3", "5", "19", "5", "-5", "1", "40.7", "-74"});  // tables of a chart
+  ChartApp app({});
+  int symbols = 0;
+  for (QGraphicsItem* item : app.main.wndChart->childItems()) {
+    if (dynamic_cast<platform::ImageElement*>(item) || dynamic_cast<PlanetAngle*>(item)) ++symbols;
+  }
+  EXPECT_EQ(symbols, 0);
+  app.open(app.main.topButtons->btnChart);
+  int drawn = 0;
+  for (QGraphicsItem* item : app.main.wndChart->childItems()) {
+    if (dynamic_cast<platform::ImageElement*>(item) || dynamic_cast<PlanetAngle*>(item)) ++drawn;
+  }
+  EXPECT_EQ(drawn, 12 + 12 + 30 + 4 + std::count(app.main.shown->retrograde.begin(),
+                                                  app.main.shown->retrograde.end(), true));
 }
 
 // A change in the panel reaches the next screen entered, and the defaults show the engine's own
