@@ -37,6 +37,21 @@ std::string whyNotWritable(const QString& path) {
   return {};
 }
 
+QString reserveNewFile(const QString& folder, const QString& stem, const QString& extension) {
+  if (!QDir().mkpath(folder)) return {};
+  constexpr int kMostTries = 1000;
+  for (int n = 1; n <= kMostTries; ++n) {
+    const QString name = n == 1 ? stem + extension
+                                : QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension);
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) continue;
+    return {};  // the folder refuses files, not this name
+  }
+  return {};
+}
+
 QImage wheelImage(int pixels, const ChartPicture& picture) {
   assert(kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels);
   QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);

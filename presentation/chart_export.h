@@ -21,6 +21,11 @@ inline constexpr int kMostPicturePixels = 4096;
 // the path, so its caller can quote the path as it must.
 std::string whyNotWritable(const QString& path);
 
+// A new, empty file in folder (made if missing) named stem + extension, or "stem (2)" and on
+// when the name is taken: created there and then, so that nothing else takes the name and no
+// file already there is written over. Its path, or empty when the folder takes none.
+QString reserveNewFile(const QString& folder, const QString& stem, const QString& extension);
+
 // The wheel as a square picture `pixels` wide, in memory.
 // REQUIRES: kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels
 QImage wheelImage(int pixels, const ChartPicture& picture);

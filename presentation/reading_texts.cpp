@@ -123,7 +123,7 @@ namespace {
 constexpr std::string_view kSouthNodeLine =
     "The South Node always stands opposite the North Node, and the two are read as one axis: "
     "from what comes easily to you, by habit and by nature, toward what you are here to learn. "
-    "So this is the reading of the North Node across from it.";
+    "What follows is the reading of the North Node, across the zodiac from it.";
 
 // The reading of a point in sign or house: the North Node's for both nodes (the South Node's
 // place turned round), Lilith's own.

@@ -25,7 +25,7 @@ struct Offset {
   double along, across;
 };
 
-// Every move on the grid, the cheapest first; the wheel's own place is the first.
+// Every move on the grid, the cheapest first.
 const std::vector<Offset>& moves() {
   static const std::vector<Offset> list = [] {
     std::vector<Offset> out;

@@ -1,8 +1,9 @@
 // Keeps the wheel's symbols from covering one another. The band's sign glyphs and the bodies'
-// glyphs stand where the wheel puts them. The degree labels, then the small sign glyphs beside
-// the bodies, then the house numbers keep the wheel's place for them unless a box placed before
-// covers it; then each moves to the nearest free place in the ring between the hub and the band,
-// along its own radius rather than across. Boxes are squares in the screen's units, y down.
+// glyphs stand where the wheel puts them, and so does every degree label, small sign glyph and
+// house number that covers nothing there. The others, body by body around the wheel (its degree,
+// then its sign), then the house numbers, keep their place if it is still free, else are centred
+// on the nearest free point in the ring between the hub and the band, along their own radius
+// rather than across it. Boxes are squares in the screen's units, y down.
 #pragma once
 
 #include "presentation/chart_layout.h"

@@ -39,6 +39,7 @@
 #include "services/Map.h"
 #include "services/place_backend.h"
 #include "shell/app_settings.h"
+#include "shell/birth_facts.h"
 #include "shell/chart_caption.h"
 #include "shell/chart_file.h"
 #include "shell/intro.h"
@@ -86,6 +87,18 @@ class Main {
   void onChart();
   void onAspects();
   void onMore();
+
+  // Sharing (main_share.cpp): the wheel as a PNG into the pictures folder (the Chart and Aspects
+  // screens), the whole chart as a PDF into the documents folder (the reading), named after the
+  // caption, never over a file already there; the notice says where, and on a desktop offers
+  // to open the folder.
+  void onShareWheel();
+  void onShareDocument();
+  // Where shared files go; tests give temporary folders.
+  QString picturesFolder;  // empty: QStandardPaths' pictures folder
+  QString sharedDocumentsFolder;  // empty: the documents folder's root
+  // Opens a folder for the user: QDesktopServices by default; tests record it instead.
+  std::function<void(const QString&)> openFolder;
 
   // Chart files.
   void on_Load();
@@ -290,6 +303,15 @@ class Main {
   // The chart computation on entry of every chart screen.
   void computeChartFromForm();
   PlaceReading placeReading() const;
+  // The share buttons wired to their handlers; they stand while the chart reads, not over a
+  // head's notice.
+  void wireShareButtons();
+  void showShareButtons();
+  // path: the file written, or empty with why it was not; what: "The wheel", "The chart".
+  void showSharedNotice(const QString& path, const QString& why, const QString& what);
+  // The form as a birth record: its fields, the place and the name as the caption shows them.
+  form::BirthRecord birthRecord() const;
+
   // The chart now in the form is the one kept under name (a chart file loaded or saved).
   void nameChart(std::string name);
   // A chart screen's head: the caption and the notice of the chart last computed.

@@ -49,4 +49,5 @@ void Main::showChartHead(ChartHead* head) {
   head->notice->onTap([onTap](QPointF) {
     if (onTap) onTap();
   });
+  showShareButtons();
 }

@@ -100,7 +100,7 @@ void Main::showNotice(const QString& text) {
   wndGotLoc->bringToFront();
   wndGotLoc->show();
   wndGotLoc->txt->setText(text);
-  wndGotLoc->fitToText();
+  wndGotLoc->setAction({});  // a notice offers an action only when its sender gives one
   wndGotLoc->onTap([this](QPointF) { wndGotLoc->hide(); });
 }
 

@@ -50,6 +50,8 @@ void Main::ShowTextPlanets() {
                                                           kNaN, kNaN, kNaN, kNaN, kNaN};
   fillRow(*wndView->mcRow, QStringLiteral("Midheaven"), mc, housesOf(mcAlone, chart.pozCase)[0],
           false, [this](std::optional<int> sign, std::optional<int>) { onMidheavenClick(sign); });
+  BodyRow* mcRow = wndView->mcRow;
+  mcRow->planet->onPress([this, mcRow](QPointF) { onMidheavenClick(signOfBox(*mcRow->sign)); });
 
   for (int i = 0; i < Chart_2014::kBodies; ++i) {
     BodyRow* row = wndView->p_[std::size_t(i)];

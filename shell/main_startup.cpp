@@ -185,6 +185,7 @@ void Main::stretch() {
   if (!setUp_ || !shown) return;
   if (wndChart->isVisible()) DrawChart();
   if (wndAspects->isVisible()) DrawAspects();
+  if (wndView->isVisible()) ShowTextPlanets();  // its rows share the new height
 }
 
 void Main::addEvents() {
@@ -196,6 +197,7 @@ void Main::addEvents() {
   topButtons->btnChart->onTap([this](QPointF) { onChart(); });
   topButtons->btnAspects->onTap([this](QPointF) { onAspects(); });
   topButtons->btnMore->onTap([this](QPointF) { onMore(); });
+  wireShareButtons();
   wndNew->btnBirthDate->onTap([this](QPointF) { onBirthDate(); });
   wndNew->btnBirthTime->onTap([this](QPointF) { onBirthTime(); });
   wndNew->btnPlace->onPress([this](QPointF) { onPlaceClear(); });

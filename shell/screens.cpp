@@ -28,6 +28,8 @@ constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
 constexpr double kHeadTop = look::kTabBarHeight + 4;
 // Over the reading, where no heading stands between the tab bar and the caption.
 constexpr double kReadingHeadTop = look::kTabBarHeight + 10;
+// The share button of the chart screens: an outlined pill at the end of the heading's row.
+constexpr QRectF kShareButton{kDesignWidth - look::kMargin - 92, 78, 92, 36};
 
 // A file dialog's card: from here to this far above the surface's bottom.
 constexpr double kBoxTop = 104;
@@ -371,6 +373,15 @@ void ChartScreen::setCasting(const QString& text) {
   casting->setVisible(!text.isEmpty() && !head->notice->isVisible());
 }
 
+ui::Button* ChartScreen::addShareButton() {
+  if (btnShare) return btnShare;
+  btnShare = new ui::Button(kShareButton, QStringLiteral("Share"), ui::Button::Style::Secondary,
+                            this);
+  // The casting keeps to the heading's row, ending short of the button.
+  casting->setGrowing(kShareButton.left() - 12 - look::kMargin);
+  return btnShare;
+}
+
 void ChartScreen::layOut(double height) {
   setSize(QSizeF(kDesignWidth, height));
   back->setHeight(height);
@@ -385,13 +396,25 @@ Notice::Notice(QGraphicsItem* parent) : platform::Element(QSizeF(400, 200), pare
                        Qt::AlignLeft);
   hint = ui::textAcross(this, QStringLiteral("Tap to close"), 24, 0, size().width() - 48,
                         look::kCaption, look::muted, false, Qt::AlignRight);
+  btnAction = new ui::Button({24, 0, 180, 40}, {}, ui::Button::Style::Secondary, this);
+  btnAction->hide();
+  fitToText();
+}
+
+void Notice::setAction(const QString& label) {
+  btnAction->setText(label);
+  btnAction->setVisible(!label.isEmpty());
   fitToText();
 }
 
 void Notice::layOut(double height) { setY(300 + (height - kDesignHeight) / 2); }
 
 void Notice::fitToText() {
-  const double hintTop = txt->y() + txt->height() + 8;
+  double hintTop = txt->y() + txt->height() + 8;
+  if (btnAction->isVisible()) {
+    btnAction->setY(hintTop + 4);
+    hintTop += btnAction->size().height() + 12;
+  }
   hint->setY(hintTop);
   setSize({size().width(), hintTop + hint->height() + 16});
 }
@@ -405,6 +428,9 @@ ReadingPanel::ReadingPanel()
   sky::Backdrop* ground = sky::backdrop(this, kScreen, 4);
   head = new ChartHead(kContentWidth, nullptr, this);
   head->setPos(look::kMargin, kReadingHeadTop);
+  // The share button stands at the end of the row under the head; the text begins below it.
+  btnShare = new ui::Button(kShareButton, QStringLiteral("Share"), ui::Button::Style::Secondary,
+                            this);
   fitUnderHead();
   // The text reads on to the surface's bottom.
   setLayOut([this, ground](double height) {
@@ -413,7 +439,11 @@ ReadingPanel::ReadingPanel()
   });
 }
 
-void ReadingPanel::fitUnderHead() { setMaskTop(head->y() + head->bottom() + 4); }
+void ReadingPanel::fitUnderHead() {
+  const double headBottom = head->y() + head->bottom();
+  btnShare->setY(headBottom + 4);
+  setMaskTop(btnShare->y() + btnShare->size().height() + 4);
+}
 
 namespace {
 

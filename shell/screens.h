@@ -168,6 +168,8 @@ class ChartScreen : public platform::Element {
  public:
   ChartScreen(const QString& heading, unsigned seed, QGraphicsItem* parent = nullptr);
   void layOut(double height);
+  // A share button at the heading's end (the Chart and Aspects screens); none until added.
+  ui::Button* addShareButton();
   sky::Backdrop* back;
   platform::TextField* title;
   ChartHead* head;
@@ -175,6 +177,7 @@ class ChartScreen : public platform::Element {
   // the heading's right; hidden while the head's notice stands in the heading's place.
   platform::TextField* casting;
   void setCasting(const QString& text);
+  ui::Button* btnShare = nullptr;
 };
 
 // wndGotLoc: the place notice.
@@ -184,8 +187,12 @@ class Notice : public platform::Element {
   void layOut(double height);  // the notice stands in the middle of the surface
   // The box grows or shrinks to its text, with the closing hint under it.
   void fitToText();
+  // An action under the text, such as opening the folder a file went to; an empty label hides
+  // it. A tap on it acts and closes the notice, a tap elsewhere only closes it.
+  void setAction(const QString& label);
   platform::TextField* txt;
   platform::TextField* hint;  // how it closes
+  ui::Button* btnAction;
 };
 
 // wndAll: the full reading, its text under the chart's head.
@@ -195,6 +202,7 @@ class ReadingPanel : public TextPanel {
   // The text's mask begins under the head, which grows with a notice.
   void fitUnderHead();
   ChartHead* head;
+  ui::Button* btnShare;  // the whole chart as a document, beside the head
 };
 
 // wndInfo: the pop-up, a card that fits its text. A short reading gives a short card in the

@@ -81,6 +81,15 @@ TEST(ChartSettings, EveryChartScreenFollowsTheHouseSystemAndTheZodiac) {
     app.open(main.topButtons->btnSigns);
     EXPECT_EQ(main.wndView->risingSign->txtSign->text(), signName(want.angles.ascendant));
     EXPECT_EQ(main.wndView->mcRow->sign->txtSign->text(), signName(want.angles.midheaven));
+    for (platform::Element* box : {static_cast<platform::Element*>(main.wndView->mcRow->planet),
+                                   static_cast<platform::Element*>(main.wndView->mcRow->sign)}) {
+      app.pointer.press(*box);
+      app.pointer.release(*box);
+      const int mcSign = int(want.angles.midheaven / 30);
+      EXPECT_TRUE(app.info().startsWith(QStringLiteral("Midheaven in ") + signName(want.angles.midheaven)));
+      EXPECT_TRUE(app.info().contains(qs(Personality::dataPS[0][std::size_t(mcSign)])));
+      app.closeInfo();
+    }
     for (int b = 0; b < Chart_2014::kBodies; ++b) {
       const BodyRow& row = *main.wndView->p_[std::size_t(b)];
       EXPECT_EQ(row.sign->txtSign->text(), signName(want.tables.pozPl[std::size_t(b)])) << b;
@@ -308,6 +317,29 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
   EXPECT_LT(pluto, north);
   EXPECT_LT(north, lilith);
   EXPECT_NE(pluto, -1);
+}
+
+// The signs view's rows share the screen's height, the points' rows with them, and are laid
+// out again when the display turns while the view is on show.
+TEST(ChartSettings, TheSignsViewsRowsShareTheScreensHeight) {
+  ChartApp app(settingsFor({}, true));
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kNewYork);
+  app.open(main.topButtons->btnSigns);
+  auto bottomOfLilith = [&main] {
+    const BodyRow* lilith = main.wndView->points[kLilith];
+    return lilith->mapToItem(main.wndView, QPointF(0, lilith->size().height())).y();
+  };
+  const double shortRows = main.wndView->p_[0]->size().height();
+  EXPECT_LE(bottomOfLilith(), 800);
+  EXPECT_LT(shortRows, 58);
+  app.stage.setDisplaySize(QSize(1080, 2340));
+  ASSERT_NE(main.wndView->points[kLilith], nullptr);
+  EXPECT_GT(main.wndView->p_[0]->size().height(), shortRows);
+  EXPECT_GE(main.wndView->p_[0]->size().height(), 44);
+  EXPECT_LE(bottomOfLilith(), main.wndView->size().height());
+  EXPECT_EQ(main.wndView->points[kLilith]->planet->txt->text(), QStringLiteral("Lilith"))
+      << "filled again";
 }
 
 }  // namespace

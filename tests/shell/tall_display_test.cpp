@@ -114,6 +114,24 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     EXPECT_FALSE(main.wndNew->selList->isVisible()) << "the chain ran to its end";
     enterBucharest(main);
 
+    // The load dialog's card keeps its margins; its buttons stand on the display.
+    app.pointer.tap(*main.wndNew->btnLoad);
+    ASSERT_TRUE(main.wndNew->wndFileSel->isVisible());
+    expectInside(onDisplay(*main.wndNew->wndFileSel->btnOK), shape.display);
+    app.screenshot(shotName(shape, "load"));
+    app.pointer.tap(*main.wndNew->wndFileSel->btnCancel);
+    ASSERT_FALSE(main.wndNew->wndFileSel->isVisible()) << "its Cancel takes the tap";
+    // The place notice in the middle of the surface.
+    main.wndNew->txtPlace->setText("Bucharest");
+    app.pointer.tap(*main.wndNew->btnSearch);
+    ASSERT_NE(app.places, nullptr);
+    app.places->answerSearch(0, services::Position{26.1025, 44.4268});
+    ASSERT_TRUE(main.wndGotLoc->isVisible());
+    expectInside(onDisplay(*main.wndGotLoc), shape.display);
+    app.screenshot(shotName(shape, "notice"));
+    app.pointer.tap(*main.wndGotLoc);
+    enterBucharest(main);
+
     app.pointer.tap(*main.topButtons->btnChart);
     ASSERT_TRUE(main.wndChart->isVisible());
     // The wheel's face is a circle on the display, whole within it.

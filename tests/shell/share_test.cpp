@@ -1,0 +1,106 @@
+// The share buttons of the Chart, Aspects and More screens, driven through the real view: what
+// each writes, where, under what name, and what the notice then says and offers.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
+
+namespace {
+
+using apptest::Birth;
+
+const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"};
+const Birth kBadZone{"bad_zone", "1990", "3", "10", "18", "45", "east", "0", "40.7", "-74"};
+
+class Share : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    main.picturesFolder = pictures.filePath(QStringLiteral("Pictures"));  // made when needed
+    main.openFolder = [this](const QString& folder) { opened.push_back(folder); };
+  }
+
+  void open(platform::Element& tab, const Birth& b) {
+    apptest::enterBirth(*main.wndNew, b);
+    main.onNew();
+    pointer.tap(tab);
+  }
+
+  QStringList files(const QString& folder) const {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+  QString notice() const { return main.wndGotLoc->txt->text(); }
+
+  QTemporaryDir pictures;
+  QStringList opened;
+};
+
+TEST_F(Share, TheWheelGoesToThePicturesUnderTheCaptionsDateAndNeverOverAFile) {
+  open(*main.topButtons->btnChart, kOrdinary);
+  ASSERT_TRUE(main.wndChart->btnShare && main.wndChart->btnShare->isVisible());
+  pointer.tap(*main.wndChart->btnShare);
+  const QString folder = main.picturesFolder;
+  ASSERT_EQ(files(folder), QStringList{QStringLiteral("Chart 23 May 1979.png")});
+  const QImage wheel(QDir(folder).filePath(QStringLiteral("Chart 23 May 1979.png")));
+  EXPECT_EQ(wheel.size(), QSize(2048, 2048));
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  EXPECT_TRUE(notice().contains(QStringLiteral("\u201CChart 23 May 1979.png\u201D")));
+  EXPECT_TRUE(notice().contains(QDir::toNativeSeparators(folder)));
+  EXPECT_TRUE(main.wndGotLoc->btnAction->isVisible());
+  app.screenshot(QStringLiteral("share_wheel_notice"));
+
+  // The next goes beside it, from the Aspects screen too; the first stays as it was.
+  QFile first(QDir(folder).filePath(QStringLiteral("Chart 23 May 1979.png")));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  const QByteArray before = first.readAll();
+  first.close();
+  pointer.tap(*main.wndGotLoc);  // the notice closes on a tap
+  open(*main.topButtons->btnAspects, kOrdinary);
+  pointer.tap(*main.wndAspects->btnShare);
+  EXPECT_EQ(files(folder), (QStringList{QStringLiteral("Chart 23 May 1979 (2).png"),
+                                        QStringLiteral("Chart 23 May 1979.png")}));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  EXPECT_EQ(first.readAll(), before);
+}
+
+TEST_F(Share, TheReadingSharesTheWholeChartAsADocumentInTheDocuments) {
+  open(*main.topButtons->btnMore, kOrdinary);
+  ASSERT_TRUE(main.wndAll->btnShare->isVisible());
+  app.screenshot(QStringLiteral("share_reading_button"));
+  pointer.tap(*main.wndAll->btnShare);
+  const QString documents = app.documents.path();
+  ASSERT_TRUE(files(documents).contains(QStringLiteral("Chart 23 May 1979.pdf"))) << notice().toStdString();
+  QFile pdf(QDir(documents).filePath(QStringLiteral("Chart 23 May 1979.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  EXPECT_TRUE(notice().startsWith(QStringLiteral("The chart is saved as")));
+  // On a desktop the notice opens the folder.
+  pointer.tap(*main.wndGotLoc->btnAction);
+  EXPECT_EQ(opened, QStringList{QDir::toNativeSeparators(documents)});
+  EXPECT_FALSE(main.wndGotLoc->isVisible());
+}
+
+TEST_F(Share, AFolderThatTakesNoFileSaysSoAndLeavesNothing) {
+  QFile blocker(pictures.filePath(QStringLiteral("Pictures")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+  blocker.close();
+  open(*main.topButtons->btnChart, kOrdinary);
+  pointer.tap(*main.wndChart->btnShare);
+  EXPECT_TRUE(notice().startsWith(QStringLiteral("The wheel could not be saved"))) << notice().toStdString();
+  EXPECT_FALSE(main.wndGotLoc->btnAction->isVisible());
+  EXPECT_EQ(files(pictures.path()), QStringList{QStringLiteral("Pictures")});
+}
+
+TEST_F(Share, TheButtonStepsAsideForTheHeadsNotice) {
+  open(*main.topButtons->btnChart, kBadZone);
+  EXPECT_TRUE(main.wndChart->head->notice->isVisible());
+  EXPECT_FALSE(main.wndChart->btnShare->isVisible());
+  open(*main.topButtons->btnChart, kOrdinary);
+  EXPECT_TRUE(main.wndChart->btnShare->isVisible());
+  app.screenshot(QStringLiteral("share_wheel_button"));
+}
+
+}  // namespace
