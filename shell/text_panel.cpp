@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include "shell/look.h"
 #include "shell/scroll_limits.h"
 
@@ -83,7 +87,21 @@ void TextPanel::setGrowing() { txt->txt->setGrowing(MASK->size().width()); }
 
 double TextPanel::blockTop() const { return MASK->y() + txt->y(); }
 
-double TextPanel::blockHeight() const { return txt->txt->height(); }
+double TextPanel::blockHeight() const {
+  // To the bottom of the last line that shows something: the breaks that close a reading give
+  // it no room to scroll into and no height to fit.
+  for (QTextBlock block = txt->txt->document()->lastBlock(); block.isValid();
+       block = block.previous()) {
+    const QTextLayout* lines = block.layout();
+    const QString text = block.text();
+    for (int i = lines->lineCount() - 1; i >= 0; --i) {
+      const QTextLine line = lines->lineAt(i);
+      if (!text.mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+        return lines->position().y() + line.y() + line.height();
+    }
+  }
+  return 0;
+}
 
 void TextPanel::pointerMoved(QPointF panelPos) {
   if (kind_ == Kind::Reading && panelPos.y() <= MASK->y()) {

@@ -61,7 +61,7 @@ class TextPanel : public platform::Element {
   void pointerMoved(QPointF panelPos);
 
   double blockTop() const;    // in the panel's units
-  double blockHeight() const;
+  double blockHeight() const;  // to the bottom of the text's last line that is not blank
   bool dragging() const { return drag_.active(); }
   platform::Momentum& momentum() { return momentum_; }
 

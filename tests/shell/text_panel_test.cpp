@@ -146,6 +146,16 @@ TEST_F(TextPanels, ANewTextKeepsTheScrollPositionOnlyWhileItLiesWithinIt) {
   EXPECT_DOUBLE_EQ(reading().blockTop(), maskTop(reading()));
 }
 
+TEST_F(TextPanels, BreaksClosingATextAddNoHeight) {
+  reading().txt->txt->setMarkup(std::string_view("<font size='18'>Two lines,<br/>of reading.</font>"));
+  const double text = reading().blockHeight();
+  ASSERT_GT(text, 0);
+  reading().txt->txt->setMarkup(
+      std::string_view("<font size='18'>Two lines,<br/>of reading.</font><br/><br/><br/>"));
+  EXPECT_DOUBLE_EQ(reading().blockHeight(), text);
+  EXPECT_GT(reading().txt->txt->height(), text);  // the field itself is taller
+}
+
 // The mend: a long reading scrolled far down, then a chart with a shorter one opened blank.
 TEST_F(TextPanels, AShorterReadingAfterALongOneScrolledDownOpensAtItsTop) {
   ASSERT_GT(reading().blockHeight(), 3 * reading().MASK->size().height());
