@@ -1,4 +1,4 @@
-// The wheel's marks beyond its Parts' drawing, planned apart from it so that none of them moves
+// The wheel's marks over its plain drawing, planned apart from it so that none of them moves
 // what planWheel places: the four angles named just outside the band (with the line of an angle
 // that the house system puts on no cusp), a retrograde mark beside the degree of each body that
 // moves backward, and the lunar points' glyphs at the band's inner edge.

@@ -30,7 +30,7 @@ class WheelView {
   // The background's size changed: the face follows; the next drawing takes the new size.
   void layOut();
 
-  // marks: the angles, motion and lunar points shown beyond the Parts' wheel; none by default.
+  // marks: the angles, motion and lunar points drawn over the plain wheel; none by default.
   void DrawChart(const ChartTables& chart, const std::array<std::uint32_t, 10>& planetCol,
                  const std::array<AspectKind, 5>& table, const WheelMarks& marks = {});
 
