@@ -159,6 +159,7 @@ struct Atlas::Impl {
   std::map<std::string, std::vector<const Area*>> areasOfCountry;
   std::map<std::pair<std::string, std::string>, const Area*> areaOf;
   std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
+  std::vector<std::pair<std::string, const Area*>> regionAliases;  // folded names, begun
   struct Named {
     std::string name, folded;
   };
@@ -215,6 +216,15 @@ struct Atlas::Impl {
     while (a.step()) aliases.emplace(a.text(1), a.text(0));
     auto r = db.prepare("SELECT country, code, name FROM regions");
     while (r.step()) regions[{r.text(0), r.text(1)}] = {r.text(2), foldName(r.text(2))};
+    auto ra = db.prepare("SELECT country, code, alias, whole FROM region_aliases");
+    while (ra.step()) {
+      const auto area = areaOf.find({ra.text(0), ra.text(1)});
+      if (area == areaOf.end()) continue;
+      if (ra.integer(3))
+        areasOfCode.emplace(ra.text(2), area->second);
+      else
+        regionAliases.emplace_back(ra.text(2), area->second);
+    }
     auto n = db.prepare("SELECT count(*) FROM places");
     places = n.step() ? size_t(n.integer(0)) : 0;
     return true;
@@ -282,6 +292,8 @@ struct Atlas::Impl {
         if (area != areaOf.end()) named.insert(area->second);
       }
     for (auto [at, end] = areasOfCode.equal_range(code); at != end; ++at) named.insert(at->second);
+    for (const auto& [alias, area] : regionAliases)
+      if (alias.starts_with(qualifier)) named.insert(area);
     return named;
   }
 
@@ -417,7 +429,20 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
       collect(impl_->whole);
     }
   }
-  return ranking.best();
+  std::vector<AtlasPlace> best = ranking.best();
+  // "Dayton OH": where the words as typed find too few, the last may name the region or country.
+  if (best.size() < limit && parts.size() == 1 && words.size() >= 2) {
+    std::string split;
+    for (size_t i = 0; i + 1 < words.size(); ++i) split += words[i] + ' ';
+    for (AtlasPlace& p : search(split + ", " + words.back(), limit)) {
+      if (best.size() >= limit) break;
+      const bool listed = std::any_of(best.begin(), best.end(), [&](const AtlasPlace& b) {
+        return b.name == p.name && b.latitude == p.latitude && b.longitude == p.longitude;
+      });
+      if (!listed) best.push_back(std::move(p));
+    }
+  }
+  return best;
 }
 
 std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,

@@ -11,6 +11,8 @@
 //   countries(code, name)           ISO codes and their English names.
 //   country_aliases(alias, code)    further folded names of countries ("usa", "holland").
 //   regions(country, code, name)    first-level region names, where a source gave them.
+//   region_aliases(country, code, alias, whole)  further folded names of regions: their ISO
+//           3166-2 codes (whole 1: matched whole), own-language names, names without "State of".
 //   areas(country, region, size, places)  the places of each country and region: their number
 //           and their ids, ascending, as the varints of the differences.
 //   about(key, value)               format, source and licence.
@@ -20,7 +22,7 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 2;
+inline constexpr int kVersion = 3;
 
 // names.rowid = place << kPlaceShift | words << kWordsShift | nameNumber; name number 0 is the
 // place's own name, the others its ASCII spelling and alternate names.

@@ -86,6 +86,36 @@ TEST(WholeAtlas, PutsTheLargerPlaceFirstWhateverNameFindsIt) {
   }
 }
 
+// Regions and countries as people write them: codes, own-language names, short forms, a region
+// without its "State of", and the region or country without a comma.
+TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;
+  struct Case {
+    const char* typed;
+    const char* name;
+    const char* country;
+  };
+  const Case cases[] = {
+      {"Portland, Maine", "Portland", "US"},     {"Vancouver, BC", "Vancouver", "CA"},
+      {"Sydney, NSW", "Sydney", "AU"},           {"Toronto, ON", "Toronto", "CA"},
+      {"Campinas, SP", "Campinas", "BR"},        {"Córdoba, Andalucía", "Córdoba", "ES"},
+      {"Zürich, ZH", "Zürich", "CH"},            {"Köln, Deutschland", "Köln", "DE"},
+      {"Sevilla, España", "Sevilla", "ES"},      {"Bruxelles, Belgique", "Brussels", "BE"},
+      {"Milano, Italia", "Milan", "IT"},         {"Seoul, Korea", "Seoul", "KR"},
+      {"Leeds, UK", "Leeds", "GB"},              {"Utrecht, Holland", "Utrecht", "NL"},
+      {"Fresno, CA", "Fresno", "US"},            {"Calgary, CA", "Calgary", "CA"},
+      {"Dayton OH", "Dayton", "US"},             {"Portland Maine", "Portland", "US"},
+  };
+  for (const Case& c : cases) {
+    const auto found = atlas->search(c.typed);
+    ASSERT_FALSE(found.empty()) << c.typed;
+    EXPECT_EQ(found.front().name, c.name) << c.typed;
+    EXPECT_EQ(found.front().countryCode, c.country) << c.typed;
+  }
+  EXPECT_EQ(atlas->search("Portland Maine").front().region, "State of Maine");
+}
+
 // Narrowed by a country, the list is the start of the whole list of that name in that country:
 // the same places in the same order, however many rows the name begins.
 TEST(WholeAtlas, ACountryNarrowsTheWholeListInItsOrder) {

@@ -1,13 +1,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
 #include "services/atlas/sqlite_db.h"
 #include "tools/atlas/atlas_writer.h"
+#include "tools/atlas/iso_regions.h"
 #include "tools/atlas/place_table.h"
 #include "tools/atlas/region_names.h"
 
@@ -99,6 +102,37 @@ std::vector<std::int64_t> placesNamed(services::Database& db, const std::string&
     if (found.empty() || found.back() != fmt::placeOfName(q.integer(0)))
       found.push_back(fmt::placeOfName(q.integer(0)));
   return found;
+}
+
+// A GeoNames region takes the ISO subdivision whose code is its own, whose name is its name, or
+// whose name alone begins as its name does; without a match it still loses a "State of".
+TEST(IsoRegions, MatchByCodeNameOrOneSharedBeginning) {
+  const atlas::RegionNames regions = {
+      {{"US", "ME"}, "State of Maine"},   {{"CA", "02"}, "British Columbia"},
+      {{"ES", "51"}, "Andalusia"},        {{"DE", "02"}, "Bavaria"},
+      {{"XX", "01"}, "Northland"},        {{"XX", "02"}, "Southland"}};
+  const std::vector<atlas::IsoSubdivision> iso = {
+      {"US", "ME", "Maine"},     {"CA", "BC", "British Columbia"}, {"ES", "AN", "Andalucía"},
+      {"DE", "BY", "Bayern"},    {"XX", "N1", "Northlands"},       {"XX", "N2", "Northlander"}};
+  const atlas::RegionAliases got = atlas::regionAliases(regions, iso);
+  using Names = std::set<atlas::RegionAlias>;
+  const auto names = [&](const char* country, const char* code) {
+    const auto it = got.find({country, code});
+    return it == got.end() ? Names{} : it->second;
+  };
+  EXPECT_EQ(names("US", "ME"), (Names{{"maine", false}, {"me", true}}));
+  EXPECT_EQ(names("CA", "02"), (Names{{"bc", true}}));
+  EXPECT_EQ(names("ES", "51"), (Names{{"an", true}, {"andalucia", false}}));
+  EXPECT_EQ(names("DE", "02"), Names{});  // no name in common
+  EXPECT_EQ(names("XX", "01"), Names{});  // two alike: neither
+  EXPECT_EQ(atlas::withoutKindOfRegion("canton of zurich"), "zurich");
+  EXPECT_EQ(atlas::withoutKindOfRegion("state of"), "state of");
+  // Debian's list is there and holds the codes.
+  const auto all = atlas::readIsoSubdivisions(atlas::kIsoRegionsFile);
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const atlas::IsoSubdivision& s) {
+    return s.country == "AU" && s.code == "NSW" && s.name == "New South Wales";
+  }));
+  EXPECT_TRUE(atlas::readIsoSubdivisions("/nonexistent.json").empty());
 }
 
 TEST(AtlasWriter, RanksPlacesByPopulationAndIndexesEveryFoldedName) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
@@ -20,7 +21,20 @@ namespace {
 const std::pair<const char*, const char*> kCommonCountryNames[] = {
     {"usa", "US"},     {"america", "US"},       {"uk", "GB"},     {"britain", "GB"},
     {"great britain", "GB"}, {"holland", "NL"}, {"czechia", "CZ"}, {"russia", "RU"},
+    {"korea", "KR"},   {"south korea", "KR"},   {"the netherlands", "NL"},
+    {"united states of america", "US"},
 };
+
+// The names of the country in the languages spoken there, as QLocale writes them.
+std::set<std::string> ownLanguageNames(const std::string& code) {
+  std::set<std::string> names;
+  const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(code));
+  if (territory == QLocale::AnyTerritory) return names;
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, territory))
+    names.insert(services::foldName(locale.nativeTerritoryName().toStdString()));
+  return names;
+}
 
 constexpr const char* kSchema = R"(
 CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
@@ -29,6 +43,9 @@ CREATE TABLE countries(code TEXT PRIMARY KEY, name TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE country_aliases(alias TEXT PRIMARY KEY, code TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE regions(country TEXT NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL,
                      PRIMARY KEY(country, code)) WITHOUT ROWID;
+CREATE TABLE region_aliases(country TEXT NOT NULL, code TEXT NOT NULL, alias TEXT NOT NULL,
+                            whole INTEGER NOT NULL, PRIMARY KEY(country, code, alias, whole))
+                            WITHOUT ROWID;
 CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT NULL,
                     region TEXT NOT NULL, latitude INTEGER NOT NULL, longitude INTEGER NOT NULL,
                     population INTEGER NOT NULL, zone INTEGER NOT NULL);
@@ -86,7 +103,8 @@ std::vector<PlaceRow> readPlaceTable(std::istream& table, size_t& skipped) {
 }
 
 bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
-                const CountryAliases& aliases, const std::string& path, std::string& error) {
+                const CountryAliases& aliases, const std::string& path, std::string& error,
+                const RegionAliases& regionAliases) {
   std::stable_sort(places.begin(), places.end(), [](const PlaceRow& a, const PlaceRow& b) {
     return a.population != b.population ? a.population > b.population : a.geonameId < b.geonameId;
   });
@@ -180,6 +198,16 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       if (!addAlias(text, code)) return fail();
     for (const auto& [folded, code] : aliases)
       if (!addAlias(folded, code)) return fail();
+    for (const auto& entry : countries)
+      for (const std::string& own : ownLanguageNames(entry.first))
+        if (!addAlias(own, entry.first)) return fail();
+    auto regionAlias = db.prepare("INSERT OR IGNORE INTO region_aliases VALUES(?1, ?2, ?3, ?4)");
+    for (const auto& [key, names] : regionAliases)
+      for (const RegionAlias& a : names) {
+        regionAlias.reset(), regionAlias.bind(1, key.first), regionAlias.bind(2, key.second);
+        regionAlias.bind(3, a.text), regionAlias.bind(4, std::int64_t(a.whole));
+        if (!regionAlias.run()) return fail();
+      }
     auto region = db.prepare("INSERT INTO regions VALUES(?1, ?2, ?3)");
     for (const auto& [key, regionName] : regions) {
       region.reset(), region.bind(1, key.first), region.bind(2, key.second);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/atlas/iso_regions.h"
 #include "tools/atlas/place_table.h"
 #include "tools/atlas/region_names.h"
 
@@ -14,9 +15,11 @@ namespace atlas {
 std::vector<PlaceRow> readPlaceTable(std::istream& table, size_t& skipped);
 
 // Writes a new file at path (replacing one there only once the new one is complete).
-// Country names are the English territory names of the ISO codes; aliases add more names.
+// Country names are the English territory names of the ISO codes; aliases add more names, and
+// so do the countries' names in their own languages. regionAliases adds names of regions.
 // false, with the reason in error, when the file cannot be written.
 bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
-                const CountryAliases& aliases, const std::string& path, std::string& error);
+                const CountryAliases& aliases, const std::string& path, std::string& error,
+                const RegionAliases& regionAliases = {});
 
 }  // namespace atlas

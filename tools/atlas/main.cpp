@@ -20,13 +20,16 @@ int main(int argc, char** argv) {
   const auto cities = atlas::citiesOfLibgeonames();
   const auto regions = atlas::regionNamesFromCities(places, cities);
   const auto aliases = atlas::countryNamesFromCities(cities);
+  const auto regionAliases =
+      atlas::regionAliases(regions, atlas::readIsoSubdivisions(atlas::kIsoRegionsFile));
   const size_t count = places.size();
   std::string error;
-  if (!atlas::writeAtlas(std::move(places), regions, aliases, argv[2], error)) {
+  if (!atlas::writeAtlas(std::move(places), regions, aliases, argv[2], error, regionAliases)) {
     std::cerr << "orbisca-atlas: " << error << "\n";
     return 1;
   }
   std::cout << "orbisca-atlas: " << count << " places (" << skipped << " lines skipped), "
-            << regions.size() << " region names, written to " << argv[2] << "\n";
+            << regions.size() << " region names (" << regionAliases.size()
+            << " with more names), written to " << argv[2] << "\n";
   return 0;
 }
