@@ -12,6 +12,7 @@
 #include "services/atlas/name_fold.h"
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
+#include "services/atlas/typo_keys.h"
 
 namespace services {
 namespace fmt = atlas_format;
@@ -113,6 +114,7 @@ constexpr size_t kIndexedBeginning = 3;
 constexpr size_t kReadCharacters = 200;
 constexpr size_t kReadParts = 4;  // the name and three parts after commas
 constexpr size_t kReadWords = 10;
+constexpr size_t kTypoLetters = 4;  // shorter texts lie one edit from too many names
 constexpr std::int64_t kSearchSteps = 300'000;
 
 // The first kReadCharacters characters of the text (a broken UTF-8 sequence counts as one),
@@ -143,7 +145,7 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, spots, placePrefix, areaPlaces;
+  Statement prefix, whole, spots, placePrefix, areaPlaces, typoPlaces, placeById;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -193,7 +195,11 @@ struct Atlas::Impl {
         std::to_string((1 << fmt::kPlaceShift) - 1);
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
     areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
-    if (!prefix.ok() || !whole.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok())
+    typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
+    placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
+                           " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
+    if (!prefix.ok() || !whole.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok() ||
+        !typoPlaces.ok() || !placeById.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -310,6 +316,37 @@ struct Atlas::Impl {
     query.bind(5, jsonArray(codes));
   }
 
+  // The places whose own name is one edit from the text, the largest first; the text itself
+  // is no typo of a name it is.
+  std::vector<AtlasPlace> oneEditAway(const std::string& folded, const Narrowed* narrowed,
+                                      size_t limit) {
+    std::set<std::int64_t> ids;
+    for (const std::uint32_t key : typoKeys(folded)) {
+      typoPlaces.reset();
+      typoPlaces.bind(1, std::int64_t(key));
+      while (typoPlaces.step()) ids.insert(typoPlaces.integer(0));
+      typoPlaces.reset();
+    }
+    std::vector<AtlasPlace> found;
+    for (const std::int64_t id : ids) {  // ascending: the largest first
+      if (found.size() >= limit) break;
+      placeById.reset();
+      placeById.bind(1, id);
+      if (placeById.step()) {
+        std::string regionCode;
+        AtlasPlace p = place(placeById, 0, regionCode);
+        const std::string name = foldName(p.name);
+        if (name != folded && withinOneEdit(name, folded) &&
+            (!narrowed || narrowed->accepts(p.countryCode, regionCode))) {
+          p.guess = true;
+          found.push_back(std::move(p));
+        }
+      }
+      placeById.reset();
+    }
+    return found;
+  }
+
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
@@ -400,6 +437,27 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
   }
   std::vector<AtlasPlace> best = ranking.best();
+  // One-letter typos: the places one edit away lead where the text found nothing or only places
+  // a tenth of their size, and fill what room is left otherwise.
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  if (joined.size() >= kTypoLetters) {
+    std::vector<AtlasPlace> guesses =
+        impl_->oneEditAway(joined, narrowed ? &*narrowed : nullptr, limit);
+    const auto listedIn = [](const std::vector<AtlasPlace>& list, const AtlasPlace& p) {
+      return std::any_of(list.begin(), list.end(), [&](const AtlasPlace& each) {
+        return each.name == p.name && each.latitude == p.latitude && each.longitude == p.longitude;
+      });
+    };
+    std::erase_if(guesses, [&](const AtlasPlace& g) { return listedIn(best, g); });
+    const bool lead = !guesses.empty() &&
+                      (best.empty() || guesses.front().population > 10 * best.front().population);
+    std::vector<AtlasPlace>& first = lead ? guesses : best;
+    std::vector<AtlasPlace>& then = lead ? best : guesses;
+    for (AtlasPlace& p : then)
+      if (first.size() < limit) first.push_back(std::move(p));
+    if (lead) best = std::move(guesses);
+  }
   // "Dayton OH": where the words as typed find too few, the last may name the region or country.
   if (best.size() < limit && parts.size() == 1 && words.size() >= 2) {
     std::string split;

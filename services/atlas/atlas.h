@@ -7,7 +7,8 @@
 // places with exactly the typed name come first, then those whose own name begins so, then
 // those that only another of their names begins so; the larger population first in each. Every
 // word typed matches a word of the name, the last one the start of a word, so that a text being
-// typed already finds its place ("sao pau").
+// typed already finds its place ("sao pau"). Where the text finds nothing, or only places far
+// smaller than one a letter away, the places one edit away come too, marked as guesses.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,7 @@ struct AtlasPlace {
   double latitude = 0;      // decimal degrees, north positive
   double longitude = 0;     // decimal degrees, east positive
   long long population = 0;
+  bool guess = false;  // found one edit from the text typed: offered as "Did you mean"
 };
 
 // "Name, Region, Country", the region left out where it is unknown or the same as the name
