@@ -87,17 +87,24 @@ constexpr const char* kNarrowing =
     " OR (p.country IN (SELECT value FROM json_each(?4))"
     " AND p.region IN (SELECT value FROM json_each(?5))))";
 
-// Ids packed by the atlas writer: varints of the differences of ascending ids.
-void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids) {
-  std::int64_t id = 0;
+// The longest varint of a 64-bit value.
+constexpr std::size_t kMaxVarintBytes = 10;
+
+// Ids packed by the atlas writer: varints of the differences of ascending ids, at most count of
+// them. A damaged list ends where a varint runs past 64 bits.
+void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::size_t count) {
+  std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
   std::uint64_t gap = 0;
   int shift = 0;
+  std::size_t unpacked = 0;
   for (const char c : bytes) {
+    if (shift >= 64 || unpacked >= count) return;
     gap |= std::uint64_t(static_cast<unsigned char>(c) & 0x7f) << shift;
     shift += 7;
     if (!(static_cast<unsigned char>(c) & 0x80)) {
-      id += std::int64_t(gap);
-      ids.push_back(id);
+      id += gap;
+      ids.push_back(std::int64_t(id));
+      ++unpacked;
       gap = 0, shift = 0;
     }
   }
@@ -167,7 +174,7 @@ struct Atlas::Impl {
   explicit Impl(const std::string& path) : db(path, false) {}
 
   bool load() {
-    if (!db.ok()) return false;
+    if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
@@ -228,6 +235,20 @@ struct Atlas::Impl {
     auto n = db.prepare("SELECT count(*) FROM places");
     places = n.step() ? size_t(n.integer(0)) : 0;
     return true;
+  }
+
+  // The file is the app's own, but a damaged or crafted copy must not run code of its own: no
+  // function of its schema is trusted, every table read is a table (a view could cost without
+  // end), and no trigger or view stands anywhere in it.
+  bool soundSchema() {
+    if (!db.exec("PRAGMA trusted_schema = OFF")) return false;
+    auto others = db.prepare(
+        "SELECT count(*) FROM sqlite_master WHERE type NOT IN ('table', 'index')");
+    if (!others.step() || others.integer(0) != 0) return false;
+    auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
+                             " ('places', 'names', 'spots', 'zones', 'countries',"
+                             " 'country_aliases', 'regions', 'areas', 'about')");
+    return tables.step() && tables.integer(0) == 9;
   }
 
   // Reads a row of kPlaceColumns starting at column first.
@@ -354,7 +375,9 @@ struct Atlas::Impl {
     for (const Area* area : n.kept) {
       areaPlaces.reset();
       areaPlaces.bind(1, area->country), areaPlaces.bind(2, area->region);
-      if (areaPlaces.step()) unpackIds(areaPlaces.blob(0), ids);
+      // A sound list holds at most a varint for each of the area's places.
+      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area->size)
+        unpackIds(areaPlaces.blob(0), ids, area->size);
       areaPlaces.reset();
     }
     std::sort(ids.begin(), ids.end());
@@ -365,10 +388,17 @@ struct Atlas::Impl {
 Atlas::Atlas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Atlas::~Atlas() = default;
 
-std::unique_ptr<Atlas> Atlas::open(const std::string& path) {
-  if (path.empty() || !std::filesystem::is_regular_file(path)) return nullptr;
+std::unique_ptr<Atlas> Atlas::open(const std::string& path, AtlasProblem* problem) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::exists(path, error)) {
+    if (problem) *problem = AtlasProblem::Missing;
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>(path);
-  if (!impl->load()) return nullptr;
+  if (!std::filesystem::is_regular_file(path, error) || !impl->load()) {
+    if (problem) *problem = AtlasProblem::Damaged;
+    return nullptr;
+  }
   return std::unique_ptr<Atlas>(new Atlas(std::move(impl)));
 }
 

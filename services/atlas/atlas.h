@@ -35,10 +35,14 @@ struct AtlasPlace {
 // ("Bucharest, Bucureşti, Romania", "Saint Petersburg, Russia").
 std::string fullName(const AtlasPlace& place);
 
+// Why open gave no atlas: no file at the path, or a file that is not a sound atlas of this
+// format (a view or a trigger among its tables, another format number, a table missing).
+enum class AtlasProblem { Missing, Damaged };
+
 class Atlas {
  public:
-  // Empty when there is no atlas at path or it is not one.
-  static std::unique_ptr<Atlas> open(const std::string& path);
+  // Empty when there is no atlas at path or it is not one; problem, when given, then says which.
+  static std::unique_ptr<Atlas> open(const std::string& path, AtlasProblem* problem = nullptr);
   ~Atlas();
 
   static constexpr size_t kSuggestions = 8;
