@@ -122,6 +122,8 @@ Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem*
   setTakesHits(true);
   ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
   txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
+  // The current tab is dimmed, its symbol with it; its name stays readable over the mark.
+  txt->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
 }
 
 TabBar::TabBar(QGraphicsItem* parent)
@@ -226,6 +228,23 @@ void FileDialog::layOut(double height) {
   MASK->setSize(listSize);
   MASK->setPos(selList->pos());
   if (txtEmpty) txtEmpty->setPos(box.left() + 24, listTop + selList->title->size().height() + 24);
+}
+
+ConfirmDialog::ConfirmDialog(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
+  scrim(this);
+  const QRectF box(look::kMargin + 16, 290, kContentWidth - 32, 210);
+  card(this, box);
+  txt = ui::textAcross(this, {}, box.left() + 24, box.top() + 24, box.width() - 48, look::kBody,
+                       look::text, false, Qt::AlignLeft);
+  const double buttonWidth = (box.width() - 3 * 20) / 2;
+  const double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
+  btnNo = new ui::Button({box.left() + 20, buttonsTop, buttonWidth, look::kButtonHeight},
+                         QStringLiteral("Keep"), ui::Button::Style::Secondary, this);
+  btnYes = new ui::Button({box.left() + 40 + buttonWidth, buttonsTop, buttonWidth,
+                           look::kButtonHeight},
+                          QStringLiteral("Delete"), ui::Button::Style::Primary, this);
+  setTakesHits(true);  // nothing beneath hears a press
+  hide();
 }
 
 // ---- wndNew
@@ -341,6 +360,8 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   wndFileSaveSel = new FileDialog(FileDialog::Kind::Save, this);
   wndFileSel->setZValue(6);
   wndFileSaveSel->setZValue(6);
+  wndConfirm = new ConfirmDialog(this);
+  wndConfirm->setZValue(7);
   wndFileSel->hide();
   wndFileSaveSel->hide();
 }
