@@ -4,10 +4,11 @@
 
 namespace json {
 
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
+namespace {
+
+void appendEscaped(std::string& out, std::string_view text, bool quotes) {
   for (char c : text) {
-    if (c == '"' || c == '\\') {
+    if (quotes && (c == '"' || c == '\\')) {
       out += '\\';
       out += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
@@ -18,7 +19,20 @@ std::string quoted(std::string_view text) {
       out += c;
     }
   }
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  appendEscaped(out, text, true);
   return out + "\"";
+}
+
+std::string controlsEscaped(std::string_view text) {
+  std::string out;
+  appendEscaped(out, text, false);
+  return out;
 }
 
 }  // namespace json

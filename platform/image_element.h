@@ -6,7 +6,9 @@
 
 #include "platform/element.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPainterPath>
 
 namespace platform {
 
@@ -21,11 +23,19 @@ class ImageElement : public Element {
   const QImage& image() const { return image_; }
   void setImage(QImage image);
 
+  // The same picture as a filled outline in the image's own pixel units, drawn in its place
+  // whenever the image would be enlarged (a display of more than one pixel a unit), so the
+  // shape stays sharp; at its own size or smaller the image is drawn, as always.
+  void setOutline(QPainterPath outline, QColor colour);
+  const QPainterPath& outline() const { return outline_; }
+
   bool takesHits() const override { return true; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
   QImage image_;
+  QPainterPath outline_;
+  QColor outlineColour_;
 };
 
 }  // namespace platform

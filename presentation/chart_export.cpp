@@ -9,7 +9,10 @@
 #include <cassert>
 #include <cmath>
 
+#include "presentation/chart_look.h"
 #include "presentation/chart_picture.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/png_writer.h"
 
 namespace {
 
@@ -54,8 +57,9 @@ QString reserveNewFile(const QString& folder, const QString& stem, const QString
 
 QImage wheelImage(int pixels, const ChartPicture& picture) {
   assert(kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels);
-  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  // Opaque from the start: the face covers it all, and the PNG is written as RGB.
+  QImage image(pixels, pixels, QImage::Format_RGB32);
+  image.fill(opaque(chart_look::kFace));
   QPainter painter(&image);
   paintWheel(painter, QRectF(0, 0, pixels, pixels), picture);
   painter.end();
@@ -65,11 +69,15 @@ QImage wheelImage(int pixels, const ChartPicture& picture) {
 std::string writeWheelPng(const QString& path, int pixels, const ChartPicture& picture) {
   if (std::string why = whyNotWritable(path); !why.empty()) return why;
   const QImage image = wheelImage(pixels, picture);
+  const std::string png =
+      encodeOpaquePng(reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+                      image.height(), std::size_t(image.bytesPerLine()));
+  if (png.empty()) return "the picture did not encode";
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
-  if (!image.save(&file, "PNG")) {
+  if (file.write(png.data(), qint64(png.size())) != qint64(png.size())) {
     file.cancelWriting();
-    return "the picture did not encode";
+    return text(file.errorString());
   }
   return commit(file);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "presentation/colours.h"
+#include "presentation/glyph_outlines.h"
 
 // Static libraries do not register their resources by themselves.
 void registerGlyphResources() {
@@ -45,6 +46,13 @@ constexpr int kMostKept = 512;
 
 }  // namespace
 
+// A glyph: the tinted cell, and the cell's outline for a display that would enlarge it.
+static platform::ImageElement* outlined(int cell, std::uint32_t tint) {
+  auto* glyph = new platform::ImageElement(tintedCell(cell, tint), QSizeF(kGlyphCell, kGlyphCell));
+  glyph->setOutline(glyphOutline(cell), opaque(tint));
+  return glyph;
+}
+
 QImage tintedCell(int cell, std::uint32_t tint) {
   static QHash<quint64, QImage> kept;
   const QRgb colour = opaque(tint).rgb();
@@ -71,12 +79,10 @@ platform::ImageElement* GlyphFactory::createSignOrPlanet(int sign, int body, int
   } else {
     return nullptr;
   }
-  return new platform::ImageElement(tintedCell(cell, tint), QSizeF(kGlyphCell, kGlyphCell));
+  return outlined(cell, tint);
 }
 
 platform::ImageElement* GlyphFactory::createPoint(int point) const {
   if (point < 0 || point >= int(kPointColours.size())) return nullptr;
-  return new platform::ImageElement(
-      tintedCell(kFirstPointCell + point, kPointColours[std::size_t(point)]),
-      QSizeF(kGlyphCell, kGlyphCell));
+  return outlined(kFirstPointCell + point, kPointColours[std::size_t(point)]);
 }

@@ -109,6 +109,9 @@ class Main {
   void Save();
   void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
   void onCancelFile();
+  // The bin of a row of the load list: a confirmation naming the chart, then to the trash.
+  void askToDelete(int position, const std::string& name);
+  void deleteChart(std::size_t position, const std::string& name);
   void onCancelSaveFile();
 
   // The form and its pick chains.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/line_layer.h"
 #include "shell/look.h"
 #include "shell/scroll_limits.h"
 #include "shell/widgets.h"
@@ -82,6 +83,20 @@ void SelItem::setMarked(bool marked) {
     mark_->setPos(look::kMargin / 2 - 2, 10);
     mark_->setTakesHits(false);
   }
+}
+
+void SelItem::showBin() {
+  // A lid with its handle over a body narrowing to its foot, in the muted colour of the rows.
+  auto* bin = new platform::LineLayer(this);
+  bin->setPos(size().width() - SelListBox::kBinWidth, 0);
+  const double x = SelListBox::kBinWidth / 2, y = size().height() / 2;
+  const QColor colour = look::muted;
+  bin->addLine({x - 9, y - 7}, {x + 9, y - 7}, 2, colour);
+  bin->addLine({x - 3, y - 10}, {x + 3, y - 10}, 2, colour);
+  bin->addLine({x - 7, y - 7}, {x - 5, y + 10}, 2, colour);
+  bin->addLine({x + 7, y - 7}, {x + 5, y + 10}, 2, colour);
+  bin->addLine({x - 5, y + 10}, {x + 5, y + 10}, 2, colour);
+  bin->addLine({x, y - 3}, {x, y + 6}, 1.5, colour);
 }
 
 ListArea* SelListBox::mc = nullptr;
@@ -167,12 +182,41 @@ void SelListBox::markRow(std::size_t row) {
                                                 visibleHeight(), titleBottom())));
 }
 
+void SelListBox::offerDelete(Callback onDelete) {
+  onDelete_ = std::move(onDelete);
+  for (const auto& [row, item] : built_) item->showBin();
+}
+
+void SelListBox::removeRow(std::size_t row) {
+  if (row >= rows_.size() || !column_) return;
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+  std::map<std::size_t, SelItem*> moved;
+  for (const auto& [k, item] : built_) {
+    if (k == row) {
+      if (item == heldItem_) heldItem_ = nullptr;
+      if (item == pressedItem_) pressedItem_ = nullptr;
+      delete item;
+    } else if (k > row) {
+      item->setPos(0, rowTop(k - 1));
+      moved.emplace(k - 1, item);
+    } else {
+      moved.emplace(k, item);
+    }
+  }
+  built_ = std::move(moved);
+  if (marked_ && *marked_ == row) marked_.reset();
+  else if (marked_ && *marked_ > row) --*marked_;
+  column_->setSize(QSizeF(column_->size().width(), rowTop(rows_.size())));
+  keepInLimits();
+}
+
 double SelListBox::rowTop(std::size_t row) { return look::kItemHeight * static_cast<double>(row); }
 
 SelItem* SelListBox::buildRow(std::size_t row) {
   auto* item = new SelItem(rows_[row], QSizeF(rowWidth_, look::kItemHeight), column_);
   item->setPos(0, rowTop(row));
   item->setMarked(marked_ == row);
+  if (onDelete_) item->showBin();
   item->onPress([this, item](QPointF local) { pressItem(item, area_.mapFromItem(item, local)); });
   item->onRelease([this, item](QPointF local) { releaseItem(area_.mapFromItem(item, local)); });
   return item;
@@ -236,6 +280,9 @@ void SelListBox::pressItem(SelItem* item, QPointF areaPos) {
   caughtGlide_ = momentum_.gliding();
   pressedItem_ = caughtGlide_ ? nullptr : item;
   heldItem_ = item;
+  for (const auto& [row, each] : built_) {
+    if (each == item) pressRow_ = row;
+  }
   if (pressedItem_) item->setFill(look::surfaceHigh);
   momentum_.grab(columnTop());
   drag_.start();
@@ -279,6 +326,12 @@ void SelListBox::releaseItem(QPointF areaPos) {
   if (caughtGlide_) return;
   if (!scroll::isTap(pressPos_.x(), pressPos_.y(), areaPos.x(), areaPos.y())) return;
   // Copies: the callback may open another list here, which destroys this one.
+  if (onDelete_ && pressPos_.x() >= area_.size().width() - kBinWidth) {
+    // The bin, not the row: the list stays open, and the callback may take the row out.
+    const Callback onDelete = onDelete_;
+    onDelete(static_cast<int>(pressRow_), pressName_);
+    return;
+  }
   const Callback callback = callback_;
   const int value = pressI_;
   const std::string name = pressName_;

@@ -72,6 +72,8 @@ class SelItem : public platform::Element {
 
   // The row of the value the form holds now: a gold label and a gold bar at its start.
   void setMarked(bool marked);
+  // A bin drawn at the row's end, for a list whose rows can be deleted.
+  void showBin();
   bool isMarked() const { return mark_ != nullptr; }
 
   platform::TextField* txt;
@@ -105,6 +107,14 @@ class SelListBox {
   // Marks the row at that position as the form's current value and brings it into view; the
   // list stays where it opened when the row shows there already. A row past the end: nothing.
   void markRow(std::size_t row);
+
+  // A bin at the end of every row: a tap on it calls onDelete with the row's position and name
+  // instead of picking the row.
+  void offerDelete(Callback onDelete);
+  // Takes the row at that position out, the rows below moving up; the list stays where it is.
+  void removeRow(std::size_t row);
+  std::size_t rowCount() const { return rows_.size(); }
+  static constexpr double kBinWidth = 56;  // the bin's part at the end of a row
 
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }
@@ -158,5 +168,7 @@ class SelListBox {
   std::string pressName_;
   SelItem* pressedItem_ = nullptr;
   SelItem* heldItem_ = nullptr;  // the row pressed, kept built until the release
+  std::size_t pressRow_ = 0;
+  Callback onDelete_;
   bool caughtGlide_ = false;  // the press stopped a glide: its release picks nothing
 };

@@ -6,13 +6,6 @@
 #include "shell/qt_text.h"
 #include "shell/widgets.h"
 
-namespace {
-
-// The text fields' own margin on each side, within which nothing is drawn.
-constexpr double kFieldMargin = 4;
-
-}  // namespace
-
 QString fittedCaption(const captions::Caption& parts, const QFont& font, double width) {
   const QFontMetricsF metrics(font);
   const QString whole = qs(parts.line());
@@ -45,7 +38,7 @@ ChartHead::ChartHead(double width, platform::TextField* heading, QGraphicsItem* 
 }
 
 void ChartHead::setCaption(const captions::Caption& parts) {
-  caption->setText(fittedCaption(parts, caption->font(), size().width() - 2 * kFieldMargin));
+  caption->setText(fittedCaption(parts, caption->font(), size().width()));
 }
 
 void ChartHead::setNotice(const QString& text, const QString& action) {

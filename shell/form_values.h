@@ -12,7 +12,11 @@ inline FormTexts formTexts(const chartfile::Values& v) {
           .zone = v[5], .daylight = v[6], .lat = v[7], .lng = v[8]};
 }
 
+// The views would outlive a temporary's texts at the end of the statement: name the values first.
+FormTexts formTexts(const chartfile::Values&& v) = delete;
+
 // The place text, chartfile::kKeys' "city".
 inline const std::string& placeText(const chartfile::Values& v) { return v[9]; }
+const std::string& placeText(const chartfile::Values&& v) = delete;
 
 }  // namespace form

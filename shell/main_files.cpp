@@ -2,6 +2,7 @@
 // the chart file written from the form's fields and read back into them.
 #include "shell/Main.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QString>
 
@@ -36,6 +37,7 @@ void Main::wireFileDialogs() {
 }
 
 void Main::closeFileDialogs() {
+  wndNew->wndConfirm->hide();
   // A dialog's list lives only as long as the dialog is open.
   for (FileDialog* dialog : {wndNew->wndFileSel, wndNew->wndFileSaveSel}) {
     dialog->hide();
@@ -80,6 +82,33 @@ void Main::on_Load() {
       [this](int position, const std::string& name) { onFile(position, name); }, 0, 0, 0,
       std::move(names), dialog->MASK);
   if (row) list.markRow(*row);
+  list.offerDelete([this](int position, const std::string& name) { askToDelete(position, name); });
+}
+
+void Main::askToDelete(int position, const std::string& name) {
+  ConfirmDialog* confirm = wndNew->wndConfirm;
+  confirm->txt->setText(QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the "
+                                       "trash, where the system keeps one.")
+                            .arg(qs(name)));
+  confirm->btnNo->onTap([confirm](QPointF) { confirm->hide(); });
+  confirm->btnYes->onTap([this, confirm, position, name](QPointF) {
+    confirm->hide();
+    deleteChart(static_cast<std::size_t>(position), name);
+  });
+  confirm->bringToFront();
+  confirm->show();
+}
+
+void Main::deleteChart(std::size_t position, const std::string& name) {
+  const QString path = documents_.root() + QLatin1Char('/') + qs(strFolder) + QLatin1Char('/') +
+                       qs(name + std::string(chartfile::kExtension));
+  // The trash first, so that a slip loses nothing; a system without one deletes it.
+  if (!QFile::moveToTrash(path) && !QFile::remove(path)) return;
+  FileDialog* dialog = wndNew->wndFileSel;
+  if (SelListBox* list = dialog->selList->list()) {
+    list->removeRow(position);
+    dialog->txtEmpty->setVisible(list->rowCount() == 0);
+  }
 }
 
 void Main::onFile(int, const std::string& name) {

@@ -142,7 +142,7 @@ PlaceReading Main::placeReading() const {
 }
 
 void Main::computeChartFromForm() {
-  // The texts live until computeChart returns: it keeps none of them.
-  shown = computeShownChart(form::formTexts(formValues()), placeReading(),
-                            settings_.chartOptions());
+  // The texts live until computeShownChart returns: it keeps none of them.
+  const chartfile::Values values = formValues();
+  shown = computeShownChart(form::formTexts(values), placeReading(), settings_.chartOptions());
 }

@@ -126,10 +126,17 @@ void Main::renewPlaceService() {
 }
 
 void Main::storeSettings() {
+  bool stored = true;
   if (settingsStore_) {
-    keepOwnerOnly(*settingsStore_);
-    settings_.save(*settingsStore_);
-    settingsStore_->sync();
+    // A store keeps the first error it met for good, so each write goes through a store of its
+    // own on the same file, whose status is this write's alone.
+    QSettings store(settingsStore_->fileName(), settingsStore_->format());
+    keepOwnerOnly(store);
+    settings_.save(store);
+    store.sync();
+    // A full disk leaves the file as it was: the values hold for this run only, and say so.
+    stored = store.status() == QSettings::NoError;
   }
   wndSettings->showSettings(settings_);
+  wndSettings->showStoreFailed(!stored);
 }

@@ -31,9 +31,10 @@ constexpr bool kOffersToOpenFolder = true;
 }  // namespace
 
 form::BirthRecord Main::birthRecord() const {
-  const FormTexts form = form::formTexts(formValues());
+  const chartfile::Values values = formValues();
+  const FormTexts form = form::formTexts(values);
   const captions::Caption caption = chartCaption();
-  const std::string& place = form::placeText(formValues());
+  const std::string& place = form::placeText(values);
   return {.name = caption.name, .year = std::string(form.year),
           .month = std::string(form.month), .day = std::string(form.day),
           .hour = std::string(form.hour), .minute = std::string(form.minute),

@@ -281,6 +281,10 @@ bool Main::onKey(Qt::Key key) {
 
 bool Main::closeTopLayer() {
   // Top first, as a phone's back key goes: what lies over a screen closes before the screen goes.
+  if (wndNew->wndConfirm->isVisible()) {
+    wndNew->wndConfirm->hide();  // the question is answered "keep"
+    return true;
+  }
   if (wndGotLoc->isVisible()) {
     wndGotLoc->hide();
     return true;

@@ -1,6 +1,7 @@
 #include "shell/place_backends.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 
 #include "services/atlas/atlas_backend.h"
 #include "services/web_backend.h"
@@ -9,8 +10,18 @@ namespace {
 
 // The atlas beside the app, opened once and shared by every service made from it.
 std::shared_ptr<const services::Atlas> appAtlas() {
-  static const std::shared_ptr<const services::Atlas> atlas = services::Atlas::open(
-      services::findAtlasFile(QCoreApplication::applicationDirPath().toStdString()));
+  static const std::shared_ptr<const services::Atlas> atlas = [] {
+    const std::string path =
+        services::findAtlasFile(QCoreApplication::applicationDirPath().toStdString());
+    services::AtlasProblem problem = services::AtlasProblem::Missing;
+    std::shared_ptr<const services::Atlas> opened = services::Atlas::open(path, &problem);
+    // Without it the offline search finds nothing; say why where a desktop user can see it.
+    if (!opened) {
+      qWarning("Orbisca: the offline atlas at %s is %s; the place search finds nothing",
+               path.c_str(), problem == services::AtlasProblem::Damaged ? "damaged" : "missing");
+    }
+    return opened;
+  }();
   return atlas;
 }
 

@@ -228,6 +228,23 @@ void FileDialog::layOut(double height) {
   if (txtEmpty) txtEmpty->setPos(box.left() + 24, listTop + selList->title->size().height() + 24);
 }
 
+ConfirmDialog::ConfirmDialog(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
+  scrim(this);
+  const QRectF box(look::kMargin + 16, 290, kContentWidth - 32, 210);
+  card(this, box);
+  txt = ui::textAcross(this, {}, box.left() + 24, box.top() + 24, box.width() - 48, look::kBody,
+                       look::text, false, Qt::AlignLeft);
+  const double buttonWidth = (box.width() - 3 * 20) / 2;
+  const double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
+  btnNo = new ui::Button({box.left() + 20, buttonsTop, buttonWidth, look::kButtonHeight},
+                         QStringLiteral("Keep"), ui::Button::Style::Secondary, this);
+  btnYes = new ui::Button({box.left() + 40 + buttonWidth, buttonsTop, buttonWidth,
+                           look::kButtonHeight},
+                          QStringLiteral("Delete"), ui::Button::Style::Primary, this);
+  setTakesHits(true);  // nothing beneath hears a press
+  hide();
+}
+
 // ---- wndNew
 
 ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value,
@@ -341,6 +358,8 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   wndFileSaveSel = new FileDialog(FileDialog::Kind::Save, this);
   wndFileSel->setZValue(6);
   wndFileSaveSel->setZValue(6);
+  wndConfirm = new ConfirmDialog(this);
+  wndConfirm->setZValue(7);
   wndFileSel->hide();
   wndFileSaveSel->hide();
 }

@@ -100,6 +100,15 @@ class FileDialog : public platform::Element {
   platform::Element* card_;
 };
 
+// A question over the form with two answers, the safe one first: whether to delete a chart.
+class ConfirmDialog : public platform::Element {
+ public:
+  explicit ConfirmDialog(QGraphicsItem* parent);
+  platform::TextField* txt;
+  ui::Button* btnNo;
+  ui::Button* btnYes;
+};
+
 // A boxed, editable value of the form with its caption, and a note beside the caption when the
 // value is not what it should be (value_checks.h).
 class ValueBox : public platform::Element {
@@ -140,6 +149,7 @@ class FormScreen : public platform::Element {
   ListArea* selList;
   FileDialog* wndFileSel;
   FileDialog* wndFileSaveSel;
+  ConfirmDialog* wndConfirm;  // over the load dialog: delete this chart?
 
   // The date and time fields, never shown: the labels stand for them.
   platform::TextField* txtYear;

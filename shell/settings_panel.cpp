@@ -180,6 +180,13 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   chevron->addLine({31, 15}, {20, 26}, 3, look::gold);
   chevron->addLine({20, 26}, {31, 37}, 3, look::gold);
   ui::text(this, QStringLiteral("Settings"), {64, 29}, look::kHeading, look::gold, true);
+  txtStoreProblem = ui::textAcross(
+      this, QStringLiteral("Could not save the settings (a full disk?); the changes hold until "
+                           "Orbisca closes."),
+      66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
+      Qt::AlignLeft);
+  txtStoreProblem->setZValue(2);
+  txtStoreProblem->hide();
 
   // The chart.
   caption(page, QStringLiteral("CHART"), 100);
@@ -314,6 +321,12 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
                              : QStringLiteral("Paste your key"));
   txtKeyHint->setVisible(txtApiKey->text().isEmpty());
   btnClearKey->setVisible(stored);
+}
+
+void SettingsPanel::showStoreFailed(bool failed) {
+  txtStoreProblem->setVisible(failed);
+  if (failed && btnClearKey->isVisible())
+    txtKeyHint->setText(txtKeyHint->text().replace(QStringLiteral("Saved"), QStringLiteral("In use")));
 }
 
 std::string SettingsPanel::typedKey() const { return txtApiKey->text().trimmed().toStdString(); }

@@ -79,6 +79,9 @@ class SettingsPanel : public platform::Element {
   void scrollToHouses();         // the houses and zodiac section at the top
 
   // The key typed into the field, blanks around it dropped; empty when none is being typed.
+  // After showSettings: whether the last change could not be written to the settings file; the
+  // panel then says the settings hold until the app closes, and the key is not called saved.
+  void showStoreFailed(bool failed);
   std::string typedKey() const;
   void clearTypedKey();
 
@@ -92,6 +95,7 @@ class SettingsPanel : public platform::Element {
   platform::TextField* txtKeyCaption;  // over the key field
   platform::LineEdit* txtApiKey;    // a new key, typed hidden
   platform::TextField* txtKeyHint;  // the stored key masked, or what to type; under the field
+  platform::TextField* txtStoreProblem;  // under the heading while a change could not be saved
   ui::Button* btnClearKey;          // shown while a key is stored
   platform::TextField* txtCredits;
   platform::Element* page;  // what scrolls

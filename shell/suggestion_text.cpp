@@ -21,7 +21,9 @@ bool opensList(std::string_view typed) {
   return characters >= 2;
 }
 
-std::string rowTitle(const services::AtlasPlace& place) { return place.name; }
+std::string rowTitle(const services::AtlasPlace& place) {
+  return place.guess ? "Did you mean " + place.name + "?" : place.name;
+}
 
 std::string rowDetail(const services::AtlasPlace& place) {
   std::string where = place.region.empty() || place.region == place.name

@@ -11,7 +11,8 @@ namespace suggest {
 // The list opens once the text holds two characters or more besides blanks.
 bool opensList(std::string_view typed);
 
-// A row: the place's name, then its region where known, its country and its coordinates to two
+// A row: the place's name ("Did you mean Amsterdam?" for a place one edit from the text), then
+// its region where known, its country and its coordinates to two
 // decimals with their hemispheres ("Bucureşti, Romania  ·  44.43° N  26.11° E").
 std::string rowTitle(const services::AtlasPlace& place);
 std::string rowDetail(const services::AtlasPlace& place);

@@ -12,6 +12,7 @@
 #include "services/atlas/name_fold.h"
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
+#include "services/atlas/typo_keys.h"
 
 namespace services {
 namespace fmt = atlas_format;
@@ -86,17 +87,24 @@ constexpr const char* kNarrowing =
     " OR (p.country IN (SELECT value FROM json_each(?4))"
     " AND p.region IN (SELECT value FROM json_each(?5))))";
 
-// Ids packed by the atlas writer: varints of the differences of ascending ids.
-void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids) {
-  std::int64_t id = 0;
+// The longest varint of a 64-bit value.
+constexpr std::size_t kMaxVarintBytes = 10;
+
+// Ids packed by the atlas writer: varints of the differences of ascending ids, at most count of
+// them. A damaged list ends where a varint runs past 64 bits.
+void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::size_t count) {
+  std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
   std::uint64_t gap = 0;
   int shift = 0;
+  std::size_t unpacked = 0;
   for (const char c : bytes) {
+    if (shift >= 64 || unpacked >= count) return;
     gap |= std::uint64_t(static_cast<unsigned char>(c) & 0x7f) << shift;
     shift += 7;
     if (!(static_cast<unsigned char>(c) & 0x80)) {
-      id += std::int64_t(gap);
-      ids.push_back(id);
+      id += gap;
+      ids.push_back(std::int64_t(id));
+      ++unpacked;
       gap = 0, shift = 0;
     }
   }
@@ -113,6 +121,7 @@ constexpr size_t kIndexedBeginning = 3;
 constexpr size_t kReadCharacters = 200;
 constexpr size_t kReadParts = 4;  // the name and three parts after commas
 constexpr size_t kReadWords = 10;
+constexpr size_t kTypoLetters = 4;  // shorter texts lie one edit from too many names
 constexpr std::int64_t kSearchSteps = 300'000;
 
 // The first kReadCharacters characters of the text (a broken UTF-8 sequence counts as one),
@@ -143,7 +152,7 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, spots, placePrefix, areaPlaces;
+  Statement prefix, whole, spots, placePrefix, areaPlaces, typoPlaces, placeById;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -164,7 +173,7 @@ struct Atlas::Impl {
   explicit Impl(const std::string& path) : db(path, false) {}
 
   bool load() {
-    if (!db.ok()) return false;
+    if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
@@ -193,7 +202,11 @@ struct Atlas::Impl {
         std::to_string((1 << fmt::kPlaceShift) - 1);
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
     areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
-    if (!prefix.ok() || !whole.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok())
+    typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
+    placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
+                           " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
+    if (!prefix.ok() || !whole.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok() ||
+        !typoPlaces.ok() || !placeById.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -221,6 +234,20 @@ struct Atlas::Impl {
     auto n = db.prepare("SELECT count(*) FROM places");
     places = n.step() ? size_t(n.integer(0)) : 0;
     return true;
+  }
+
+  // The file is the app's own, but a damaged or crafted copy must not run code of its own: no
+  // function of its schema is trusted, every table read is a table (a view could cost without
+  // end), and no trigger or view stands anywhere in it.
+  bool soundSchema() {
+    if (!db.exec("PRAGMA trusted_schema = OFF")) return false;
+    auto others = db.prepare(
+        "SELECT count(*) FROM sqlite_master WHERE type NOT IN ('table', 'index')");
+    if (!others.step() || others.integer(0) != 0) return false;
+    auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
+                             " ('places', 'names', 'spots', 'zones', 'countries',"
+                             " 'country_aliases', 'regions', 'areas', 'about')");
+    return tables.step() && tables.integer(0) == 9;
   }
 
   // Reads a row of kPlaceColumns starting at column first.
@@ -310,13 +337,46 @@ struct Atlas::Impl {
     query.bind(5, jsonArray(codes));
   }
 
+  // The places whose own name is one edit from the text, the largest first; the text itself
+  // is no typo of a name it is.
+  std::vector<AtlasPlace> oneEditAway(const std::string& folded, const Narrowed* narrowed,
+                                      size_t limit) {
+    std::set<std::int64_t> ids;
+    for (const std::uint32_t key : typoKeys(folded)) {
+      typoPlaces.reset();
+      typoPlaces.bind(1, std::int64_t(key));
+      while (typoPlaces.step()) ids.insert(typoPlaces.integer(0));
+      typoPlaces.reset();
+    }
+    std::vector<AtlasPlace> found;
+    for (const std::int64_t id : ids) {  // ascending: the largest first
+      if (found.size() >= limit) break;
+      placeById.reset();
+      placeById.bind(1, id);
+      if (placeById.step()) {
+        std::string regionCode;
+        AtlasPlace p = place(placeById, 0, regionCode);
+        const std::string name = foldName(p.name);
+        if (name != folded && withinOneEdit(name, folded) &&
+            (!narrowed || narrowed->accepts(p.countryCode, regionCode))) {
+          p.guess = true;
+          found.push_back(std::move(p));
+        }
+      }
+      placeById.reset();
+    }
+    return found;
+  }
+
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
     for (const Area* area : n.kept) {
       areaPlaces.reset();
       areaPlaces.bind(1, area->country), areaPlaces.bind(2, area->region);
-      if (areaPlaces.step()) unpackIds(areaPlaces.blob(0), ids);
+      // A sound list holds at most a varint for each of the area's places.
+      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area->size)
+        unpackIds(areaPlaces.blob(0), ids, area->size);
       areaPlaces.reset();
     }
     std::sort(ids.begin(), ids.end());
@@ -327,10 +387,17 @@ struct Atlas::Impl {
 Atlas::Atlas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Atlas::~Atlas() = default;
 
-std::unique_ptr<Atlas> Atlas::open(const std::string& path) {
-  if (path.empty() || !std::filesystem::is_regular_file(path)) return nullptr;
+std::unique_ptr<Atlas> Atlas::open(const std::string& path, AtlasProblem* problem) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::exists(path, error)) {
+    if (problem) *problem = AtlasProblem::Missing;
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>(path);
-  if (!impl->load()) return nullptr;
+  if (!std::filesystem::is_regular_file(path, error) || !impl->load()) {
+    if (problem) *problem = AtlasProblem::Damaged;
+    return nullptr;
+  }
   return std::unique_ptr<Atlas>(new Atlas(std::move(impl)));
 }
 
@@ -400,6 +467,27 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
   }
   std::vector<AtlasPlace> best = ranking.best();
+  // One-letter typos: the places one edit away lead where the text found nothing or only places
+  // a tenth of their size, and fill what room is left otherwise.
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  if (joined.size() >= kTypoLetters) {
+    std::vector<AtlasPlace> guesses =
+        impl_->oneEditAway(joined, narrowed ? &*narrowed : nullptr, limit);
+    const auto listedIn = [](const std::vector<AtlasPlace>& list, const AtlasPlace& p) {
+      return std::any_of(list.begin(), list.end(), [&](const AtlasPlace& each) {
+        return each.name == p.name && each.latitude == p.latitude && each.longitude == p.longitude;
+      });
+    };
+    std::erase_if(guesses, [&](const AtlasPlace& g) { return listedIn(best, g); });
+    const bool lead = !guesses.empty() &&
+                      (best.empty() || guesses.front().population > 10 * best.front().population);
+    std::vector<AtlasPlace>& first = lead ? guesses : best;
+    std::vector<AtlasPlace>& then = lead ? best : guesses;
+    for (AtlasPlace& p : then)
+      if (first.size() < limit) first.push_back(std::move(p));
+    if (lead) best = std::move(guesses);
+  }
   // "Dayton OH": where the words as typed find too few, the last may name the region or country.
   if (best.size() < limit && parts.size() == 1 && words.size() >= 2) {
     std::string split;

@@ -7,7 +7,8 @@
 // places with exactly the typed name come first, then those whose own name begins so, then
 // those that only another of their names begins so; the larger population first in each. Every
 // word typed matches a word of the name, the last one the start of a word, so that a text being
-// typed already finds its place ("sao pau").
+// typed already finds its place ("sao pau"). Where the text finds nothing, or only places far
+// smaller than one a letter away, the places one edit away come too, marked as guesses.
 #pragma once
 
 #include <memory>
@@ -27,16 +28,21 @@ struct AtlasPlace {
   double latitude = 0;      // decimal degrees, north positive
   double longitude = 0;     // decimal degrees, east positive
   long long population = 0;
+  bool guess = false;  // found one edit from the text typed: offered as "Did you mean"
 };
 
 // "Name, Region, Country", the region left out where it is unknown or the same as the name
 // ("Bucharest, Bucureşti, Romania", "Saint Petersburg, Russia").
 std::string fullName(const AtlasPlace& place);
 
+// Why open gave no atlas: no file at the path, or a file that is not a sound atlas of this
+// format (a view or a trigger among its tables, another format number, a table missing).
+enum class AtlasProblem { Missing, Damaged };
+
 class Atlas {
  public:
-  // Empty when there is no atlas at path or it is not one.
-  static std::unique_ptr<Atlas> open(const std::string& path);
+  // Empty when there is no atlas at path or it is not one; problem, when given, then says which.
+  static std::unique_ptr<Atlas> open(const std::string& path, AtlasProblem* problem = nullptr);
   ~Atlas();
 
   static constexpr size_t kSuggestions = 8;

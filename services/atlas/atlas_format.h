@@ -15,6 +15,8 @@
 //           3166-2 codes (whole 1: matched whole), own-language names, names without "State of".
 //   areas(country, region, size, places)  the places of each country and region: their number
 //           and their ids, ascending, as the varints of the differences.
+//   typos(key, place)               the typo keys of the own names of places of kTypoPopulation
+//           people or more.
 //   about(key, value)               format, source and licence.
 #pragma once
 
@@ -22,7 +24,11 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 3;
+inline constexpr int kVersion = 4;
+
+// The places whose own names the typo keys hold: the larger ones, so that the keys stay a fifth
+// of the file (services/atlas/typo_keys.h).
+inline constexpr long long kTypoPopulation = 5000;
 
 // names.rowid = place << kPlaceShift | words << kWordsShift | nameNumber; name number 0 is the
 // place's own name, the others its ASCII spelling and alternate names.

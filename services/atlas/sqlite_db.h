@@ -36,6 +36,8 @@ class Statement {
   double real(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string text(int column) const;
   std::string blob(int column) const;
+  // The length of a text or blob value, in bytes, read without copying it.
+  std::size_t bytes(int column) const { return std::size_t(sqlite3_column_bytes(stmt_, column)); }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;

@@ -19,3 +19,9 @@ TEST(JsonText, EscapesQuotesBackslashesAndControlsAndPassesUtf8) {
   };
   for (const Case& c : cases) EXPECT_EQ(json::quoted(c.text), c.want) << c.want;
 }
+
+TEST(JsonText, ControlsEscapedLeaveEverythingElseAsItIs) {
+  EXPECT_EQ(json::controlsEscaped("Bucureşti \"x\" a\\b"), "Bucureşti \"x\" a\\b");
+  EXPECT_EQ(json::controlsEscaped("Evil\nTown\x1b[2J\t"), "Evil\\u000aTown\\u001b[2J\\u0009");
+  EXPECT_EQ(json::controlsEscaped(std::string("a\0b", 3)), "a\\u0000b");
+}

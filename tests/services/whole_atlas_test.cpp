@@ -116,6 +116,32 @@ TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {
   EXPECT_EQ(atlas->search("Portland Maine").front().region, "State of Maine");
 }
 
+// One-letter typos find the place one edit away, marked as a guess where no name of it was
+// typed, larger first; a text being typed toward a name is no typo.
+TEST(WholeAtlas, OneLetterTyposOfferThePlaceOneEditAway) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Amsterdan", "Amsterdam"}, {"Budapesr", "Budapest"},   {"Barcelonna", "Barcelona"},
+      {"Liverpol", "Liverpool"},  {"Edinbrugh", "Edinburgh"}, {"Tornto", "Toronto"},
+      {"Budapesr, Hungary", "Budapest"},
+  };
+  for (const auto& [typed, name] : cases) {
+    const auto found = atlas->search(typed);
+    ASSERT_FALSE(found.empty()) << typed;
+    EXPECT_EQ(found.front().name, name) << typed;
+    for (size_t i = 1; i < found.size(); ++i)
+      if (found[i].guess && found[i - 1].guess)
+        EXPECT_GE(found[i - 1].population, found[i].population) << typed;
+  }
+  // Some typos are other names of the place already ("Amsterdan"); the others are guesses.
+  for (const char* typed : {"Tornto", "Barcelonna", "Edinbrugh"})
+    EXPECT_TRUE(atlas->search(typed).front().guess) << typed;
+  EXPECT_TRUE(atlas->search("Budapesr, Romania").empty());
+  for (const char* typed : {"Amsterda", "Budapest", "Springfield"})
+    for (const AtlasPlace& p : atlas->search(typed)) EXPECT_FALSE(p.guess) << typed << ": " << p.name;
+}
+
 // Narrowed by a country, the list is the start of the whole list of that name in that country:
 // the same places in the same order, however many rows the name begins.
 TEST(WholeAtlas, ACountryNarrowsTheWholeListInItsOrder) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +325,48 @@ TEST_F(ChartFiles, AFolderOfManyChartsBuildsItsRowsAsTheyScrollIntoView) {
   expectNoDialogAndTabBarShown();
   EXPECT_EQ(form().txtPlace->text(), "Place " + label.mid(6));
   EXPECT_EQ(form().txtYear->text(), QString::number(1000 + label.mid(6).toInt()));
+}
+
+TEST_F(ChartFiles, ABinOnARowDeletesTheChartToTheTrashAfterAskingAndTheListFollows) {
+  // Qt's trash in test mode lies under the test's own folders, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  setFields(kNewYork);
+  saveAs("mum");
+  saveAs("dad");
+  pointer.tap(*form().btnLoad);
+  SelItem* mum = itemOf(loadDialog(), "mum");
+  ASSERT_NE(mum, nullptr);
+  const QPointF bin(mum->size().width() - SelListBox::kBinWidth / 2, mum->size().height() / 2);
+  pointer.tap(*mum, bin);
+  ConfirmDialog& confirm = *form().wndConfirm;
+  ASSERT_TRUE(confirm.isVisible()) << "the bin asks first";
+  EXPECT_TRUE(loadDialog().isVisible()) << "and does not load the chart";
+  EXPECT_TRUE(confirm.txt->text().contains(QString::fromUtf8("\u201Cmum\u201D")));
+  app.screenshot("delete_chart_confirm");
+
+  // Keep: nothing changes.
+  pointer.tap(*confirm.btnNo);
+  EXPECT_FALSE(confirm.isVisible());
+  EXPECT_TRUE(QFile::exists(folder() + "/mum.dat"));
+  EXPECT_EQ(labelsOf(loadDialog()).size(), 2u);
+
+  // Delete: the file leaves the folder, the row the list, the dialog stays.
+  pointer.tap(*itemOf(loadDialog(), "mum"), bin);
+  pointer.tap(*confirm.btnYes);
+  EXPECT_FALSE(QFile::exists(folder() + "/mum.dat"));
+  EXPECT_TRUE(loadDialog().isVisible());
+  EXPECT_EQ(labelsOf(loadDialog()), std::vector<QString>{"dad"});
+  EXPECT_DOUBLE_EQ(loadDialog().selList->list()->column()->size().height(), look::kItemHeight);
+  EXPECT_FALSE(loadDialog().txtEmpty->isVisible());
+  // The row that moved up loads its own chart.
+  SelItem* dad = itemOf(loadDialog(), "dad");
+  ASSERT_NE(dad, nullptr);
+  EXPECT_DOUBLE_EQ(dad->y(), 0);
+  pointer.tap(*dad, bin);
+  pointer.tap(*confirm.btnYes);
+  EXPECT_TRUE(labelsOf(loadDialog()).empty());
+  EXPECT_TRUE(loadDialog().txtEmpty->isVisible()) << "the last one gone: the empty word";
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(ChartFiles, ARefusedNameKeepsTheDialogOpenAndSaysWhy) {

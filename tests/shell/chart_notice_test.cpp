@@ -72,4 +72,17 @@ TEST_F(ChartNotices, ALatitudeBeyondThePoleIsNamedTooAndItsHeadingStepsAside) {
   EXPECT_FALSE(main.wndChart->title->isVisible());
 }
 
+TEST_F(ChartNotices, ALongPlaceIsCutSoTheCaptionKeepsToOneLine) {
+  pointer.tap(*main.wndMain->btnNew);
+  apptest::enterBirth(*main.wndNew, kFine);
+  main.wndNew->txtPlace->setText(
+      "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, Isle of Anglesey, Wales");
+  open(screens()[1]);
+  const ChartHead& head = *main.wndChart->head;
+  EXPECT_TRUE(head.caption->text().contains(QString::fromUtf8("· Llanfair")));
+  EXPECT_TRUE(head.caption->text().contains(QString::fromUtf8("… · UTC+2")));
+  EXPECT_LE(head.caption->width(), head.size().width());
+  EXPECT_LT(head.caption->height(), 2 * 13 * 1.5);  // one line of the caption's 13 units
+}
+
 }  // namespace

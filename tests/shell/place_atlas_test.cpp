@@ -430,6 +430,14 @@ TEST(PlaceAtlasOutOfTheBox, FindsSydneySaoPauloAndMunchen) {
     app.pointer.tap(*app.main.placeList->row(0));
     EXPECT_EQ(form.txtLat->text(), c.latitude);
   }
+  // A one-letter typo: the place one edit away, asked as a guess.
+  if (app.main.wndGotLoc->isVisible()) app.pointer.tap(*app.main.wndGotLoc);
+  app.pointer.tap(*form.txtPlace);
+  form.txtPlace->lineEdit()->selectAll();
+  typeInto(form.txtPlace->lineEdit(), QStringLiteral("Barcelonna"));
+  ASSERT_TRUE(app.main.placeList->isVisible());
+  EXPECT_EQ(app.main.placeList->rowTitle(0), QStringLiteral("Did you mean Barcelona?"));
+  app.screenshot("place_suggestions_typo");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/stage.h"
 #include "shell/Main.h"
 #include "tests/shell/app_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/pointer.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scripted_backend.h"
@@ -262,6 +263,38 @@ TEST(SettingsPanel, TheKeyIsMaskedAndNeverShownBack) {
   EXPECT_FALSE(panel.btnClearKey->isVisible());
   EXPECT_EQ(panel.txtKeyHint->text(), QStringLiteral("Paste your key"));
   support::saveScreenshot(app.stage, "settings_defaults");
+}
+
+TEST(SettingsPanel, AChangeThatCannotBeSavedSaysSoAndHoldsForThisRun) {
+  SettingsFile file;
+  auto store = file.open();
+  SetApp app(AppSettings::load(*store), store.get());
+  Main& main = app.main;
+  SettingsPanel& panel = *main.wndSettings;
+  app.pointer.tap(*main.wndMain->btnSettings);
+  EXPECT_FALSE(panel.txtStoreProblem->isVisible());
+  {
+    support::FileSizeLimit full(0);  // a full disk, as far as the settings file can tell
+    app.pointer.tap(*panel.txtApiKey);
+    QTest::keyClicks(panel.txtApiKey->lineEdit(), QStringLiteral("key-of-the-user-1234"));
+    QTest::keyClick(panel.txtApiKey->lineEdit(), Qt::Key_Return);
+  }
+  EXPECT_EQ(main.settings().apiKey, "key-of-the-user-1234") << "in use for this run";
+  EXPECT_TRUE(panel.txtStoreProblem->isVisible());
+  EXPECT_TRUE(panel.txtStoreProblem->text().startsWith("Could not save the settings"));
+  EXPECT_TRUE(panel.txtKeyHint->text().startsWith("In use")) << "not called saved";
+  QFile written(file.dir.filePath("Orbisca.ini"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(written.readAll().contains("key-of-the-user")) << "the file holds nothing of it";
+  written.close();
+  support::saveScreenshot(app.stage, "settings_not_saved");
+
+  // The next change that is written clears the line, and writes the key too.
+  app.pointer.tap(*panel.rowExactPlace);
+  EXPECT_FALSE(panel.txtStoreProblem->isVisible());
+  EXPECT_TRUE(panel.txtKeyHint->text().startsWith("Saved"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("key-of-the-user-1234"));
 }
 
 TEST(SettingsPanel, MaskedKeyShowsAtMostTheLastFourOfALongKey) {

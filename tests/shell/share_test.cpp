@@ -104,3 +104,21 @@ TEST_F(Share, TheButtonStepsAsideForTheHeadsNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a phone's 3x display the wheel's glyphs are filled from their outlines, not enlarged cells.
+TEST(SharpGlyphs, AThreeTimesDisplayDrawsTheWheelsGlyphsFromOutlines) {
+  apptest::App app(QSize(1440, 2400));
+  app.finishIntro();
+  apptest::enterBirth(*app.main.wndNew, kOrdinary);
+  app.main.onNew();
+  app.pointer.tap(*app.main.topButtons->btnChart);
+  for (const auto* sign : app.main.chartWheel->mcSigns) {
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->outline().isEmpty());
+  }
+  app.screenshot(QStringLiteral("chart_3x"));
+}
+
+}  // namespace

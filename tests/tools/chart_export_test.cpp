@@ -28,6 +28,7 @@
 #include "presentation/chart_picture.h"
 #include "presentation/colours.h"
 #include "presentation/glyph_factory.h"
+#include "presentation/png_writer.h"
 #include "presentation/reading_sections.h"
 #include "presentation/reading_texts.h"
 #include "presentation/wheel_geometry.h"
@@ -372,6 +373,32 @@ TEST(ChartExport, WheelsMatchTheirGoldenImages) {
     EXPECT_LT(shareDiffering(got, want, 48), 0.001)
         << "the wheel no longer matches " << committed.toStdString()
         << "; if the change is meant, draw the golden images again";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The fast PNG writer reads back as the very picture it was given, for a picture of one pixel,
+// one narrower than a strip, and one that several threads write.
+TEST(PngWriter, WritesThePictureItWasGiven) {
+  for (const QSize size : {QSize(1, 1), QSize(37, 5), QSize(300, 700)}) {
+    SCOPED_TRACE(size.width());
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        // Runs, steps and noise, as a wheel has them.
+        const int v = (x / 7 + y * 3) % 256, noise = (x * 131 + y * 71) % 97;
+        picture.setPixel(x, y, qRgb(v, (x < size.width() / 2 ? 240 : noise), (v * 5) % 256));
+      }
+    }
+    const std::string png = encodeOpaquePng(reinterpret_cast<const std::uint32_t*>(picture.constBits()),
+                                            size.width(), size.height(),
+                                            std::size_t(picture.bytesPerLine()));
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(reinterpret_cast<const uchar*>(png.data()), int(png.size()), "PNG"));
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -112,7 +113,16 @@ TEST(ChartTool, APlaceThatMatchesNothingIsOneLineAndCodeTwo) {
   EXPECT_EQ(noAtlas.code, 1);
   EXPECT_EQ(noAtlas.out, "");
   EXPECT_EQ(std::count(noAtlas.err.begin(), noAtlas.err.end(), '\n'), 1);
+  EXPECT_NE(noAtlas.err.find("there is none at"), std::string::npos);
   EXPECT_EQ(run({"--date", "1979-05-23", "--time", "22:00", "--place"}).code, 2);
+  // A file that is no atlas is damaged, not missing.
+  QTemporaryDir dir;
+  const std::string junk = dir.filePath("atlas.sqlite").toStdString();
+  std::ofstream(junk) << "not an atlas";
+  const ToolRun damaged =
+      run({"--place", "London", "--date", "1979-05-23", "--time", "22:00"}, junk);
+  EXPECT_EQ(damaged.code, 1);
+  EXPECT_NE(damaged.err.find("is damaged"), std::string::npos) << damaged.err;
 }
 
 TEST(ChartTool, PrintsTheReferenceChartOfJanuary2000) {

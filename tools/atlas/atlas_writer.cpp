@@ -12,6 +12,7 @@
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
 #include "services/atlas/sqlite_db.h"
+#include "services/atlas/typo_keys.h"
 
 namespace atlas {
 namespace fmt = services::atlas_format;
@@ -52,6 +53,8 @@ CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT
 CREATE VIRTUAL TABLE names USING fts5(name, content='', columnsize=0, detail=none,
                                       prefix='1 2 3');
 CREATE VIRTUAL TABLE spots USING rtree_i32(id, lat_min, lat_max, lng_min, lng_max);
+CREATE TABLE typos(key INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(key, place))
+                   WITHOUT ROWID;
 CREATE TABLE areas(country TEXT NOT NULL, region TEXT NOT NULL, size INTEGER NOT NULL,
                    places BLOB NOT NULL, PRIMARY KEY(country, region)) WITHOUT ROWID;
 )";
@@ -139,7 +142,8 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
     auto place = db.prepare("INSERT INTO places VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     auto name = db.prepare("INSERT INTO names(rowid, name) VALUES(?1, ?2)");
     auto spot = db.prepare("INSERT INTO spots VALUES(?1, ?2, ?2, ?3, ?3)");
-    if (!place.ok() || !name.ok() || !spot.ok()) return fail();
+    auto typo = db.prepare("INSERT OR IGNORE INTO typos VALUES(?1, ?2)");
+    if (!place.ok() || !name.ok() || !spot.ok() || !typo.ok()) return fail();
 
     for (size_t i = 0; i < places.size(); ++i) {
       const PlaceRow& row = places[i];
@@ -170,6 +174,12 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
         name.bind(2, folded[n]);
         if (!name.run()) return fail();
       }
+
+      if (row.population >= fmt::kTypoPopulation && !folded.empty())
+        for (const std::uint32_t key : services::typoKeys(folded.front())) {
+          typo.reset(), typo.bind(1, std::int64_t(key)), typo.bind(2, id);
+          if (!typo.run()) return fail();
+        }
 
       spot.reset();
       spot.bind(1, id);

@@ -309,9 +309,10 @@ std::string jsonCoordinate(int deg, int min, char hemisphere, double decimal) {
 // The atlas place and the offsets it gave, or the offsets as given.
 std::string atlasLine(const PlaceUsed& place) {
   const services::AtlasPlace& p = *place.atlasPlace;
-  std::string line = "Atlas      " + services::fullName(p) + "  " +
+  // The atlas's texts may hold any character; a control character must not break the table.
+  std::string line = "Atlas      " + json::controlsEscaped(services::fullName(p)) + "  " +
                      numbers::writeNumber(p.latitude) + ", " +
-                     numbers::writeNumber(p.longitude) + "  " + p.timezone;
+                     numbers::writeNumber(p.longitude) + "  " + json::controlsEscaped(p.timezone);
   return line + "  zone " + offsetText(place.zoneHours) + "  daylight " +
          offsetText(place.daylightHours);
 }
@@ -449,9 +450,15 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   if (options.havePlace) {
     std::unique_ptr<services::Atlas> opened;
     const services::Atlas* atlas = openAtlas;
+    services::AtlasProblem problem = services::AtlasProblem::Missing;
     if (!atlas) {
-      opened = services::Atlas::open(atlasFile);
+      opened = services::Atlas::open(atlasFile, &problem);
       atlas = opened.get();
+    }
+    if (!atlas && problem == services::AtlasProblem::Damaged) {
+      err << "orbisca-chart: --place needs the atlas, and the one at " << quoted(atlasFile)
+          << " is damaged (build or install it again)\n";
+      return 1;
     }
     if (!atlas) {
       err << "orbisca-chart: --place needs the atlas, and there is none at " << quoted(atlasFile)

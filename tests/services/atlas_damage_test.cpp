@@ -1,0 +1,99 @@
+// A damaged or crafted atlas file: no crash, no hang, and "damaged" told apart from "missing".
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "services/atlas/atlas.h"
+#include "tests/services/sample_atlas.h"
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the sample atlas with some SQL of the test's run on it.
+std::string damagedCopy(const QTemporaryDir& dir, const char* sql) {
+  EXPECT_NE(support::sampleAtlas(), nullptr);
+  const std::string path = dir.filePath("damaged.sqlite").toStdString();
+  fs::copy_file(support::sampleAtlasPath(), path, fs::copy_options::overwrite_existing);
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return path;
+}
+
+TEST(AtlasDamage, AFileThatIsNoSoundAtlasIsDamagedNotMissing) {
+  struct Case {
+    const char* what;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"a view in place of a table",
+       "DROP TABLE zones; CREATE VIEW zones AS WITH RECURSIVE n(id, name) AS (SELECT 1, 'x'"
+       " UNION ALL SELECT id + 1, name FROM n) SELECT * FROM n;"},
+      {"a view beside the tables", "CREATE VIEW extra AS SELECT 1;"},
+      {"a trigger", "CREATE TABLE t(x); CREATE TRIGGER tr AFTER INSERT ON t BEGIN SELECT 1; END;"},
+      {"another format number", "UPDATE about SET value = '999' WHERE key = 'format';"},
+      {"a table missing", "DROP TABLE country_aliases;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    AtlasProblem problem = AtlasProblem::Missing;
+    EXPECT_EQ(Atlas::open(damagedCopy(dir, c.sql), &problem), nullptr);
+    EXPECT_EQ(problem, AtlasProblem::Damaged);
+  }
+  // Bytes that are no database at all, and a folder where the file should be.
+  QTemporaryDir dir;
+  const std::string junk = dir.filePath("junk.sqlite").toStdString();
+  std::ofstream(junk) << "not an atlas";
+  AtlasProblem problem = AtlasProblem::Missing;
+  EXPECT_EQ(Atlas::open(junk, &problem), nullptr);
+  EXPECT_EQ(problem, AtlasProblem::Damaged);
+  problem = AtlasProblem::Missing;
+  EXPECT_EQ(Atlas::open(dir.path().toStdString(), &problem), nullptr);
+  EXPECT_EQ(problem, AtlasProblem::Damaged);
+  // No file at all.
+  problem = AtlasProblem::Damaged;
+  EXPECT_EQ(Atlas::open(dir.filePath("none.sqlite").toStdString(), &problem), nullptr);
+  EXPECT_EQ(problem, AtlasProblem::Missing);
+}
+
+TEST(AtlasDamage, ADamagedListOfAnAreasPlacesIsReadNoFurther) {
+  struct Case {
+    const char* what;
+    const char* sql;
+  };
+  const Case cases[] = {
+      // Varints that never end would shift past 64 bits.
+      {"a varint of eleven bytes and more", "UPDATE areas SET places = zeroblob(0) ||"
+                                            " x'ffffffffffffffffffffffffffffff01';"},
+      // Far longer than the area's places could take: not read at all.
+      {"a list of 20 MB", "UPDATE areas SET places = zeroblob(20000000);"},
+      {"gaps that overflow the ids", "UPDATE areas SET places ="
+                                     " x'ffffffffffffffff7f' || x'ffffffffffffffff7f';"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const auto atlas = Atlas::open(damagedCopy(dir, c.sql));
+    ASSERT_NE(atlas, nullptr) << "the schema is sound; only the lists are not";
+    // Short last words: the narrowed places are walked, through their lists.
+    for (const char* text : {"Spr, Illinois", "Buc, Romania", "Lo, CA"}) {
+      SCOPED_TRACE(text);
+      for (const AtlasPlace& place : atlas->search(text)) EXPECT_FALSE(place.name.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace services
