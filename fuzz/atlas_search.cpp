@@ -1,8 +1,9 @@
 // The atlas search and the name folding, on any text a person may type, over the sample atlas:
-// folding is stable, a search gives at most the suggestions asked for, and the nearest place
-// lies within the distance asked for.
+// folding is stable, a search gives at most the suggestions asked for, a place one edit away
+// is one edit away, and the nearest place lies within the distance asked for.
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "fuzz/require.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/typo_keys.h"
 #include "tools/atlas/atlas_writer.h"
 
 namespace {
@@ -25,7 +27,14 @@ const services::Atlas& sampleAtlas() {
     size_t skipped = 0;
     const std::string path = dir.filePath("sample.sqlite").toStdString();
     std::string error;
-    require(atlas::writeAtlas(atlas::readPlaceTable(in, skipped), {}, {}, path, error));
+    // Regions with further names, so that their paths are read too.
+    const atlas::RegionNames regions = {{{"US", "IL"}, "Illinois"},
+                                        {{"US", "MA"}, "State of Massachusetts"},
+                                        {{"RO", "10"}, "Bucureşti"}};
+    const auto aliases =
+        atlas::regionAliases(regions, atlas::readIsoSubdivisions(atlas::kIsoRegionsFile));
+    require(atlas::writeAtlas(atlas::readPlaceTable(in, skipped), regions, {{"usa", "US"}}, path,
+                              error, aliases));
     return services::Atlas::open(path);
   }();
   require(atlas != nullptr);
@@ -43,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto& atlas = sampleAtlas();
   for (const auto& place : atlas.search(text)) require(!place.name.empty());
+  require(services::withinOneEdit(text, text));
+  const auto keys = services::typoKeys(folded);
+  require(!keys.empty() && std::is_sorted(keys.begin(), keys.end()));
   require(atlas.search(text, 2).size() <= 2);
 
   if (size >= 2 * sizeof(double)) {

@@ -273,6 +273,9 @@ void Stage::setDisplaySize(QSize size) {
   if (size.isEmpty() || size == displaySize_) return;
   displaySize_ = size;
   scene_->setSceneRect(0, 0, size.width(), size.height());
+  // Shown 1:1: a view that does not follow a window or a screen takes the display's size, so
+  // that it shows and takes presses on the whole of it.
+  if (!followsView_) view_->resize(size);
   if (displayHandler_) displayHandler_();
 }
 

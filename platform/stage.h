@@ -125,7 +125,8 @@ class Stage {
   // Desktops: a resizable window of windowSize; the display is the window's inside.
   void showInWindow(QSize windowSize);
 
-  // A new display size: the scene takes it and the display handler hears of it.
+  // A new display size: the scene takes it, and the view too unless it follows a window or a
+  // screen, and the display handler hears of it.
   void setDisplaySize(QSize size);
   void setDisplayHandler(std::function<void()> handler) { displayHandler_ = std::move(handler); }
 

@@ -122,6 +122,7 @@ constexpr size_t kReadCharacters = 200;
 constexpr size_t kReadParts = 4;  // the name and three parts after commas
 constexpr size_t kReadWords = 10;
 constexpr size_t kTypoLetters = 4;  // shorter texts lie one edit from too many names
+constexpr size_t kTypoLongest = 60;  // bytes: a longer text is no typo of a name, and costs
 constexpr std::int64_t kSearchSteps = 300'000;
 
 // The first kReadCharacters characters of the text (a broken UTF-8 sequence counts as one),
@@ -471,7 +472,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   // a tenth of their size, and fill what room is left otherwise.
   std::string joined;
   for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
-  if (joined.size() >= kTypoLetters) {
+  if (joined.size() >= kTypoLetters && joined.size() <= kTypoLongest) {
     std::vector<AtlasPlace> guesses =
         impl_->oneEditAway(joined, narrowed ? &*narrowed : nullptr, limit);
     const auto listedIn = [](const std::vector<AtlasPlace>& list, const AtlasPlace& p) {

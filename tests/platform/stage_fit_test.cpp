@@ -44,4 +44,25 @@ TEST(StageInAWindow, TheDisplayFollowsTheWindowAndTellsOfEachChange) {
   EXPECT_EQ(told.size(), changes) << "the same size again is no change";
 }
 
+TEST(StageShownAtItsSize, ANewDisplaySizeIsShownWhole) {
+  // A phone turned under a stage that follows no window: the view must show the turned display,
+  // not the old one's shape with the new display cut off and black beside it.
+  platform::Stage stage(QSize(360, 640));
+  auto* corner = new platform::Element({40, 40});
+  corner->setFill(Qt::white);
+  stage.scene()->addItem(corner);
+  stage.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(stage.view()));
+  for (const QSize& display : {QSize(640, 360), QSize(360, 640)}) {
+    SCOPED_TRACE(display.width());
+    stage.setDisplaySize(display);
+    EXPECT_EQ(stage.view()->viewport()->size(), display);
+    corner->setPos(display.width() - 40, display.height() - 40);
+    const QImage shown = stage.view()->grab().toImage();
+    ASSERT_EQ(shown.size(), display);
+    EXPECT_EQ(shown.pixelColor(display.width() - 20, display.height() - 20), QColor(Qt::white))
+        << "the display's far corner shows";
+  }
+}
+
 }  // namespace

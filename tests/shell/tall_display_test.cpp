@@ -191,6 +191,12 @@ TEST(TallDisplay, TurningThePhoneLaysTheScreensOutAgain) {
     app.stage.setDisplaySize(turn.display);
     EXPECT_DOUBLE_EQ(main.surfaceHeight, turn.height);
     EXPECT_EQ(main.wndChart->size(), QSizeF(480, turn.height));
+    // The surface whole and centred on what the turned display shows.
+    EXPECT_EQ(app.stage.view()->viewport()->size(), turn.display);
+    const QRectF surface = onDisplay(*main.wndChart);
+    expectInside(surface, turn.display);
+    EXPECT_NEAR(surface.center().x(), turn.display.width() / 2.0, 1);
+    EXPECT_NEAR(surface.center().y(), turn.display.height() / 2.0, 1);
     // The wheel on show is drawn again at the new size and still takes its presses.
     const QRectF wheel = onDisplay(*main.chartWheel->layer);
     EXPECT_NEAR(wheel.width(), wheel.height(), 2);
