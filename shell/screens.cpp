@@ -122,6 +122,8 @@ Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem*
   setTakesHits(true);
   ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
   txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
+  // The current tab is dimmed, its symbol with it; its name stays readable over the mark.
+  txt->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
 }
 
 TabBar::TabBar(QGraphicsItem* parent)

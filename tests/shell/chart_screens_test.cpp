@@ -134,6 +134,9 @@ TEST_F(ChartScreens, WheelDrawnAgainForAnotherChartKeepsNothingOfTheFirst) {
   openWheel(kOrdinary);
   ASSERT_TRUE(main.wndChart->isVisible());
   EXPECT_EQ(main.topButtons->btnChart->opacity(), main.notActive);
+  EXPECT_DOUBLE_EQ(main.topButtons->btnChart->txt->effectiveOpacity(), 1)
+      << "the current tab's name reads in full over its mark";
+  EXPECT_TRUE(main.topButtons->mark->isVisible());
   // Every symbol of an ordinary chart: 12 band signs, 12 houses, 3 per body, one line layer.
   EXPECT_EQ(wheelSlots().size(), 12u + 12u + 30u + 1u);
   expectOnlyTheLastDrawing(fixed, children(*main.wndChart), wheelSlotsWithMarks());
