@@ -281,9 +281,7 @@ void ValueBox::check() {
 }
 
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
-  ground_ = new platform::Element(kScreen, this);
-  ground_->setFill(look::sky);
-  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 2);
+  ground_ = sky::backdrop(this, kScreen, 2);
   heading(this, QStringLiteral("Birth data"), 76);
 
   caption(this, QStringLiteral("DATE OF BIRTH"), 126);
@@ -368,7 +366,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
 
 void FormScreen::layOut(double height) {
   setSize(QSizeF(kDesignWidth, height));
-  ground_->setSize(size());
+  ground_->setHeight(height);
   btnLoad->setY(height - kFormButtonsAbove);
   btnSave->setY(height - kFormButtonsAbove);
   selList->setAreaSize(QSizeF(kDesignWidth, height - kListTop));
