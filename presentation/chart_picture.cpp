@@ -24,7 +24,7 @@ constexpr double kDesignHeight = 800;
 constexpr double kWheelPlanWidth = 560;
 constexpr double kWheelPlanHeight = 360;
 // From the rim to the picture's edge: room for the angles' names and their pills.
-constexpr double kWheelPictureMargin = 27;
+constexpr double kWheelPictureMargin = 37;
 
 // Maps `area` (design units) into `target`, keeping proportions, centred.
 QTransform fitting(const QRectF& area, const QRectF& target) {

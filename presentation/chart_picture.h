@@ -24,6 +24,14 @@ struct ChartPicture {
   WheelMarks marks;
 };
 
+// The picture of a chart in the screens' default colours.
+inline ChartPicture pictureOf(const ChartTables& chart, const WheelMarks& marks = {}) {
+  ChartPicture picture;
+  picture.chart = chart;
+  picture.marks = marks;
+  return picture;
+}
+
 // The square of design units a wheel picture shows: the wheel at the screens' radius with room
 // around its rim for the angles' names, all of it on the face.
 QRectF wheelPictureArea();

@@ -1,5 +1,7 @@
 #include "presentation/wheel_labels.h"
 
+#include "presentation/wheel_marks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -115,6 +117,29 @@ class Placer {
 
   void fix(const Square& s) { placed_.push_back(s); }
 
+  // Each symbol of plan where it stands.
+  void fixAll(const WheelPlan& plan) {
+    std::vector<Square> squares = labelSquares(plan);
+    addSquares(squares, plan.mcPlanets);
+    placed_.insert(placed_.end(), squares.begin(), squares.end());
+  }
+
+  // The first free place of a mark, else as settle from its first.
+  void settleMark(const MarkToPlace& mark) {
+    for (std::size_t k = 0; k < mark.places.size(); ++k) {
+      const Point& place = mark.places[k];
+      const Square there{place.x, place.y, mark.side};
+      if (!isFree(there, k < mark.placesWithin ? mark.within : std::nullopt)) continue;
+      *mark.topLeft = place;
+      fix(there);
+      return;
+    }
+    if (mark.places.empty()) return;
+    *mark.topLeft = mark.places.front();
+    // Not free where it stands, so settle looks further.
+    settle(*mark.topLeft, mark.side, mark.side / 2);
+  }
+
   // A symbol whose square hangs from its point by toPoint (0: the point is its top-left corner;
   // half the side: its centre) stays put where nothing placed covers it. Else it is centred on
   // the cheapest free point near its own, along its radius first, within the ring; with no room
@@ -142,9 +167,13 @@ class Placer {
   }
 
  private:
-  bool isFree(const Square& s) const {
-    return std::none_of(placed_.begin(), placed_.end(),
-                        [&](const Square& other) { return overlap(s, other); });
+  // Nothing placed covers s but within, when given.
+  bool isFree(const Square& s, const std::optional<Square>& within = std::nullopt) const {
+    return std::none_of(placed_.begin(), placed_.end(), [&](const Square& other) {
+      const bool isWithin = within && other.left == within->left && other.top == within->top &&
+                            other.side == within->side;
+      return !isWithin && overlap(s, other);
+    });
   }
 
   // Wholly between the hub and the band.
@@ -173,6 +202,29 @@ bool overlap(const Square& a, const Square& b) {
 int overlappingPairs(const WheelPlan& plan) {
   const std::vector<Square> labels = labelSquares(plan);
   return pairsWithin(labels) + pairsBetween(labels, bodySquares(plan));
+}
+
+int overlappingPairs(const WheelPlan& plan, const WheelMarksPlan& marks) {
+  const std::vector<Square> labels = labelSquares(plan);
+  const std::vector<Square> bodies = bodySquares(plan);
+  std::vector<Square> added;
+  addSquares(added, marks.mcAngles);
+  addSquares(added, marks.mcPoints);
+  int pairs = overlappingPairs(plan) + pairsWithin(added) + pairsBetween(added, labels) +
+              pairsBetween(added, bodies);
+  for (std::size_t b = 0; b < marks.mcRetrograde.size(); ++b) {
+    const auto& mark = marks.mcRetrograde[b];
+    if (!mark) continue;
+    const Square mine = squareOf(*mark);
+    const std::vector<Square> self{mine};
+    pairs += pairsBetween(self, added) + pairsBetween(self, labels) + pairsBetween(self, bodies);
+    const auto& degree = plan.mcPlanetAngle[b];
+    if (degree && overlap(mine, squareOf(*degree))) --pairs;
+    for (std::size_t c = b + 1; c < marks.mcRetrograde.size(); ++c) {
+      if (marks.mcRetrograde[c]) pairs += overlap(mine, squareOf(*marks.mcRetrograde[c]));
+    }
+  }
+  return pairs;
 }
 
 int overlappingBodyGlyphs(const WheelPlan& plan) { return pairsWithin(bodySquares(plan)); }
@@ -216,4 +268,10 @@ void placeLabelsApart(WheelPlan& plan) {
   }
   for (auto& house : plan.mcHouses) sort(house, false);
   for (const Moving& m : crowded) placer.settle(*m.topLeft, m.side, m.toPoint);
+}
+
+void placeMarksApart(const WheelPlan& plan, const std::vector<MarkToPlace>& marks) {
+  Placer placer(plan.g);
+  placer.fixAll(plan);
+  for (const MarkToPlace& mark : marks) placer.settleMark(mark);
 }

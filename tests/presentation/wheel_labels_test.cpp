@@ -7,7 +7,9 @@
 #include <random>
 
 #include "engine/Chart_2014.h"
+#include "presentation/chart_look.h"
 #include "presentation/colours.h"
+#include "presentation/wheel_marks.h"
 
 namespace {
 
@@ -98,6 +100,68 @@ TEST(WheelLabels, TenThousandChartsLeaveNoLabelOrGlyphOverAnother) {
               "%d placed apart; body glyphs by the spreading: %d\n",
               before, crowded, after, bodies);
   EXPECT_EQ(after, 0);
+}
+
+// The marks a chart of the engine's could carry: its angles, a random share of its bodies
+// retrograde (never the lights) and the lunar points at random longitudes, the South Node
+// opposite the North.
+WheelMarks randomMarks(const ChartTables& chart, std::mt19937& random) {
+  std::uniform_real_distribution<double> longitude(0, 360);
+  std::bernoulli_distribution backward(0.3);
+  WheelMarks marks;
+  marks.angles = {chart.pozCase[0], std::fmod(chart.pozCase[0] + 180, 360), chart.pozCase[9],
+                  chart.pozCase[3]};
+  for (std::size_t b = 2; b < 10; ++b) marks.retrograde[b] = backward(random);
+  const double node = longitude(random);
+  marks.points[kNorthNode] = PointMark{node, 1};
+  marks.points[kSouthNode] = PointMark{std::fmod(node + 180, 360), 7};
+  marks.points[kLilith] = PointMark{longitude(random), 3};
+  return marks;
+}
+
+TEST(WheelLabels, TenThousandChartsLeaveNoMarkOverAnother) {
+  Chart_2014 engine;
+  std::mt19937 random(20161);
+  int after = 0, withPoints = 0, outside = 0, named = 0;
+  for (int n = 0; n < 10000; ++n) {
+    const ChartTables chart = randomChart(random);
+    const WheelMarks marks = randomMarks(chart, random);
+    WheelMarks plain = marks;
+    plain.points = {};
+    for (const auto& [width, height] : {std::pair{480.0, 800.0}, std::pair{1280.0, 800.0}}) {
+      const WheelPlan plan = planWheel(chart, width, height, 64, kPlanetColours);
+      const WheelMarksPlan shown = planWheelMarks(plan, chart, marks);
+      after += overlappingPairs(plan, planWheelMarks(plan, chart, plain));
+      withPoints += overlappingPairs(plan, shown);
+      // Off the band's sign glyphs and within the surface.
+      for (const auto& name : shown.mcAngles) {
+        if (!name) continue;
+        ++named;
+        EXPECT_GE(name->topLeft.x, 0);
+        EXPECT_LE(name->topLeft.x + name->side, width);
+        const double far = std::hypot(
+            std::max(std::fabs(name->topLeft.x - plan.g.cx),
+                     std::fabs(name->topLeft.x + name->side - plan.g.cx)),
+            std::max(std::fabs(name->topLeft.y - plan.g.cy),
+                     std::fabs(name->topLeft.y + name->side - plan.g.cy)));
+        // Outside, the round pill clears the face's rim; inside, the square clears the band.
+        const double centre = std::hypot(name->topLeft.x + name->side / 2 - plan.g.cx,
+                                         name->topLeft.y + name->side / 2 - plan.g.cy);
+        if (centre > plan.g.R) {
+          ++outside;
+          EXPECT_GE(centre - name->side / 2, plan.g.R + chart_look::kWheelFaceMargin);
+        } else {
+          EXPECT_LT(far, plan.g.r1);
+        }
+      }
+    }
+  }
+  std::printf("overlapping pairs with the marks in 10000 charts at 480 and 1280 wide: %d with "
+              "retrograde marks and angles, %d with the points too; angles named outside the "
+              "rim: %d of %d\n",
+              after, withPoints, outside, named);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(withPoints, 0);
 }
 
 TEST(WheelLabels, CrowdsOfBodiesStillFindRoom) {

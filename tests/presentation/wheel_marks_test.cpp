@@ -1,5 +1,6 @@
 // The wheel's marks: the angles named at their lines, the lines a house system's cusps leave
-// out, the retrograde marks and the lunar points, none of them moving what the wheel places.
+// out, the retrograde marks and the lunar points, none of them moving what the wheel places
+// nor covering it.
 #include "presentation/wheel_marks.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "presentation/colours.h"
+#include "presentation/wheel_labels.h"
 
 namespace {
 
@@ -27,30 +29,41 @@ WheelMarks anglesAt(double asc, double mc) {
 
 Point centreOf(const LabelPlace& l) { return {l.topLeft.x + l.side / 2, l.topLeft.y + l.side / 2}; }
 
-TEST(WheelMarks, NameTheAnglesJustOutsideTheBandAtTheirLines) {
+TEST(WheelMarks, NameTheAnglesJustOutsideTheBandAtTheirLinesWhereTheSurfaceHoldsThem) {
   const ChartTables c = chart();
-  const WheelPlan plan = planWheel(c, 480, 800, 64, kPlanetColours);
-  const WheelGeometry& g = plan.g;
-  const WheelMarksPlan marks = planWheelMarks(plan, c, anglesAt(0, 280));
   const char* names[] = {"AC", "DC", "MC", "IC"};
-  for (std::size_t k = 0; k < 4; ++k) {
-    ASSERT_TRUE(marks.mcAngles[k]) << names[k];
-    EXPECT_EQ(marks.mcAngles[k]->text, names[k]);
-    EXPECT_EQ(marks.mcAngles[k]->colour, kHouseLabelColour);
-    EXPECT_EQ(marks.mcAngles[k]->press, Press::None);
-    const Point at = centreOf(*marks.mcAngles[k]);
-    EXPECT_GE(at.x, 0);
-    EXPECT_LE(at.x, 480);
-    if (k >= 2) {  // above and below the centre there is room: just past the rim, on its line
-      EXPECT_NEAR(std::hypot(at.x - g.cx, at.y - g.cy), g.R + 14, 0.5) << names[k];
+  struct Case {
+    const char* what;
+    double width;
+    bool sidesOutside;  // the ascendant's and descendant's names beyond the rim
+  };
+  for (const Case& k : {Case{"phone: no room beside the rim", 480, false},
+                        Case{"wide window", 1280, true}}) {
+    SCOPED_TRACE(k.what);
+    const WheelPlan plan = planWheel(c, k.width, 800, 64, kPlanetColours);
+    const WheelGeometry& g = plan.g;
+    const WheelMarksPlan marks = planWheelMarks(plan, c, anglesAt(0, 280));
+    for (std::size_t n = 0; n < 4; ++n) {
+      ASSERT_TRUE(marks.mcAngles[n]) << names[n];
+      EXPECT_EQ(marks.mcAngles[n]->text, names[n]);
+      EXPECT_EQ(marks.mcAngles[n]->colour, kHouseLabelColour);
+      EXPECT_EQ(marks.mcAngles[n]->press, Press::None);
+      const Point at = centreOf(*marks.mcAngles[n]);
+      const bool outside = n >= 2 || k.sidesOutside;
+      // Just past the face's rim, or with the whole square just inside the band, on its line.
+      EXPECT_NEAR(std::hypot(at.x - g.cx, at.y - g.cy), outside ? g.R + 23.5 : g.r1 - 14, 0.5)
+          << names[n];
     }
+    EXPECT_EQ(overlappingPairs(plan, marks), 0);
+    // The ascendant due left, the midheaven at 280 degrees: above, a little left of centre.
+    EXPECT_LT(centreOf(*marks.mcAngles[0]).x, g.cx - g.r0);
+    EXPECT_NEAR(centreOf(*marks.mcAngles[0]).y, g.cy, 0.5);
+    EXPECT_LT(centreOf(*marks.mcAngles[2]).y, g.cy - g.R);
+    EXPECT_LT(centreOf(*marks.mcAngles[2]).x, g.cx);
+    EXPECT_GT(centreOf(*marks.mcAngles[3]).y, g.cy + g.R);
   }
-  // The ascendant due left, the midheaven at 280 degrees: above, a little left of centre.
-  EXPECT_LT(centreOf(*marks.mcAngles[0]).x, g.cx - g.R + 12);
-  EXPECT_NEAR(centreOf(*marks.mcAngles[0]).y, g.cy, 0.5);
-  EXPECT_LT(centreOf(*marks.mcAngles[2]).y, g.cy - g.R);
-  EXPECT_LT(centreOf(*marks.mcAngles[2]).x, g.cx);
-  EXPECT_GT(centreOf(*marks.mcAngles[3]).y, g.cy + g.R);
+  const WheelPlan plan = planWheel(c, 480, 800, 64, kPlanetColours);
+  const WheelMarksPlan marks = planWheelMarks(plan, c, anglesAt(0, 280));
   EXPECT_TRUE(marks.lines.empty()) << "a system whose cusps hold both angles draws no line";
 
   WheelMarks none;
@@ -95,11 +108,16 @@ TEST(WheelMarks, MarkRetrogradeBodiesBesideTheirDegreesAndPlaceThePoints) {
   for (std::size_t b = 0; b < 10; ++b) {
     EXPECT_EQ(marks.mcRetrograde[b].has_value(), b == 6 || b == 9) << b;
   }
-  const LabelPlace& saturn = *marks.mcRetrograde[6];
-  EXPECT_EQ(saturn.text, "\u211E");
-  EXPECT_EQ(saturn.tap, plan.mcPlanetAngle[6]->tap) << "opens what the degree opens";
-  EXPECT_NEAR(saturn.topLeft.y, plan.mcPlanetAngle[6]->topLeft.y, 0.01);
-  EXPECT_GT(saturn.topLeft.x, plan.mcPlanetAngle[6]->topLeft.x);
+  // Where nothing stands there, at the top right of the degree's square.
+  for (std::size_t b : {6u, 9u}) {
+    const LabelPlace& mark = *marks.mcRetrograde[b];
+    const LabelPlace& degree = *plan.mcPlanetAngle[b];
+    EXPECT_EQ(mark.text, "\u211E");
+    EXPECT_EQ(mark.tap, degree.tap) << "opens what the degree opens";
+    EXPECT_NEAR(mark.topLeft.y, degree.topLeft.y, 0.01);
+    EXPECT_NEAR(mark.topLeft.x, degree.topLeft.x + degree.side - 7, 0.01);
+  }
+  EXPECT_EQ(overlappingPairs(plan, marks), 0);
 
   ASSERT_TRUE(marks.mcPoints[kNorthNode]);
   const GlyphPlace& node = *marks.mcPoints[kNorthNode];
@@ -113,6 +131,25 @@ TEST(WheelMarks, MarkRetrogradeBodiesBesideTheirDegreesAndPlaceThePoints) {
   EXPECT_FALSE(marks.mcPoints[kLilith]) << "no position";
   EXPECT_EQ(marks.lines.size(), 1u) << "the node's tick";
   EXPECT_EQ(marks.lines[0].colour, kPointColours[kNorthNode]);
+}
+
+// Five retrograde bodies in one sign: each mark finds room beside its own degree, covering
+// nothing.
+TEST(WheelMarks, RetrogradeMarksOfACrowdStayBesideTheirDegrees) {
+  ChartTables c = chart();
+  c.pozPl = {200, 220, 100, 102, 104, 106, 108, 340, 20, 40};
+  const WheelPlan plan = planWheel(c, 480, 800, 64, kPlanetColours);
+  WheelMarks m = anglesAt(0, 280);
+  for (std::size_t b = 2; b < 7; ++b) m.retrograde[b] = true;
+  const WheelMarksPlan marks = planWheelMarks(plan, c, m);
+  EXPECT_EQ(overlappingPairs(plan, marks), 0);
+  for (std::size_t b = 2; b < 7; ++b) {
+    SCOPED_TRACE(b);
+    ASSERT_TRUE(marks.mcRetrograde[b]);
+    const Point mark = centreOf(*marks.mcRetrograde[b]);
+    const Point degree = centreOf(*plan.mcPlanetAngle[b]);
+    EXPECT_LT(std::hypot(mark.x - degree.x, mark.y - degree.y), 24);
+  }
 }
 
 }  // namespace

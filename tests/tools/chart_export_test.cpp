@@ -122,7 +122,7 @@ TEST(ChartExport, GlyphsAreSharpAtTheLargestSize) {
   ASSERT_EQ(run(withChart(kBucharest, {"--png", file, "--size", "4096"})).code, 0);
   const QImage image(QString::fromStdString(file));
   computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"});
-  const WheelPlan plan = wheelPicturePlan(ChartPicture{.chart = ChartTables::current()});
+  const WheelPlan plan = wheelPicturePlan(pictureOf(ChartTables::current()));
   const QRectF area = wheelPictureArea();
   const double scale = 4096 / area.width();
   // The same squares with the atlas cells enlarged into them, as the screens' images would be.
@@ -326,7 +326,7 @@ TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
   const std::string file = path(dir, "long.pdf");
   computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "0", "44", "26"});
   ASSERT_EQ(writeChartPdf(QString::fromStdString(file), document,
-                          ChartPicture{.chart = ChartTables::current()}, QPageSize(QPageSize::A4)),
+                          pictureOf(ChartTables::current()), QPageSize(QPageSize::A4)),
             "");
   expectNumberedPagesEndingOnText(file, headings);
 }
