@@ -1,4 +1,4 @@
-// The chart's files and the batch, on one core, each against the engine's CalcChart alone in
+// The chart's files, and the batch on one core, each against the engine's CalcChart alone in
 // the same run: the wheel as a 2048-pixel PNG (goal: under 40 ms), as an SVG (under 20 ms), the
 // whole document as a PDF (under 300 ms), each painted, encoded and written to a file; and
 // charts a second through orbisca-chart --batch without a place (goal: 100,000 a second).
@@ -109,7 +109,26 @@ const std::string& batchInput() {
   return input;
 }
 
+// The batch's figure is for one core: the run keeps to the core it is on while it lasts.
+class OneCore {
+ public:
+  OneCore() {
+    sched_getaffinity(0, sizeof before_, &before_);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+  }
+  ~OneCore() { sched_setaffinity(0, sizeof before_, &before_); }
+  OneCore(const OneCore&) = delete;
+  OneCore& operator=(const OneCore&) = delete;
+
+ private:
+  cpu_set_t before_;
+};
+
 void BatchLine(benchmark::State& state) {
+  const OneCore oneCore;
   const std::vector<std::string_view> args = {"--batch"};
   for (auto _ : state) {
     std::istringstream in(batchInput());
@@ -128,18 +147,9 @@ struct Goal {
 constexpr Goal kFiles[] = {{"WheelPng2048", 40}, {"WheelSvg", 20}, {"ChartPdf", 300}};
 constexpr double kBatchGoalPerSecond = 100000;
 
-// Every figure is for one core: the process keeps to the one it starts on.
-void keepToOneCore() {
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(sched_getcpu(), &one);
-  sched_setaffinity(0, sizeof one, &one);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  keepToOneCore();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const auto run = orbisca::bench::runBenchmarks(argc, argv);
