@@ -281,9 +281,7 @@ void ValueBox::check() {
 }
 
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
-  ground_ = new platform::Element(kScreen, this);
-  ground_->setFill(look::sky);
-  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 2);
+  ground_ = sky::backdrop(this, kScreen, 2);
   // The chevron stands at the margin and the heading after it, as a phone's top bar puts them.
   btnBack = new Button({look::kMargin - 16, 70, 44, 44}, {}, Button::Style::Quiet, this);
   auto* chevron = new platform::LineLayer(btnBack);
@@ -373,7 +371,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
 
 void FormScreen::layOut(double height) {
   setSize(QSizeF(kDesignWidth, height));
-  ground_->setSize(size());
+  ground_->setHeight(height);
   btnLoad->setY(height - kFormButtonsAbove);
   btnSave->setY(height - kFormButtonsAbove);
   selList->setAreaSize(QSizeF(kDesignWidth, height - kListTop));

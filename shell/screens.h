@@ -170,7 +170,7 @@ class FormScreen : public platform::Element {
   platform::TextField* txtPlaceHint;  // under the coordinates: how a place search fills them
 
  private:
-  platform::Element* ground_;
+  sky::Backdrop* ground_;
 };
 
 // wndView, wndChart and wndAspects: a ground, a heading and the chart's head under it; the

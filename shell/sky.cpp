@@ -37,6 +37,9 @@ QPointF onCircle(QPointF centre, double r, double deg) {
 Backdrop::Backdrop(QSizeF size, unsigned seed, QGraphicsItem* parent)
     : platform::Element(size, parent), seed_(seed) {
   setFill(look::sky);
+  // The glow's discs reach past a screen's sides; beyond them the sky around the surface draws
+  // its own, and two would meet in a hard edge.
+  setClipsChildren(true);
   paintSky();
 }
 

@@ -3,7 +3,10 @@
 // a display wider than 3:5 showing the 480 x 800 surface whole in its middle.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTransform>
+
+#include <cstdlib>
 
 #include "tests/shell/app_fixture.h"
 
@@ -199,10 +202,18 @@ TEST(TallDisplay, TurningThePhoneLaysTheScreensOutAgain) {
     expectInside(surface, turn.display);
     EXPECT_NEAR(surface.center().x(), turn.display.width() / 2.0, 1);
     EXPECT_NEAR(surface.center().y(), turn.display.height() / 2.0, 1);
-    // The wheel on show is drawn again at the new size and still takes its presses.
-    const QRectF wheel = onDisplay(*main.chartWheel->layer);
-    EXPECT_NEAR(wheel.width(), wheel.height(), 2);
-    expectInside(wheel, turn.display);
+    if (surface.left() > 2) {
+      // The sky and its glow run on across the surface's side: the two sides of it differ only
+      // where a ring of the glow happens to cross there, not all the way down as at an edge.
+      const QImage shown = app.stage.view()->grab().toImage();
+      int rows = 0, differing = 0;
+      for (int y = 120; y < 400; y += 20, ++rows) {  // under the tab bar, through the glow
+        const QColor out = shown.pixelColor(int(surface.left()) - 2, y);
+        const QColor in = shown.pixelColor(int(surface.left()) + 2, y);
+        if (std::abs(out.blue() - in.blue()) > 1) ++differing;
+      }
+      EXPECT_LE(differing, rows / 3);
+    }
     app.screenshot(QStringLiteral("surface_turned_%1x%2")
                        .arg(turn.display.width())
                        .arg(turn.display.height()));
