@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTextDocument>
+#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -431,7 +432,13 @@ void Notice::setAction(const QString& label) {
   fitToText();
 }
 
-void Notice::layOut(double height) { setY(300 + (height - kDesignHeight) / 2); }
+void Notice::layOut(double) {
+  // The form is laid out from the top at every height, so the notice a place search ends with
+  // keeps over the same rows: under the time field, above the coordinates it reports. Its
+  // position is in display pixels, under the transform that scales it: the surface's (40, 300).
+  const QTransform& onDisplay = transform();
+  setPos(onDisplay.map(QPointF(40, 300)) - onDisplay.map(QPointF(0, 0)));
+}
 
 void Notice::fitToText() {
   double hintTop = txt->y() + txt->height() + 8;

@@ -195,7 +195,7 @@ class ChartScreen : public platform::Element {
 class Notice : public platform::Element {
  public:
   explicit Notice(QGraphicsItem* parent = nullptr);
-  void layOut(double height);  // the notice stands in the middle of the surface
+  void layOut(double height);  // the notice keeps its place under the surface's top
   // The box grows or shrinks to its text, with the closing hint under it.
   void fitToText();
   // An action under the text, such as opening the folder a file went to; an empty label hides

@@ -126,13 +126,17 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     app.screenshot(shotName(shape, "load"));
     app.pointer.tap(*main.wndNew->wndFileSel->btnCancel);
     ASSERT_FALSE(main.wndNew->wndFileSel->isVisible()) << "its Cancel takes the tap";
-    // The place notice in the middle of the surface.
+    // The place notice over the same rows of the form on every shape: the time field above it
+    // and the coordinates it reports below it show.
     main.wndNew->txtPlace->setText("Bucharest");
     app.pointer.tap(*main.wndNew->btnSearch);
     ASSERT_NE(app.places, nullptr);
     app.places->answerSearch(0, services::Position{26.1025, 44.4268});
     ASSERT_TRUE(main.wndGotLoc->isVisible());
-    expectInside(onDisplay(*main.wndGotLoc), shape.display);
+    const QRectF notice = onDisplay(*main.wndGotLoc);
+    expectInside(notice, shape.display);
+    EXPECT_GT(notice.top(), onDisplay(*main.wndNew->btnBirthTime).bottom());
+    EXPECT_LT(notice.bottom(), onDisplay(*main.wndNew->txtLat).top());
     app.screenshot(shotName(shape, "notice"));
     app.pointer.tap(*main.wndGotLoc);
     enterBucharest(main);
