@@ -29,6 +29,7 @@ constexpr std::string_view kUsage =
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
     "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
+    "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
     "\n"
     "Computes the natal chart for a birth date and local clock time at a place.\n"
@@ -51,6 +52,9 @@ constexpr std::string_view kUsage =
     "  --svg          write the wheel as an SVG drawing to FILE as well\n"
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
+    "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac) and write one\n"
+    "                 JSON result a line, an error object for a line that does not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
     "(44.43 is 44 degrees); --exact-place counts its minutes too (44 degrees 25 minutes).\n";
 
