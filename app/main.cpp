@@ -9,8 +9,8 @@
 
 #include "platform/clock.h"
 #include "platform/stage.h"
-#include "shell/app_settings.h"
-#include "shell/Main.h"
+#include "shell/main/app_settings.h"
+#include "shell/main/Main.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "bench/process_memory.h"
 #include "bench/still_clock.h"
 #include "platform/stage.h"
-#include "shell/Main.h"
-#include "shell/place_suggestions.h"
+#include "shell/main/Main.h"
+#include "shell/screens/place_suggestions.h"
 
 namespace {
 

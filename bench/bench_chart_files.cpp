@@ -17,8 +17,8 @@
 #include "bench/best_times.h"
 #include "bench/still_clock.h"
 #include "platform/stage.h"
-#include "shell/Main.h"
-#include "shell/chart_file.h"
+#include "shell/main/Main.h"
+#include "shell/rules/chart_file.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "presentation/chart_export.h"
 #include "presentation/colours.h"
 #include "presentation/shown_chart.h"
-#include "shell/document_content.h"
+#include "shell/rules/document_content.h"
 #include "tools/chart/batch.h"
 
 namespace {

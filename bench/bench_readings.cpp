@@ -20,7 +20,7 @@
 #include "engine/Chart_2014.h"
 #include "platform/stage.h"
 #include "presentation/chart_input.h"
-#include "shell/Main.h"
+#include "shell/main/Main.h"
 
 namespace {
 

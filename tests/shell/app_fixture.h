@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/stage.h"
-#include "shell/Main.h"
+#include "shell/main/Main.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/pointer.h"
 #include "tests/support/screenshot.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "shell/screens.h"
+#include "shell/screens/screens.h"
 
 namespace apptest {
 

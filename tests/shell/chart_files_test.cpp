@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <csignal>
 
-#include "shell/look.h"
+#include "shell/screens/look.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/support/file_size_limit.h"
 

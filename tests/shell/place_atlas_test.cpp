@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell/place_texts.h"
+#include "shell/rules/place_texts.h"
 #include "services/atlas/atlas_backend.h"
-#include "shell/place_suggestions.h"
+#include "shell/screens/place_suggestions.h"
 #include "tests/services/sample_atlas.h"
 #include "tests/shell/app_fixture.h"
 

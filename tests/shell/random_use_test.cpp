@@ -25,8 +25,8 @@
 #include <string>
 
 #include "services/atlas/atlas_backend.h"
-#include "shell/pick_items.h"
-#include "shell/place_suggestions.h"
+#include "shell/rules/pick_items.h"
+#include "shell/screens/place_suggestions.h"
 #include "tests/services/sample_atlas.h"
 #include "tests/shell/app_fixture.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/Chart_2014.h"
 #include "platform/stage.h"
-#include "shell/Main.h"
+#include "shell/main/Main.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/pointer.h"

@@ -9,7 +9,7 @@
 #include "presentation/chart_document.h"
 #include "presentation/chart_export.h"
 #include "presentation/colours.h"
-#include "shell/document_content.h"
+#include "shell/rules/document_content.h"
 
 namespace {
 

@@ -1,0 +1,365 @@
+// Main: the one app object. It owns every screen and pop-up, the birth-data form and its pick
+// state, and runs every event handler: the intro and the set-up, moving between screens, the
+// back key, the date and time chains, and the glue to the place and zone lookups.
+//
+// Its implementation is split by concern: main_startup.cpp (intro, set-up, navigation, keys),
+// main_form.cpp (the form, the pick chains, the chart computed from the form), main_place.cpp
+// (the place search and the zone lookups), main_suggestions.cpp (the atlas's suggestions under
+// the place field), main_files.cpp (the load and save dialogs and the chart files),
+// main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
+// main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_head.cpp (the caption and the notice over every chart screen),
+// main_settings.cpp (the settings panel), all in shell/main/. The screens' layouts are in
+// shell/screens/ (screens.cpp, the text panels' scrolling in text_panel.cpp, the pick list in
+// SelListBox.cpp); the pure rules they use in shell/rules/.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <Qt>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Chart_2014.h"
+#include "platform/clock.h"
+#include "platform/documents_folder.h"
+#include "platform/frame_ticker.h"
+#include "platform/stage.h"
+#include "presentation/aspect_grid_view.h"
+#include "presentation/aspects.h"
+#include "presentation/chart_presses.h"
+#include "presentation/shown_chart.h"
+#include "presentation/glyph_factory.h"
+#include "presentation/wheel_view.h"
+#include "services/Map.h"
+#include "services/place_backend.h"
+#include "shell/main/app_settings.h"
+#include "shell/rules/birth_facts.h"
+#include "shell/rules/chart_caption.h"
+#include "shell/rules/chart_file.h"
+#include "shell/screens/intro.h"
+#include "shell/main/place_backends.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/settings_panel.h"
+#include "shell/screens/signs_view.h"
+
+class QSettings;
+class PlaceSuggestions;
+namespace services {
+class AtlasBackend;
+struct AtlasPlace;
+}  // namespace services
+
+class Main {
+ public:
+  // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point,
+  // where placeBackends gives the place service that the settings choose. Chart files live under
+  // documents (the user's documents folder unless a test gives another).
+  Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings = {},
+       platform::DocumentsFolder documents = {},
+       PlaceBackendFactory placeBackends = makePlaceBackend);
+  ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
+
+  // The intro's check on every displayed frame; false once the backdrop has hidden, which stops
+  // the frame ticker.
+  bool onFrame();
+  bool isSetUp() const { return setUp_; }
+
+  // Start-up and navigation.
+  void addEvents();
+  void onNew();
+  void onBackToMain();
+  bool onKey(Qt::Key key);  // true: the key's default action is suppressed
+  // The back key, and the form's back control: the topmost layer open closes, else the start
+  // screen shows, and on the start screen the app ends.
+  void onBack();
+  // The back key's first duty: closes the topmost layer open (the place notice, the pop-up, the
+  // suggestions, a pick chain, a file dialog, the settings); false when none is.
+  bool closeTopLayer();
+  // Ends the date or time chain open in the form without a pick; the fields stay as they were
+  // and the tab bar shows again.
+  void cancelChain();
+  void onView();
+  void onChart();
+  void onAspects();
+  void onMore();
+
+  // Sharing (main_share.cpp): the wheel as a PNG into the pictures folder (the Chart and Aspects
+  // screens), the whole chart as a PDF into the documents folder (the reading), named after the
+  // caption, never over a file already there; the notice says where, and on a desktop offers
+  // to open the folder.
+  void onShareWheel();
+  void onShareDocument();
+  // Where shared files go; tests give temporary folders.
+  QString picturesFolder;  // empty: QStandardPaths' pictures folder
+  QString sharedDocumentsFolder;  // empty: the documents folder's root
+  // Opens a folder for the user: QDesktopServices by default; tests record it instead.
+  std::function<void(const QString&)> openFolder;
+
+  // Chart files.
+  void on_Load();
+  void onFile(int position, const std::string& name);
+  void on_Save();
+  void onSelSaveFile(int position, const std::string& name);
+  void onSaveFile();
+  void Save();
+  void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
+  void onCancelFile();
+  // The bin of a row of the load list: a confirmation naming the chart, then to the trash.
+  void askToDelete(int position, const std::string& name);
+  void deleteChart(std::size_t position, const std::string& name);
+  void onCancelSaveFile();
+
+  // The form and its pick chains.
+  void onBirthDate();
+  void onMonth(int value, const std::string& name);
+  void onDay(int value, const std::string& name);
+  void onDecade(int value, const std::string& name);
+  void onYear(int value, const std::string& name);
+  void onBirthTime();
+  void onHour(int value, const std::string& name);
+  void onMinute(int value, const std::string& name);
+  void onAMPM(int value, const std::string& name);
+  void refreshDateAndTime();
+
+  // The place and zone glue.
+  void onPlaceClear();
+  void onPlace();
+  void gotPos(services::Position position);
+  void onDoneSearch();
+  // The notice over the form (a place found, a chart saved); a tap closes it.
+  void showNotice(const QString& text);
+  void calcZone();
+  // Drops the place and zone answers on their way: a chart loaded, a place taken, the form left.
+  void dropPlaceAnswers();
+  // The atlas's suggestions under the place field (main_suggestions.cpp).
+  void onPlaceTyped();
+  void onSuggestion(const services::AtlasPlace& place);
+  void onPlaceErase();  // the x: empties the field and leaves the keyboard in it
+  // Closes the suggestions, or an edit of the place text not yet taken, without taking a place:
+  // the coordinates stay and the text goes back to the place taken last. False when neither
+  // was open. The back key and a press elsewhere close them this way.
+  bool closePlaceSuggestions();
+  void gotTimeZone(const services::ZoneRecord& answer);
+
+  // The interpretation pop-ups, opened by a press on a symbol of a chart screen. A sign or
+  // house that has no number (a chart whose longitudes are not numbers) is an empty optional.
+  void onSignClick(int num);   // sign 0..11
+  void onHouseClick(int num);  // house index 0..11
+  void onSignPlanetClick(int pNum, std::optional<int> sNum, std::optional<int> hNum);
+  void onPlanetClick(int pNum);
+  void onRisingClick(std::optional<int> sNum);
+  void onRisingDefClick();
+  void onAspectClick(int pNum1, int aspect, int pNum2);
+  void onAspectKindClick(int aspect);  // a column of the aspect key: what the aspect means
+  // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
+  void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
+  void onMidheavenClick(std::optional<int> sNum);
+
+  // The dismissal, told of every press and tap in the app; it acts only while armed, from the
+  // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
+  void onClearInfoDown(QPointF scenePos);
+  void onClearInfo(QPointF scenePos);
+  void closeInfo();  // the pop-up closes and the dismissal disarms
+  bool infoArmed() const { return infoArmed_; }
+  double mouse_X = 0, mouse_Y = 0;  // the last press while armed, in display pixels
+
+  // The signs view and the full reading, from the chart last computed.
+  void ShowTextPlanets();
+  // One row of the signs view: a name, a sign with its degree and mark, a house; a press on the
+  // sign or the house opens what open opens for them.
+  void fillRow(BodyRow& row, const QString& name, double lon, std::optional<int> house,
+               bool retrograde,
+               std::function<void(std::optional<int>, std::optional<int>)> open);
+  void onOpenAllWindow();
+  void CreateAllText();
+  void DrawAll();
+
+  // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
+  void DrawChart();
+  void DrawAspects();
+  platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
+  std::uint32_t getSignColor(int sign) const;
+
+  const AppSettings& settings() const { return settings_; }
+
+  // The chart notice: one line over every chart screen saying why the chart shown lacks
+  // something, with what a tap on it does. chartNotice asks each source in turn, after the chart
+  // is computed, and the first that has something to say is shown (main_head.cpp).
+  struct ChartNotice {
+    std::string text;
+    std::string action;             // the tap's name at the line's end ("Edit"); may be empty
+    std::function<void()> onTap;    // may be empty: the tap then does nothing
+  };
+  std::optional<ChartNotice> chartNotice();
+
+  // The form's ten texts, in the order a chart file keeps them.
+  chartfile::Values formValues() const;
+  // Whose chart the form gives: its name while the form holds what was last loaded or saved
+  // under it, its date, time, place and zone (main_head.cpp).
+  captions::Caption chartCaption() const;
+
+  // The settings panel. Every change takes effect at once and is written through to the store
+  // given here (the app's QSettings; none: the change lasts until the app ends).
+  void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
+  void onSettings();
+  void onCloseSettings();
+  // The settings panel over the start screen, at its houses and zodiac (the houses notice's tap).
+  void onChartSettings();
+  void onExactPlace();
+  void onHouseSystem(AppSettings::HouseSystem system);
+  void onZodiac(AppSettings::Zodiac zodiac);
+  void onShowPoints();
+  // The chart's casting when not the default, for the chart screens' headings.
+  QString castingLine() const;
+  void onPlaceService(AppSettings::PlaceService service);
+  void onApiKey();
+  void onClearApiKey();
+
+  // Shell state.
+  double notActive = 1;  // the current tab's opacity, from the set-up on
+  std::optional<Chart_2014> chart;
+  // The chart the screens show, as the settings ask for it: computed on entry of each screen.
+  std::optional<ShownChart> shown;
+  // Its tables; before the first entry (a screen drawn again for a new display size), the
+  // engine's as they stand.
+  ChartTables shownTables() const;
+  std::string strFolder;
+  std::array<std::string, 12> months;
+  std::array<AspectKind, 5> aspects{};  // the aspect table, from the set-up on
+  std::array<std::uint32_t, 10> planetCol{};  // the body colours, from the set-up on
+  std::optional<services::Map> map;     // the place search, from the set-up on
+
+  // Pick state, used only while a chain runs; strYear keeps the last year picked.
+  std::string strMonth, strDay, strYear;
+  std::string strHour, strMinute, strAMPM;
+  int iMonth = 0;   // 0 = January
+  int iDay = 0;     // 1..31
+  int iDecade = 0;  // 1880..2040
+  int iHour = 0;    // 12, 1..11
+  int iMinute = 0;  // 0..59
+  int iAMPM = 0;    // 0 AM, 1 PM
+
+  // The display tree. Screens are top-level items of the stage's scene.
+  // The design surface's height: 480 units wide, the display's proportions, 800 at least.
+  double surfaceHeight = platform::kDesignHeight;
+  sky::Backdrop* skyAround;  // the night sky behind the surface, over the whole display
+  Intro introShow;
+  StartScreen* wndMain;
+  FormScreen* wndNew;
+  SignsView* wndView;
+  ChartScreen* wndChart;
+  ChartScreen* wndAspects;
+  ReadingPanel* wndAll;
+  PopupPanel* wndInfo;
+  Notice* wndGotLoc;
+  TabBar* topButtons;
+  SettingsPanel* wndSettings = nullptr;  // from the set-up on
+  PlaceSuggestions* placeList = nullptr;  // under the place field, from the set-up on
+  // The drawing of wndChart and wndAspects, with their slot lists.
+  std::unique_ptr<WheelView> chartWheel;
+  std::unique_ptr<AspectGridView> aspectGrid;
+
+ private:
+  void setUp();
+  // The place service and the Map over it, with gotPos as its position callback.
+  void createMap();
+  void showSearchBusy(bool busy);
+  // Lets go of the place service before Main goes: no answer reaches it after.
+  void dropPlaceService();
+  // The offline atlas when it is the place service; nullptr for the web services.
+  services::AtlasBackend* atlasBackend() const;
+  void wirePlaceSuggestions();
+  // An edit of the place text that no take has settled yet (the offline atlas only: the web
+  // services search on the lens alone).
+  bool placeEditOpen() const;
+  void onPressBesidePlace(QPointF scenePos);
+  void stretch();
+  std::array<platform::Element*, 6> mainScreens() const;
+  // The form's date and time fields take the device's local date and time.
+  void takeDeviceDateAndTime();
+  // The form's date and time as its fields read, and the save dialog's name, for the lists to
+  // open at.
+  pick::Current formNow() const;
+  // A date or time chain begins: the tab bar goes and the labels are kept for a cancel.
+  void startChain();
+  // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
+  void dropChain();
+  // Opens a list of the date or time chain in the form's list area, at the form's value.
+  void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
+                int number = 0, int day = 0, int decade = 0);
+  // Shows one main screen and hides the other five.
+  void showScreen(platform::Element* screen);
+  // Dims the tab of the screen shown to notActive and gives the others full opacity.
+  void dimTab(Tab* tab);
+  void showTabBar(bool shown);
+  void closeFileDialogs();
+  void wireFileDialogs();
+  // The names the dialogs offer, one for each entry of the chart folder, in its own order.
+  std::vector<std::string> chartNames() const;
+  // A chart screen's entry: the chart from the form, then the screen with the tab bar.
+  void enterChartScreen(ChartScreen* screen, Tab* tab);
+  // The chart computation on entry of every chart screen.
+  void computeChartFromForm();
+  PlaceReading placeReading() const;
+  // The share buttons wired to their handlers; they stand while the chart reads, not over a
+  // head's notice.
+  void wireShareButtons();
+  void showShareButtons();
+  // path: the file written, or empty with why it was not; what: "The wheel", "The chart".
+  void showSharedNotice(const QString& path, const QString& why, const QString& what);
+  // The form as a birth record: its fields, the place and the name as the caption shows them.
+  form::BirthRecord birthRecord() const;
+
+  // The chart now in the form is the one kept under name (a chart file loaded or saved).
+  void nameChart(std::string name);
+  // A chart screen's head: the caption and the notice of the chart last computed.
+  void showChartHead(ChartHead* head);
+  // The pop-up dismissal's listeners on the stage, and its arming.
+  void wireInfoDismissal();
+  void showInfo(const std::string& markup);
+  void armInfoDismissal() { infoArmed_ = true; }
+  // The settings panel's making and wiring, at the set-up.
+  void setUpSettings();
+  void storeSettings();
+  // The place service that the settings now choose, in place of the one running.
+  void renewPlaceService();
+
+  // The wheel's and the grid's drawing pieces, laid out with the screens.
+  void buildChartViews();
+  // Set-up: the chart screens' slot lists emptied, the body colours set.
+  void setUpChartScreens();
+
+  platform::Stage& stage_;
+  platform::Clock& clock_;
+  AppSettings settings_;
+  QSettings* settingsStore_ = nullptr;
+  std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
+  std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
+  // The place text that goes with the form's coordinates: the place taken last, a file's, or the
+  // hint. Written by every text the app sets; read when an edit is closed without a take.
+  QString placeTaken_;
+  platform::DocumentsFolder documents_;
+  PlaceBackendFactory placeBackends_;
+  std::unique_ptr<services::PlaceBackend> placeBackend_;  // from the set-up on
+  int searchesRunning_ = 0;
+  std::uint64_t placeSearches_ = 0;  // the number of the place search started last, or dropped
+  platform::FrameTicker ticker_;
+  GlyphFactory glyphs_{planetCol, aspects};
+  ChartPresses presses_;
+  qint64 introShownAt_ = 0;
+  bool setUp_ = false;
+  bool infoArmed_ = false;
+  std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
+  // The chart file last loaded or saved, and the form's texts as they were then.
+  std::string chartName_;
+  chartfile::Values namedValues_{};
+};

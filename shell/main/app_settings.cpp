@@ -1,0 +1,63 @@
+#include "shell/main/app_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+namespace {
+
+const QString kBaseAddress = QStringLiteral("services/baseAddress");
+const QString kApiKey = QStringLiteral("services/apiKey");
+const QString kPlaceService = QStringLiteral("services/placeService");
+const QString kExactPlace = QStringLiteral("chart/exactPlace");
+const QString kHouseSystem = QStringLiteral("chart/houseSystem");
+const QString kZodiac = QStringLiteral("chart/zodiac");
+const QString kShowPoints = QStringLiteral("chart/showPoints");
+
+const QString kAtlas = QStringLiteral("atlas");
+const QString kWeb = QStringLiteral("web");
+
+}  // namespace
+
+AppSettings AppSettings::load(QSettings& store) {
+  AppSettings s;
+  s.baseAddress =
+      store.value(kBaseAddress, QString::fromStdString(s.baseAddress)).toString().toStdString();
+  s.apiKey = store.value(kApiKey, QString()).toString().toStdString();
+  s.placeService = store.value(kPlaceService, kAtlas).toString() == kWeb ? PlaceService::Web
+                                                                          : PlaceService::Atlas;
+  s.exactPlace = store.value(kExactPlace, false).toBool();
+  // A value that names no system or zodiac reads as the default.
+  s.houseSystem =
+      houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
+  s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
+  s.showPoints = store.value(kShowPoints, false).toBool();
+  return s;
+}
+
+void AppSettings::save(QSettings& store) const {
+  store.setValue(kBaseAddress, QString::fromStdString(baseAddress));
+  store.setValue(kApiKey, QString::fromStdString(apiKey));
+  store.setValue(kPlaceService, placeService == PlaceService::Web ? kWeb : kAtlas);
+  store.setValue(kExactPlace, exactPlace);
+  store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
+  store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
+  store.setValue(kShowPoints, showPoints);
+}
+
+void keepOwnerOnly(const QSettings& store) {
+#ifdef Q_OS_WIN
+  if (store.format() == QSettings::NativeFormat) return;  // the registry, not a file
+#endif
+  const QString path = store.fileName();
+  const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QFile file(path);
+  if (file.exists()) {
+    file.setPermissions(ownerOnly);
+    return;
+  }
+  // Made with those permissions, so that the key is never in a file others may read.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) file.close();
+}

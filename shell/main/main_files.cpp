@@ -1,0 +1,206 @@
+// Main: chart files. The load and save dialogs of the form, the listing of the chart folder, and
+// the chart file written from the form's fields and read back into them.
+#include "shell/main/Main.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QString>
+
+#include "shell/rules/chart_file.h"
+#include "shell/screens/qt_text.h"
+
+namespace {
+
+// Calls visit(k, field) for each form text a chart file holds, k in the order of
+// chartfile::kKeys: the one place that pairs the file's keys with the form's fields.
+template <typename Visit>
+void forEachFileField(FormScreen& form, Visit&& visit) {
+  visit(0, *form.txtYear);
+  visit(1, *form.txtMonth);
+  visit(2, *form.txtDay);
+  visit(3, *form.txtHour);
+  visit(4, *form.txtMinute);
+  visit(5, *form.txtZone);
+  visit(6, *form.txtDayLight);
+  visit(7, *form.txtLat);
+  visit(8, *form.txtLong);
+  visit(9, *form.txtPlace);
+}
+
+}  // namespace
+
+void Main::wireFileDialogs() {
+  wndNew->wndFileSel->btnCancel->onTap([this](QPointF) { onCancelFile(); });
+  wndNew->wndFileSel->btnOK->onTap([this](QPointF) { onCancelFile(); });
+  wndNew->wndFileSaveSel->btnCancel->onTap([this](QPointF) { onCancelSaveFile(); });
+  wndNew->wndFileSaveSel->btnOK->onTap([this](QPointF) { onSaveFile(); });
+}
+
+void Main::closeFileDialogs() {
+  wndNew->wndConfirm->hide();
+  // A dialog's list lives only as long as the dialog is open.
+  for (FileDialog* dialog : {wndNew->wndFileSel, wndNew->wndFileSaveSel}) {
+    dialog->hide();
+    dialog->selList->closeList();
+  }
+}
+
+chartfile::Values Main::formValues() const {
+  chartfile::Values values;
+  forEachFileField(*wndNew, [&values](std::size_t k, const auto& field) {
+    values[k] = field.text().toStdString();
+  });
+  return values;
+}
+
+std::vector<std::string> Main::chartNames() const {
+  std::vector<std::string> names;
+  for (const std::string& entry : documents_.entryNames(qs(strFolder))) {
+    if (std::optional<std::string> name = chartfile::nameOffered(entry))
+      names.push_back(std::move(*name));
+  }
+  return names;
+}
+
+// ---- Loading
+
+void Main::on_Load() {
+  closeFileDialogs();
+  wndGotLoc->hide();  // a notice left open would cover the list
+  onNew();
+  showTabBar(false);
+  FileDialog* dialog = wndNew->wndFileSel;
+  dialog->txtTitle->setText(QStringLiteral("Load"));
+  dialog->show();
+  std::vector<std::string> names = chartNames();
+  dialog->txtEmpty->setVisible(names.empty());
+  // The chart the form holds, while unchanged since it was loaded or saved, is marked.
+  const std::string current = formValues() == namedValues_ ? chartName_ : std::string();
+  const auto row = pick::currentRow("chart file", {.files = names}, {.name = current});
+  SelListBox& list = SelListBox::open(
+      *dialog->selList, "chart file",
+      [this](int position, const std::string& name) { onFile(position, name); }, 0, 0, 0,
+      std::move(names), dialog->MASK);
+  if (row) list.markRow(*row);
+  list.offerDelete([this](int position, const std::string& name) { askToDelete(position, name); });
+}
+
+void Main::askToDelete(int position, const std::string& name) {
+  ConfirmDialog* confirm = wndNew->wndConfirm;
+  confirm->txt->setText(QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the "
+                                       "trash, where the system keeps one.")
+                            .arg(qs(name)));
+  confirm->btnNo->onTap([confirm](QPointF) { confirm->hide(); });
+  confirm->btnYes->onTap([this, confirm, position, name](QPointF) {
+    confirm->hide();
+    deleteChart(static_cast<std::size_t>(position), name);
+  });
+  confirm->bringToFront();
+  confirm->show();
+}
+
+void Main::deleteChart(std::size_t position, const std::string& name) {
+  const QString path = documents_.root() + QLatin1Char('/') + qs(strFolder) + QLatin1Char('/') +
+                       qs(name + std::string(chartfile::kExtension));
+  // The trash first, so that a slip loses nothing; a system without one deletes it.
+  if (!QFile::moveToTrash(path) && !QFile::remove(path)) return;
+  FileDialog* dialog = wndNew->wndFileSel;
+  if (SelListBox* list = dialog->selList->list()) {
+    list->removeRow(position);
+    dialog->txtEmpty->setVisible(list->rowCount() == 0);
+  }
+}
+
+void Main::onFile(int, const std::string& name) {
+  showTabBar(true);
+  closeFileDialogs();
+  const std::optional<QString> text = documents_.readText(
+      qs(strFolder), qs(name + std::string(chartfile::kExtension)), qint64(chartfile::kMaxBytes));
+  if (!text) return;
+  dropPlaceAnswers();
+  const std::vector<std::string> pairs = chartfile::splitPairs(text->toStdString());
+  forEachFileField(*wndNew, [&pairs](std::size_t k, auto& field) {
+    if (std::optional<std::string> value = chartfile::decodeVars(pairs, chartfile::kKeys[k]))
+      field.setText(qs(chartfile::cutValue(std::move(*value), chartfile::kMaxValueBytes[k])));
+  });
+  // The stored zone and daylight stand as saved: no zone lookup, no place search.
+  refreshDateAndTime();
+  nameChart(name);
+}
+
+// ---- Saving
+
+void Main::on_Save() {
+  closeFileDialogs();
+  wndGotLoc->hide();  // a notice left open would cover the list
+  onNew();
+  showTabBar(false);
+  FileDialog* dialog = wndNew->wndFileSaveSel;
+  dialog->txtTitle->setText(QStringLiteral("Save:"));
+  dialog->bringToFront();
+  dialog->show();
+  documents_.makeFolder(qs(strFolder));  // a failure shows as an empty list and a failed save
+  std::vector<std::string> names = chartNames();
+  // The name in the field, kept from the last save, is marked where the list offers it.
+  const auto row = pick::currentRow("or add file to save", {.files = names}, formNow());
+  SelListBox& list = SelListBox::open(
+      *dialog->selList, "or add file to save",
+      [this](int position, const std::string& name) { onSelSaveFile(position, name); }, 0, 0,
+      0, std::move(names), dialog->MASK);
+  if (row) list.markRow(*row);
+  dialog->txtProblem->setText({});
+  // The keyboard in the name field, the previous name selected: typing replaces it.
+  dialog->txtFile->setFocus(Qt::OtherFocusReason);
+  dialog->txtFile->lineEdit()->selectAll();
+}
+
+void Main::onSelSaveFile(int position, const std::string& name) {
+  wndNew->wndFileSaveSel->txtFile->setText(qs(name));
+  // The mark follows the name in the field; the row tapped is in view already.
+  if (SelListBox* list = wndNew->wndFileSaveSel->selList->list())
+    list->markRow(static_cast<std::size_t>(position));
+}
+
+void Main::onSaveFile() {
+  // The tab bar is stacked above every screen already.
+  showTabBar(true);
+  Save();
+}
+
+void Main::Save() {
+  FileDialog* dialog = wndNew->wndFileSaveSel;
+  const QString name = dialog->txtFile->text();
+  if (const std::optional<chartfile::NameFault> fault = chartfile::nameFault(name.toStdU16String())) {
+    refuseSave(qs(std::string(chartfile::faultText(*fault))));
+    return;
+  }
+  documents_.makeFolder(qs(strFolder));
+  if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
+                            qs(chartfile::line(formValues())))) {
+    // Nothing was written and the old file stands.
+    refuseSave(QStringLiteral("\u201C%1\u201D could not be saved: the chart folder cannot be "
+                              "written (a full disk, or no permission).").arg(name));
+    return;
+  }
+  nameChart(name.toStdString());
+  showTabBar(true);
+  closeFileDialogs();
+  showNotice(QStringLiteral("Saved as \u201C%1\u201D.").arg(name));
+}
+
+void Main::refuseSave(const QString& why) {
+  // The dialog stays open, and with it the tab bar stays hidden.
+  showTabBar(false);
+  wndNew->wndFileSaveSel->txtProblem->setText(why);
+}
+
+void Main::onCancelFile() {
+  showTabBar(true);
+  closeFileDialogs();
+}
+
+void Main::onCancelSaveFile() {
+  SelListBox::removeLastColumn();
+  showTabBar(true);
+  closeFileDialogs();
+}

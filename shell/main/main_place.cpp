@@ -1,0 +1,125 @@
+// Main: the place field's search, the position it brings into the form with its notice, and the
+// zone lookups at the place found or at the form's own coordinates.
+#include <QLineEdit>
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+
+#include "common/numbers.h"
+#include "services/CalcZone.h"
+#include "shell/main/Main.h"
+#include "shell/screens/place_suggestions.h"
+#include "shell/rules/place_texts.h"
+#include "shell/screens/qt_text.h"
+
+namespace {
+
+// A date or time field as the lookup takes it; the form always holds a number there.
+template <typename Field>
+int integerOf(const Field* field) {
+  return numbers::readInteger(text(field)).value_or(0);
+}
+
+// One zone lookup at a position, for the birth's date and clock time on the form.
+void lookUpZone(const FormScreen& form, double longitude, double latitude,
+                services::CalcZone::Done done) {
+  services::CalcZone::zone(longitude, latitude, integerOf(form.txtMonth), integerOf(form.txtDay),
+                           integerOf(form.txtYear), integerOf(form.txtHour),
+                           integerOf(form.txtMinute), std::move(done));
+}
+
+}  // namespace
+
+void Main::createMap() {
+  placeBackend_ = placeBackends_(settings_);
+  services::CalcZone::setBackend(placeBackend_.get());
+  map.emplace(*placeBackend_, [this](services::Position position) {
+    // The answer is taken only while the form still shows, with the place it searched for.
+    if (wndNew->isVisible() && text(wndNew->txtPlace) == map->placeSearched()) gotPos(position);
+  });
+}
+
+void Main::dropPlaceService() {
+  services::CalcZone::setBackend(nullptr);
+  services::CalcZone::fnDone = nullptr;
+  map.reset();
+  placeBackend_.reset();
+}
+
+void Main::onPlaceClear() {
+  if (wndNew->txtPlace->text() != layout::kPlacePlaceholder) return;
+  wndNew->txtPlace->setText({});
+  placeTaken_ = layout::kPlacePlaceholder;  // an edit left without a take shows the hint again
+}
+
+void Main::onPlace() {
+  ++searchesRunning_;
+  showSearchBusy(true);
+  wndNew->txtPlaceHint->setText(qs(std::string(place::kSearchHint)));
+  const std::uint64_t number = ++placeSearches_;
+  map->search(text(wndNew->txtPlace), [this, number](services::SearchEnd end) {
+    if (--searchesRunning_ == 0) showSearchBusy(false);
+    if (end == services::SearchEnd::TimedOut && number == placeSearches_)
+      wndNew->txtPlaceHint->setText(qs(std::string(place::kNoAnswerHint)));
+  });
+}
+
+void Main::dropPlaceAnswers() {
+  // A newer choice stands on the form now: answers still on their way are not for it.
+  if (map) map->abandon();
+  ++placeSearches_;
+  services::CalcZone::fnDone = nullptr;
+}
+
+void Main::showSearchBusy(bool busy) {
+  wndNew->searchLens->setVisible(!busy);
+  wndNew->searchBusy->setBusy(busy);
+}
+
+void Main::gotPos(services::Position position) {
+  placeList->close();  // a place is taken, by the keyboard's Enter too
+  // The text searched for now goes with the coordinates.
+  wndNew->txtPlace->lineEdit()->setModified(false);
+  placeTaken_ = wndNew->txtPlace->text();
+  map->lng = position.longitude;
+  map->lat = position.latitude;
+  onDoneSearch();
+}
+
+void Main::onDoneSearch() {
+  showTabBar(true);
+  wndNew->txtLat->setText(qs(numbers::writeNumber(map->lat)));
+  wndNew->txtLong->setText(qs(numbers::writeNumber(map->lng)));
+  lookUpZone(*wndNew, map->lng, map->lat,
+             [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
+  showNotice(qs(place::noticeText(text(wndNew->txtPlace), map->lng, map->lat)));
+}
+
+void Main::showNotice(const QString& text) {
+  wndGotLoc->bringToFront();
+  wndGotLoc->show();
+  wndGotLoc->txt->setText(text);
+  wndGotLoc->setAction({});  // a notice offers an action only when its sender gives one
+  wndGotLoc->onTap([this](QPointF) { wndGotLoc->hide(); });
+}
+
+void Main::calcZone() {
+  lookUpZone(*wndNew, numbers::readReal(text(wndNew->txtLong)),
+             numbers::readReal(text(wndNew->txtLat)),
+             [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
+}
+
+void Main::gotTimeZone(const services::ZoneRecord& answer) {
+  if (const auto hours = place::offsetHours(answer.zone)) {
+    wndNew->txtZone->setText(qs(*hours));
+    wndNew->txtZone->lineEdit()->setCursorPosition(0);  // a long hour fraction shown from its start
+  }
+  // In two lines beside the value, which keeps room to show it.
+  wndNew->zoneBox->tell(answer.localMeanTime
+                            ? qs(place::meanTimeNote(answer.zone)).replace(", ", ",\n")
+                            : QString());
+  if (const auto hours = place::offsetHours(answer.daylight)) {
+    wndNew->txtDayLight->setText(qs(*hours));
+  }
+}

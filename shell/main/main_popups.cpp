@@ -1,0 +1,77 @@
+// Main: the interpretation pop-ups and their dismissal.
+#include "shell/main/Main.h"
+
+#include <cmath>
+
+#include "presentation/reading_texts.h"
+
+namespace {
+
+// A press and a release this close (in design units, each way) make a tap that closes the
+// pop-up; anything longer is a drag of its text.
+constexpr double kDismissSlop = 2;
+
+}  // namespace
+
+void Main::wireInfoDismissal() {
+  stage_.addPressListener([this](QPointF scenePos) { onClearInfoDown(scenePos); });
+  stage_.addTapListener([this](QPointF scenePos) { onClearInfo(scenePos); });
+}
+
+void Main::showInfo(const std::string& markup) {
+  wndInfo->show();
+  wndInfo->txt->txt->setMarkup(markup);
+  // Each pop-up is a reading of its own and opens at its heading: kept where the last one was
+  // scrolled to, a shorter text would show only the empty space past its end.
+  wndInfo->momentum().stop();
+  wndInfo->txt->setY(0);
+  wndInfo->fitToText();
+  armInfoDismissal();
+}
+
+void Main::onSignClick(int num) { showInfo(readings::signText(num)); }
+
+void Main::onHouseClick(int num) { showInfo(readings::houseText(num)); }
+
+void Main::onSignPlanetClick(int pNum, std::optional<int> sNum, std::optional<int> hNum) {
+  showInfo(readings::signPlanetText(pNum, sNum, hNum));
+}
+
+void Main::onPlanetClick(int pNum) { showInfo(readings::planetText(pNum)); }
+
+void Main::onRisingClick(std::optional<int> sNum) { showInfo(readings::risingText(sNum)); }
+
+void Main::onRisingDefClick() { showInfo(readings::risingDefText()); }
+
+void Main::onAspectClick(int pNum1, int aspect, int pNum2) {
+  showInfo(readings::aspectText(pNum1, aspect, pNum2));
+}
+
+void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum) {
+  showInfo(readings::pointText(point, sNum, hNum));
+}
+
+void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }
+
+void Main::onAspectKindClick(int aspect) { showInfo(readings::aspectTypeText(aspect)); }
+
+void Main::onClearInfoDown(QPointF scenePos) {
+  if (!infoArmed_) return;
+  mouse_X = scenePos.x();
+  mouse_Y = scenePos.y();
+}
+
+void Main::onClearInfo(QPointF scenePos) {
+  if (!infoArmed_) return;
+  // Display pixels back to design units: the pop-up is stretched over the whole display.
+  const QTransform stretch = wndInfo->transform();
+  const double dx = std::abs(scenePos.x() - mouse_X) / stretch.m11();
+  const double dy = std::abs(scenePos.y() - mouse_Y) / stretch.m22();
+  if (dx > kDismissSlop || dy > kDismissSlop) return;
+  closeInfo();
+}
+
+void Main::closeInfo() {
+  wndInfo->hide();
+  infoArmed_ = false;
+}

@@ -1,0 +1,40 @@
+// Main: the full reading.
+#include "shell/main/Main.h"
+
+#include "presentation/reading_texts.h"
+
+void Main::onMore() {
+  showScreen(wndAll);
+  // The tab bar is stacked above every screen, so it lies across the top of the reading.
+  showTabBar(true);
+  dimTab(topButtons->btnMore);
+  onOpenAllWindow();
+  CreateAllText();
+}
+
+void Main::onOpenAllWindow() {
+  // The pop-up is stacked above the tab bar.
+  showInfo(readings::creatingAllText());
+}
+
+void Main::CreateAllText() {
+  computeChartFromForm();
+  showChartHead(wndAll->head);
+  wndAll->fitUnderHead();
+  DrawAll();
+  // The notice goes as soon as the reading is ready; the dismissal stays armed.
+  wndInfo->hide();
+}
+
+void Main::DrawAll() {
+  const ChartTables chart = shownTables();
+  std::optional<std::array<readings::PointReading, kLunarPoints>> points;
+  if (shown && settings_.showPoints) {
+    points.emplace();
+    for (std::size_t p = 0; p < points->size(); ++p) {
+      (*points)[p] = {shown->points[p].longitude, shown->points[p].house};
+    }
+  }
+  wndAll->setMarkupKeepingPlace(readings::fullReading(
+      chart.ascendant(), chart.pozPl, chart.plInCasa, castingLine().toStdString(), points));
+}

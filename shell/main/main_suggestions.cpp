@@ -1,0 +1,97 @@
+// Main: the place suggestions of the offline atlas, opened under the place field as the person
+// types and closed when the field loses the focus or a place is taken; the field's x; and the
+// edit closed without a take, whose text goes back to the place the coordinates belong to.
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QObject>
+
+#include "services/atlas/atlas_backend.h"
+#include "shell/main/Main.h"
+#include "shell/screens/place_suggestions.h"
+#include "shell/rules/suggestion_text.h"
+
+services::AtlasBackend* Main::atlasBackend() const {
+  return dynamic_cast<services::AtlasBackend*>(placeBackend_.get());
+}
+
+void Main::wirePlaceSuggestions() {
+  placeList = new PlaceSuggestions(wndNew->btnPlace->size().width(), wndNew);
+  placeList->setPos(wndNew->btnPlace->pos() + QPointF(0, wndNew->btnPlace->size().height() + 4));
+  placeList->onTake([this](const services::AtlasPlace& place) { onSuggestion(place); });
+  stage_.addReleaseListener([this](QPointF) { placeList->clearPressed(); });
+  suggestionsLink_ = std::make_unique<QObject>();
+  // Only what the person types opens the list; a text set by the app (a file, a place taken)
+  // does not.
+  QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::textEdited, suggestionsLink_.get(),
+                   [this] { onPlaceTyped(); });
+  QObject::connect(wndNew->txtPlace->lineEdit(), &QLineEdit::returnPressed,
+                   suggestionsLink_.get(), [this] { onPlace(); });
+  QObject::connect(stage_.scene(), &QGraphicsScene::focusItemChanged, suggestionsLink_.get(),
+                   [this](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason) {
+                     if (now != wndNew->txtPlace) placeList->close();
+                   });
+  QLineEdit* edit = wndNew->txtPlace->lineEdit();
+  placeTaken_ = edit->text();
+  QObject::connect(edit, &QLineEdit::textChanged, suggestionsLink_.get(),
+                   [this, edit](const QString& now) {
+                     // The x shows while there is text to empty; the hint is none.
+                     wndNew->btnPlaceErase->setVisible(!now.isEmpty() &&
+                                                       now != layout::kPlacePlaceholder);
+                     // A text the app sets (a place taken, a file) is the one that goes with
+                     // the coordinates; the person's own edits are not, until taken.
+                     if (!edit->isModified()) placeTaken_ = now;
+                   });
+  wndNew->btnPlaceErase->onTap([this](QPointF) { onPlaceErase(); });
+  stage_.addPressListener([this](QPointF scenePos) { onPressBesidePlace(scenePos); });
+}
+
+bool Main::placeEditOpen() const {
+  return atlasBackend() && wndNew->txtPlace->lineEdit()->isModified();
+}
+
+void Main::onPressBesidePlace(QPointF scenePos) {
+  // A press in the field's box (its text, the x, the lens) goes on with the edit, and one on a
+  // suggestion keeps the keyboard in the field; anywhere else the edit ends without a take.
+  if (!placeEditOpen() || wndNew->txtPlace->hasFocus()) return;
+  if (wndNew->btnPlace->sceneBoundingRect().contains(scenePos)) return;
+  // The back control closes the edit itself, as the back key does, and goes no further.
+  if (wndNew->btnBack->sceneBoundingRect().contains(scenePos)) return;
+  closePlaceSuggestions();
+}
+
+bool Main::closePlaceSuggestions() {
+  if (!placeList->isVisible() && !placeEditOpen()) return false;
+  placeList->close();
+  wndNew->txtPlace->setText(placeTaken_);
+  wndNew->txtPlace->lineEdit()->setCursorPosition(0);
+  wndNew->txtPlace->clearFocus();
+  return true;
+}
+
+void Main::onPlaceErase() {
+  // As the person's own edit: leaving the field empty brings the place taken last back.
+  wndNew->txtPlace->lineEdit()->clear();
+  placeList->close();
+  wndNew->txtPlace->setFocus(Qt::OtherFocusReason);
+}
+
+void Main::onPlaceTyped() {
+  const std::string typed = wndNew->txtPlace->text().toStdString();
+  const services::AtlasBackend* atlas = atlasBackend();
+  if (!atlas || !atlas->atlas() || !suggest::opensList(typed)) {
+    placeList->close();
+    return;
+  }
+  placeList->showPlaces(atlas->atlas()->search(typed));
+}
+
+void Main::onSuggestion(const services::AtlasPlace& place) {
+  placeList->close();
+  dropPlaceAnswers();
+  if (services::AtlasBackend* atlas = atlasBackend()) atlas->take(place);
+  wndNew->txtPlace->setText(QString::fromStdString(suggest::takenText(place)));
+  // A long name shows from its start, not scrolled to its end.
+  wndNew->txtPlace->lineEdit()->setCursorPosition(0);
+  wndNew->txtPlace->clearFocus();
+  gotPos(services::Position{place.longitude, place.latitude});
+}

@@ -1,0 +1,334 @@
+#include "shell/screens/settings_panel.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "platform/line_layer.h"
+#include "platform/stage.h"
+#include "shell/rules/data_credits.h"
+#include "shell/screens/look.h"
+#include "shell/rules/scroll_limits.h"
+#include "shell/screens/sky.h"
+
+namespace {
+
+using platform::kDesignHeight;
+using platform::kDesignWidth;
+using ui::caption;
+using ui::card;
+
+constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
+constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
+constexpr double kRowHeight = 76;
+
+constexpr QSizeF kSwitch(52, 30);
+constexpr double kKnob = 24;
+constexpr double kRadio = 24;
+constexpr double kDot = 12;
+
+// The page's window starts under the heading; the page keeps the panel's own coordinates.
+constexpr double kPageTop = 88;
+constexpr double kPageEnd = 24;  // room under the last card
+// A press that has moved the page this far (design units) is a scroll, not a tap.
+constexpr double kScrollSlop = 3;
+
+constexpr double kChipHeight = 44;  // a touch target
+constexpr double kChipGap = 8;
+constexpr double kChipPadding = 16;
+constexpr int kChipFont = look::kCaption + 3;
+
+// The choices of the chart section, in the order of their enums.
+template <std::size_t N, typename Choice, typename Name>
+std::array<QString, N> choiceLabels(Name name) {
+  std::array<QString, N> labels;
+  for (std::size_t k = 0; k < N; ++k) {
+    labels[k] = QString::fromUtf8(name(Choice(k)));
+    labels[k][0] = labels[k][0].toUpper();  // "sidereal (Lahiri)" heads a chip
+  }
+  return labels;
+}
+
+// Shown back: eight bullets whatever the key's length, so that the mask tells nothing of it.
+const QString kBullets = QString(8, QChar(0x2022));
+constexpr std::size_t kShownTail = 4;
+constexpr std::size_t kTailFrom = 12;
+
+platform::Element* rule(QGraphicsItem* parent, double x, double y, double width) {
+  auto* line = new platform::Element(QSizeF(width, 1), parent);
+  line->setPos(x, y);
+  line->setFill(look::hairline);
+  line->setTakesHits(false);
+  return line;
+}
+
+platform::Element* disc(QGraphicsItem* parent, double diameter) {
+  auto* round = new platform::Element(QSizeF(diameter, diameter), parent);
+  round->setTakesHits(false);
+  return round;
+}
+
+}  // namespace
+
+QString maskedKey(std::string_view key) {
+  if (key.empty()) return {};
+  if (key.size() < kTailFrom) return kBullets;
+  return kBullets + QString::fromUtf8(key.substr(key.size() - kShownTail).data(), kShownTail);
+}
+
+// ---- A row with a switch or a radio dot
+
+SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line, Mark mark,
+                         QGraphicsItem* parent)
+    : platform::Element(rect.size(), parent), mark_(mark) {
+  setPos(rect.topLeft());
+  setTakesHits(true);
+  const double markWidth = mark == Mark::Switch ? kSwitch.width() : kRadio;
+  const double textWidth = rect.width() - 20 - markWidth - 36;
+  txtTitle = ui::textAcross(this, title, 20, 13, textWidth, look::kBody, look::text, true,
+                            Qt::AlignLeft);
+  txtLine = ui::textAcross(this, line, 20, 43, textWidth, look::kCaption + 1, look::muted, false,
+                           Qt::AlignLeft);
+  if (mark == Mark::Switch) {
+    track_ = disc(this, 0);
+    track_->setSize(kSwitch);
+    track_->setPos(rect.width() - 20 - kSwitch.width(), (rect.height() - kSwitch.height()) / 2);
+    knob_ = disc(track_, kKnob);
+  } else {
+    track_ = disc(this, kRadio);
+    track_->setPos(rect.width() - 20 - kRadio, (rect.height() - kRadio) / 2);
+    knob_ = disc(track_, kDot);
+    knob_->setPos((kRadio - kDot) / 2, (kRadio - kDot) / 2);
+  }
+  setOn(false);
+}
+
+void SettingsRow::setOn(bool on) {
+  on_ = on;
+  if (mark_ == Mark::Switch) {
+    const double inset = (kSwitch.height() - kKnob) / 2;
+    track_->setFill(on ? look::gold : look::surfaceHigh, kSwitch.height() / 2,
+                    on ? look::gold : look::hairline, 1);
+    knob_->setFill(on ? look::onGold : look::lavender, kKnob / 2);
+    knob_->setPos(on ? kSwitch.width() - inset - kKnob : inset, inset);
+  } else {
+    track_->setFill(look::surface, kRadio / 2, on ? look::gold : look::muted, 2);
+    knob_->setFill(look::gold, kDot / 2);
+    knob_->setVisible(on);
+  }
+}
+
+// ---- A chip
+
+SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem* parent)
+    : platform::Element(QSizeF(0, kChipHeight), parent) {
+  setPos(topLeft);
+  setTakesHits(true);
+  const double width = std::ceil(QFontMetricsF(look::font(kChipFont, true)).horizontalAdvance(label));
+  setSize(QSizeF(width + 2 * kChipPadding, kChipHeight));
+  txt = ui::textAcross(this, label, 0, 0, size().width(), kChipFont, look::text, true);
+  txt->setY((kChipHeight - txt->height()) / 2);
+  setOn(false);
+}
+
+void SettingsChip::setOn(bool on) {
+  on_ = on;
+  setFill(on ? look::gold : look::surfaceHigh, kChipHeight / 2, on ? look::gold : look::hairline,
+          1);
+  txt->setColor(on ? look::onGold : look::lavender);
+}
+
+namespace {
+
+// Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
+// Returns the bottom of the last line.
+template <std::size_t N>
+double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, N>& labels,
+                 QGraphicsItem* parent, double x, double y, double width) {
+  double left = x;
+  for (std::size_t k = 0; k < N; ++k) {
+    chips[k] = new SettingsChip({left, y}, labels[k], parent);
+    if (left > x && left + chips[k]->size().width() > x + width) {
+      left = x;
+      y += kChipHeight + kChipGap;
+      chips[k]->setPos(left, y);
+    }
+    left += chips[k]->size().width() + kChipGap;
+  }
+  return y + kChipHeight;
+}
+
+}  // namespace
+
+// ---- The panel
+
+SettingsPanel::SettingsPanel(QGraphicsItem* parent)
+    : platform::Element(kScreen, parent), drag_(nullptr, platform::Drag::Axis::Y) {
+  ground_ = new platform::Element(kScreen, this);
+  ground_->setFill(look::sky);  // takes every press that no control takes
+  sky::stars(ground_, {0, 0, kDesignWidth, 120}, 30, 7);
+
+  view_ = new platform::Element(QSizeF(kDesignWidth, kScreen.height() - kPageTop), this);
+  view_->setPos(0, kPageTop);
+  view_->setClipsChildren(true);
+  page = new platform::Element(QSizeF(kDesignWidth, 0), view_);
+  page->setPos(0, -kPageTop);
+
+  btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
+  auto* chevron = new platform::LineLayer(btnBack);
+  chevron->addLine({31, 15}, {20, 26}, 3, look::gold);
+  chevron->addLine({20, 26}, {31, 37}, 3, look::gold);
+  ui::text(this, QStringLiteral("Settings"), {64, 29}, look::kHeading, look::gold, true);
+  txtStoreProblem = ui::textAcross(
+      this, QStringLiteral("Could not save the settings (a full disk?); the changes hold until "
+                           "Orbisca closes."),
+      66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
+      Qt::AlignLeft);
+  txtStoreProblem->setZValue(2);
+  txtStoreProblem->hide();
+
+  // The chart.
+  caption(page, QStringLiteral("CHART"), 100);
+  platform::Element* chartCard = card(page, {look::kMargin, 120, kContentWidth, kRowHeight});
+  rowExactPlace = new SettingsRow(
+      {0, 0, kContentWidth, kRowHeight}, QStringLiteral("Use the exact birthplace"),
+      QStringLiteral("Counts the minutes of latitude and longitude"),
+      SettingsRow::Mark::Switch, chartCard);
+  // The place search.
+  caption(page, QStringLiteral("PLACE SEARCH"), 224);
+  const double keyTop = 2 * kRowHeight + 14;
+  platform::Element* placeCard = card(page, {look::kMargin, 244, kContentWidth, keyTop + 104});
+  rowAtlas = new SettingsRow({0, 0, kContentWidth, kRowHeight}, QStringLiteral("Offline atlas"),
+                             QStringLiteral("Built in, works without a network"),
+                             SettingsRow::Mark::Radio, placeCard);
+  rule(placeCard, 20, kRowHeight, kContentWidth - 40);
+  rowWeb = new SettingsRow({0, kRowHeight, kContentWidth, kRowHeight},
+                           QStringLiteral("Web services"),
+                           QStringLiteral("Google Maps, with your own API key"),
+                           SettingsRow::Mark::Radio, placeCard);
+  rule(placeCard, 20, 2 * kRowHeight, kContentWidth - 40);
+
+  txtKeyCaption = ui::text(placeCard, {}, {20, keyTop}, look::kCaption, look::muted);
+  auto* field = new platform::Element(QSizeF(kContentWidth - 40, look::kFieldHeight), placeCard);
+  field->setPos(20, keyTop + 22);
+  field->setFill(look::sky, look::kRadius, look::hairline, 1);
+  const double clearWidth = 84;
+  txtKeyHint = ui::text(field, {}, {14, 15}, look::kBody - 2, look::muted);
+  txtApiKey = new platform::LineEdit(QSizeF(field->size().width() - 28 - clearWidth, 40), field);
+  txtApiKey->setPos(14, 8);
+  txtApiKey->setFontFamily(look::family);
+  txtApiKey->setFontPixelSize(look::kBody);
+  txtApiKey->setColor(look::text);
+  QLineEdit* edit = txtApiKey->lineEdit();
+  edit->setEchoMode(QLineEdit::Password);
+  edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+                            Qt::ImhNoAutoUppercase);
+  // The hint stands in the empty field and goes once typing starts.
+  platform::TextField* hint = txtKeyHint;
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [hint](const QString& typed) { hint->setVisible(typed.isEmpty()); });
+  btnClearKey = new ui::Button({field->size().width() - clearWidth - 4, 4, clearWidth, 48},
+                               QStringLiteral("Remove"), ui::Button::Style::Quiet, field);
+  btnClearKey->txt->setColor(look::gold);
+  btnClearKey->txt->setFontPixelSize(look::kCaption + 2);
+  btnClearKey->setText(btnClearKey->text());  // centre the smaller label again
+
+  // How the chart is cast: under the place search, which keeps its place on the first view.
+  double y = placeCard->y() + placeCard->size().height();
+  housesTop_ = y + 32;
+  caption(page, QStringLiteral("HOUSES AND ZODIAC"), housesTop_);
+  platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(castCard, QStringLiteral("House system"), {20, 14}, look::kBody, look::text, true);
+  double inCard = chipLines(chipHouses, choiceLabels<orbisca::engine::kHouseSystems, HouseSystem>(houseSystemName), castCard, 20, 48, kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
+                              QStringLiteral("Show the nodes and Lilith"),
+                              QStringLiteral("On the wheel and in the signs list"),
+                              SettingsRow::Mark::Switch, castCard);
+  castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
+  y = castCard->y() + castCard->size().height();
+
+  // Credits.
+  caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
+  platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  txtCredits = ui::textAcross(
+      creditsCard,
+      QString::fromStdString(form::dataCredits()),
+      20, 16, kContentWidth - 40, look::kCaption + 1, look::lavender, false, Qt::AlignLeft);
+  creditsCard->setSize(QSizeF(kContentWidth, txtCredits->height() + 32));
+  page->setSize(QSizeF(kDesignWidth, creditsCard->y() + creditsCard->size().height() + kPageEnd));
+
+  // A press anywhere starts the page's drag; the page never leaves its window.
+  drag_.setItem(page);
+  setTakesHits(true);
+  onPress([this](QPointF) {
+    pressTop_ = page->y();
+    drag_.start();
+  });
+  onRelease([this](QPointF) { drag_.stop(); });
+  drag_.setAfterMove([this] { scrollTo(scrolledBy()); });
+}
+
+double SettingsPanel::scrolledBy() const { return -kPageTop - page->y(); }
+
+void SettingsPanel::scrollTo(double offset) {
+  page->setX(0);
+  page->setY(scroll::panelTop(-offset, page->size().height() - kPageTop, 0,
+                              view_->size().height()) -
+              kPageTop);
+}
+
+void SettingsPanel::scrollToHouses() { scrollTo(housesTop_ - kPageTop - 12); }
+
+void SettingsPanel::onChoice(platform::Element* control, std::function<void()> act) {
+  control->onTap([this, act = std::move(act)](QPointF) {
+    if (std::abs(page->y() - pressTop_) < kScrollSlop) act();
+  });
+}
+
+void SettingsPanel::layOut(double height) {
+  setSize(QSizeF(kDesignWidth, height));
+  ground_->setSize(size());
+  // The page's window reaches the surface's bottom; the page stays within its new limits.
+  view_->setSize(QSizeF(kDesignWidth, height - kPageTop));
+  scrollTo(scrolledBy());
+}
+
+void SettingsPanel::showSettings(const AppSettings& settings) {
+  rowExactPlace->setOn(settings.exactPlace);
+  for (std::size_t k = 0; k < chipHouses.size(); ++k) {
+    chipHouses[k]->setOn(settings.houseSystem == AppSettings::HouseSystem(k));
+  }
+  for (std::size_t k = 0; k < chipZodiacs.size(); ++k) {
+    chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
+  }
+  rowPoints->setOn(settings.showPoints);
+  rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
+  rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
+  const bool stored = !settings.apiKey.empty();
+  // The web services chosen without a key: the atlas answers, and the caption says so.
+  const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
+  txtKeyCaption->setText(waitingForKey
+                             ? QStringLiteral("API key \u00B7 until one is saved, the offline "
+                                              "atlas answers")
+                             : QStringLiteral("API key for the web services"));
+  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
+  txtKeyHint->setText(stored ? QStringLiteral("Saved  ") + maskedKey(settings.apiKey)
+                             : QStringLiteral("Paste your key"));
+  txtKeyHint->setVisible(txtApiKey->text().isEmpty());
+  btnClearKey->setVisible(stored);
+}
+
+void SettingsPanel::showStoreFailed(bool failed) {
+  txtStoreProblem->setVisible(failed);
+  if (failed && btnClearKey->isVisible())
+    txtKeyHint->setText(txtKeyHint->text().replace(QStringLiteral("Saved"), QStringLiteral("In use")));
+}
+
+std::string SettingsPanel::typedKey() const { return txtApiKey->text().trimmed().toStdString(); }
+
+void SettingsPanel::clearTypedKey() { txtApiKey->setText({}); }

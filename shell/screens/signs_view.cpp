@@ -1,0 +1,157 @@
+#include "shell/screens/signs_view.h"
+
+#include <QColor>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/screens/look.h"
+#include "shell/screens/widgets.h"
+
+namespace {
+
+// The card's palette: dark ink on ivory, so that the list reads at a glance on the night sky.
+const QColor kCard{0xFB, 0xF7, 0xEE};
+const QColor kCardEdge{0xE8, 0xC8, 0x72};
+const QColor kRule{0xE6, 0xDF, 0xCF};
+const QColor kInk{0x1F, 0x1A, 0x33};
+const QColor kInkMuted{0x6E, 0x68, 0x88};
+const QColor kAccent{0x8A, 0x6A, 0x1E};
+
+constexpr double kLeft = look::kMargin;
+constexpr double kWidth = 480 - 2 * look::kMargin;
+constexpr double kRisingTop = 138;  // under the heading and the caption
+constexpr double kRisingHeight = 64;
+constexpr double kRowsTop = 214;
+constexpr double kNameWidth = 124;
+constexpr double kSignWidth = 200;
+constexpr double kGlyph = 22;        // a sign glyph in a body's row
+constexpr double kRisingGlyph = 30;
+constexpr double kText = 19;  // one line of the rows, vertically centred below
+constexpr double kMotionWidth = 18;  // the retrograde mark after a degree
+constexpr double kRowsBottomMargin = 6;
+constexpr int kMidheavenRow = 1;  // rows before the bodies'
+
+double centred(double boxHeight, double pixelSize) { return (boxHeight - pixelSize * 1.2) / 2; }
+
+platform::Element* card(QGraphicsItem* parent, QRectF rect) {
+  auto* box = new platform::Element(rect.size(), parent);
+  box->setPos(rect.topLeft());
+  box->setFill(kCard, 16, kCardEdge, 1);
+  box->setTakesHits(false);
+  return box;
+}
+
+}  // namespace
+
+NameBox::NameBox(QRectF rect, QGraphicsItem* parent) : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  setTakesHits(true);
+  txt = ui::text(this, {}, {16, centred(rect.height(), kText)}, int(kText), kInk, true);
+}
+
+SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
+    : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  setTakesHits(true);
+  const double h = rect.height();
+  switch (kind) {
+    case Kind::Sign:
+      glyphSize_ = kGlyph;
+      txtSign = ui::text(this, {}, {14 + kGlyph, centred(h, kText)}, int(kText), kInk);
+      txtAngle = ui::textAcross(this, {}, rect.width() - 62, centred(h, kText), 52, int(kText),
+                                kInkMuted, false, Qt::AlignRight);
+      txtMotion = ui::textAcross(this, QStringLiteral("\u211E"), rect.width() - kMotionWidth - 6,
+                                 centred(h, kText), kMotionWidth, int(kText), kAccent, true,
+                                 Qt::AlignRight);
+      txtMotion->setVisible(false);
+      break;
+    case Kind::House:
+      txtSign = ui::text(this, {}, {10, centred(h, 14) + 1}, 14, kInkMuted);
+      txtAngle = ui::textAcross(this, {}, rect.width() - 50, centred(h, 21), 36, 21, kAccent,
+                                true, Qt::AlignRight);
+      break;
+    case Kind::Rising:
+      glyphSize_ = kRisingGlyph;
+      txtSign = ui::text(this, {}, {16 + kRisingGlyph, centred(h, 24)}, 24, kInk, true);
+      txtAngle = ui::textAcross(this, {}, rect.width() - 82, centred(h, 22), 66, 22, kAccent,
+                                true, Qt::AlignRight);
+      break;
+  }
+  angleX_ = txtAngle->x();
+}
+
+void SignBox::setRetrograde(bool retrograde) {
+  if (!txtMotion) return;
+  txtMotion->setVisible(retrograde);
+  // The degree moves aside for the mark; its text stays as it is.
+  txtAngle->setX(angleX_ - (retrograde ? kMotionWidth - 4 : 0));
+}
+
+void SignBox::setGlyph(platform::ImageElement* newGlyph) {
+  delete glyph;
+  glyph = newGlyph;
+  if (!glyph) return;
+  glyph->setParentItem(this);
+  glyph->setSize(QSizeF(glyphSize_, glyphSize_));
+  glyph->setPos(8, (size().height() - glyphSize_) / 2);
+}
+
+BodyRow::BodyRow(QRectF rect, QGraphicsItem* parent) : platform::Element(rect.size(), parent) {
+  setPos(rect.topLeft());
+  const double h = rect.height();
+  planet = new NameBox({0, 0, kNameWidth, h}, this);
+  sign = new SignBox({kNameWidth, 0, kSignWidth, h}, SignBox::Kind::Sign, this);
+  house = new SignBox({kNameWidth + kSignWidth, 0, rect.width() - kNameWidth - kSignWidth, h},
+                      SignBox::Kind::House, this);
+  // Hairlines between the three boxes.
+  for (double x : {kNameWidth, kNameWidth + kSignWidth}) {
+    auto* rule = new platform::Element(QSizeF(1, h - 24), this);
+    rule->setPos(x, 12);
+    rule->setFill(kRule);
+    rule->setTakesHits(false);
+  }
+}
+
+SignsView::SignsView(QGraphicsItem* parent)
+    : ChartScreen(QStringLiteral("Your chart in signs"), 11, parent) {
+  platform::Element* risingCard = card(this, {kLeft, kRisingTop, kWidth, kRisingHeight});
+  rising = new NameBox({0, 0, 186, kRisingHeight}, risingCard);
+  // A small mark says that the label itself opens a reading.
+  ui::text(rising, QStringLiteral("\u24D8"), {150, centred(kRisingHeight, 17) - 3}, 17, kAccent);
+  risingSign = new SignBox({186, 0, kWidth - 186, kRisingHeight}, SignBox::Kind::Rising,
+                           risingCard);
+
+  arrangeRows(false);
+}
+
+void SignsView::arrangeRows(bool withPoints) {
+  const double height = size().height();
+  if (rows_ && withPoints == withPoints_ && height == arrangedHeight_) return;
+  withPoints_ = withPoints;
+  arrangedHeight_ = height;
+  delete rows_;
+  points.fill(nullptr);
+
+  const int count = kMidheavenRow + 10 + (withPoints ? 3 : 0);
+  const double rowHeight =
+      std::min(signs_view::kRowHeight, std::floor((height - kRowsBottomMargin - kRowsTop) / count));
+  rows_ = card(this, {kLeft, kRowsTop, kWidth, count * rowHeight});
+  for (int i = 0; i < count; ++i) {
+    auto* row = new BodyRow({0, i * rowHeight, kWidth, rowHeight}, rows_);
+    if (i == 0) {
+      mcRow = row;
+    } else if (i <= 10) {
+      p_[std::size_t(i - kMidheavenRow)] = row;
+    } else {
+      points[std::size_t(i - kMidheavenRow - 10)] = row;
+    }
+    if (i > 0) {
+      auto* rule = new platform::Element(QSizeF(kWidth - 24, 1), rows_);
+      rule->setPos(12, i * rowHeight);
+      rule->setFill(kRule);
+      rule->setTakesHits(false);
+    }
+  }
+}

@@ -1,0 +1,46 @@
+#include "shell/rules/form_labels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FormLabels, TwelveHourPickToTwentyFourHourField) {
+  struct Case { int hour, ampm; std::string_view want; };
+  const Case cases[] = {{12, 0, "0"},  {1, 0, "1"},   {11, 0, "11"},
+                        {12, 1, "12"}, {1, 1, "13"},  {11, 1, "23"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + (c.ampm ? " PM" : " AM"));
+    EXPECT_EQ(form::hourField(c.hour, c.ampm), c.want);
+  }
+}
+
+TEST(FormLabels, PickedTimeLabel) {
+  EXPECT_EQ(form::pickedTimeLabel("12", "00", 0), "12:00 AM");
+  EXPECT_EQ(form::pickedTimeLabel("7", "05", 1), "7:05 PM");
+}
+
+TEST(FormLabels, TimeLabelFromFields) {
+  struct Case { std::string_view hour, minute, want; };
+  const Case cases[] = {
+      {"0", "5", "12:05 AM"},  {"13", "45", "1:45 PM"},  {"13", "", "1:00 PM"},
+      {"12", "0", "12:00 PM"}, {"23", "59", "11:59 PM"}, {"11", "30", "11:30 AM"},
+      {"19", "5", "7:05 PM"},  {"x", "7", "12:07 AM"},   {"-1", "7", "11:07 AM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hour) + ":" + std::string(c.minute));
+    EXPECT_EQ(form::timeLabelFromFields(c.hour, c.minute), c.want);
+  }
+}
+
+TEST(FormLabels, DateLabels) {
+  EXPECT_EQ(form::dateLabel("March", "5"), "March 5");
+  EXPECT_EQ(form::dateLabel("March", "5", "1975"), "March 5, 1975");
+  EXPECT_EQ(form::dateLabel("March", "5", ""), "March 5, ");
+  EXPECT_EQ(form::dateLabelFromFields("3", "5", "1975"), "March 5, 1975");
+  EXPECT_EQ(form::dateLabelFromFields("12", "31", "2049"), "December 31, 2049");
+  EXPECT_EQ(form::dateLabelFromFields("2", "29", "2001"), "February 29, 2001");
+  EXPECT_EQ(form::dateLabelFromFields("13", "5", "1975"), "13 5, 1975");
+  EXPECT_EQ(form::dateLabelFromFields("", "5", "1975"), " 5, 1975");
+}
+
+}  // namespace
