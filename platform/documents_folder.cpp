@@ -69,6 +69,13 @@ std::vector<std::string> DocumentsFolder::entryNames(const QString& folder) cons
   return names;
 }
 
+bool DocumentsFolder::removeFile(const QString& folder, const QString& fileName) const {
+  if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return false;
+  const QString path = pathOf(folder) + QLatin1Char('/') + fileName;
+  // The trash first, so that a slip loses nothing.
+  return QFile::moveToTrash(path) || QFile::remove(path);
+}
+
 std::optional<QString> DocumentsFolder::readText(const QString& folder, const QString& fileName,
                                                 qint64 maxBytes) const {
   if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return std::nullopt;

@@ -48,6 +48,10 @@ class DocumentsFolder {
   // as it was: a write never reaches outside the folder through a link.
   bool writeText(const QString& folder, const QString& fileName, const QString& text) const;
 
+  // Moves the folder's entry of that name to the system's trash, or deletes it where there is
+  // none; false when it is still there.
+  bool removeFile(const QString& folder, const QString& fileName) const;
+
   static bool isSafeFolder(const QString& folder);
   static bool isSafeFileName(const QString& fileName);
 

@@ -302,6 +302,7 @@ class Main {
   void dimTab(Tab* tab);
   void showTabBar(bool shown);
   void closeFileDialogs();
+  void openFileDialog(FileDialog* dialog, const QString& title);
   void wireFileDialogs();
   // The names the dialogs offer, one for each entry of the chart folder, in its own order.
   std::vector<std::string> chartNames() const;

@@ -2,7 +2,6 @@
 // the chart file written from the form's fields and read back into them.
 #include "shell/main/Main.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QString>
 
@@ -64,14 +63,19 @@ std::vector<std::string> Main::chartNames() const {
 
 // ---- Loading
 
-void Main::on_Load() {
+// Either file dialog over the form, alone and with the tab bar away.
+void Main::openFileDialog(FileDialog* dialog, const QString& title) {
   closeFileDialogs();
   wndGotLoc->hide();  // a notice left open would cover the list
   onNew();
   showTabBar(false);
-  FileDialog* dialog = wndNew->wndFileSel;
-  dialog->txtTitle->setText(QStringLiteral("Load"));
+  dialog->txtTitle->setText(title);
   dialog->show();
+}
+
+void Main::on_Load() {
+  FileDialog* dialog = wndNew->wndFileSel;
+  openFileDialog(dialog, QStringLiteral("Load"));
   std::vector<std::string> names = chartNames();
   dialog->txtEmpty->setVisible(names.empty());
   // The chart the form holds, while unchanged since it was loaded or saved, is marked.
@@ -100,10 +104,7 @@ void Main::askToDelete(int position, const std::string& name) {
 }
 
 void Main::deleteChart(std::size_t position, const std::string& name) {
-  const QString path = documents_.root() + QLatin1Char('/') + qs(strFolder) + QLatin1Char('/') +
-                       qs(name + std::string(chartfile::kExtension));
-  // The trash first, so that a slip loses nothing; a system without one deletes it.
-  if (!QFile::moveToTrash(path) && !QFile::remove(path)) return;
+  if (!documents_.removeFile(qs(strFolder), qs(name + std::string(chartfile::kExtension)))) return;
   FileDialog* dialog = wndNew->wndFileSel;
   if (SelListBox* list = dialog->selList->list()) {
     list->removeRow(position);
@@ -131,14 +132,9 @@ void Main::onFile(int, const std::string& name) {
 // ---- Saving
 
 void Main::on_Save() {
-  closeFileDialogs();
-  wndGotLoc->hide();  // a notice left open would cover the list
-  onNew();
-  showTabBar(false);
   FileDialog* dialog = wndNew->wndFileSaveSel;
-  dialog->txtTitle->setText(QStringLiteral("Save:"));
+  openFileDialog(dialog, QStringLiteral("Save:"));
   dialog->bringToFront();
-  dialog->show();
   documents_.makeFolder(qs(strFolder));  // a failure shows as an empty list and a failed save
   std::vector<std::string> names = chartNames();
   // The name in the field, kept from the last save, is marked where the list offers it.
