@@ -106,6 +106,11 @@ TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {
       {"Leeds, UK", "Leeds", "GB"},              {"Utrecht, Holland", "Utrecht", "NL"},
       {"Fresno, CA", "Fresno", "US"},            {"Calgary, CA", "Calgary", "CA"},
       {"Dayton OH", "Dayton", "US"},             {"Portland Maine", "Portland", "US"},
+      // own-language names that GeoNames writes in English: through iso-codes' translations
+      {"Augsburg, Bayern", "Augsburg", "DE"},    {"Sevilla, Andalucía", "Sevilla", "ES"},
+      {"Firenze, Toscana", "Florence", "IT"},    {"Nagoya, Aichi", "Nagoya", "JP"},
+      {"Barcelona, Cataluña", "Barcelona", "ES"}, {"Köln, NRW", "Köln", "DE"},
+      {"Bilbao, País Vasco", "Bilbao", "ES"},
   };
   for (const Case& c : cases) {
     const auto found = atlas->search(c.typed);

@@ -11,6 +11,7 @@
 #include "services/atlas/sqlite_db.h"
 #include "tools/atlas/atlas_writer.h"
 #include "tools/atlas/iso_regions.h"
+#include "tools/atlas/mo_catalog.h"
 #include "tools/atlas/place_table.h"
 #include "tools/atlas/region_names.h"
 
@@ -133,6 +134,97 @@ TEST(IsoRegions, MatchByCodeNameOrOneSharedBeginning) {
     return s.country == "AU" && s.code == "NSW" && s.name == "New South Wales";
   }));
   EXPECT_TRUE(atlas::readIsoSubdivisions("/nonexistent.json").empty());
+}
+
+// Where neither code nor name nor beginning is shared, the English translation names the
+// subdivision, then a translation in any language; one that two subdivisions share names
+// neither, and a translation gives way to another region's stronger claim.
+TEST(IsoRegions, MatchByTranslationsWhereNamesDiffer) {
+  const atlas::RegionNames regions = {
+      {{"DE", "02"}, "Bavaria"},     {{"ES", "51"}, "Andalusia"}, {{"XX", "01"}, "Westmark"},
+      {{"YY", "01"}, "Ostland"},     {{"YY", "02"}, "Vostok"},    {{"ZZ", "01"}, "Aichi Prefecture"},
+      {{"ES", "59"}, "Basque Country"}};
+  std::vector<atlas::IsoSubdivision> iso = {
+      {"DE", "BY", "Bayern", {"Bavaria"}, {"Baviera"}},
+      {"DE", "BE", "Berlin", {}, {"Andalusia"}},  // another country's name: no match across
+      {"ES", "AN", "Andalucía", {}, {"Andalusia", "Andalousie"}},
+      {"XX", "W1", "Zapadnaya", {}, {"Westmark"}},
+      {"XX", "W2", "Nyugat", {}, {"Westmark"}},
+      {"YY", "O1", "Vostok", {}, {"Ostland"}},
+      {"ZZ", "23", "Aichi", {}, {}},
+      {"ES", "PV", "Euskal Herria", {}, {}}};
+  const atlas::RegionAliases got = atlas::regionAliases(regions, iso);
+  const auto code = [&](const char* country, const char* region) -> std::string {
+    const auto it = got.find({country, region});
+    if (it != got.end())
+      for (const atlas::RegionAlias& a : it->second)
+        if (a.whole) return a.text;
+    return "";
+  };
+  EXPECT_EQ(code("DE", "02"), "by");
+  EXPECT_EQ(code("ES", "51"), "an");
+  EXPECT_EQ(code("XX", "01"), "");    // a translation of two subdivisions
+  EXPECT_EQ(code("YY", "02"), "o1");  // by its own name...
+  EXPECT_EQ(code("YY", "01"), "");    // ...which a translation of it does not take
+  EXPECT_EQ(code("ZZ", "01"), "23");  // "Prefecture" after the name
+  // The project's own table: the English name finds the subdivision, the short forms come too.
+  EXPECT_EQ(code("ES", "59"), "pv");
+  EXPECT_TRUE(got.at({"ES", "59"}).count({"pais vasco", false}));
+  EXPECT_TRUE(got.at({"ES", "59"}).count({"euskal herria", false}));
+}
+
+TEST(IsoRegions, NameFormsOfIsoNames) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Catalunya [Cataluña]", {"catalunya", "cataluna"}},
+      {"Asturias, Principado de", {"asturias"}},
+      {"Sofia (stolitsa)", {"sofia"}},
+      {"Stockholms län [SE-01]", {"stockholms lan"}},
+      {"Wales [Cymru GB-CYM]", {"wales", "cymru"}},
+      {"Nafarroako Foru Komunitatea*", {"nafarroako foru komunitatea"}},
+      {"Galicia [Galicia]", {"galicia"}},
+      {"Free State of Bavaria", {"bavaria"}},
+  };
+  for (const auto& [name, forms] : cases) EXPECT_EQ(atlas::nameForms(name), forms) << name;
+}
+
+// The .mo files of iso-codes, in either byte order; a damaged file gives what it holds whole.
+TEST(MoCatalog, ReadsTextsAndTranslations) {
+  const auto mo = [](bool bigEndian, std::vector<std::pair<std::string, std::string>> entries) {
+    std::string out;
+    const auto word = [&](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) out += char(v >> (bigEndian ? 24 - 8 * i : 8 * i));
+    };
+    const auto n = std::uint32_t(entries.size());
+    std::string strings;
+    std::vector<std::uint32_t> table;
+    const std::uint32_t stringsAt = 28 + 16 * n;
+    for (int side = 0; side < 2; ++side)
+      for (const auto& e : entries) {
+        const std::string& text = side ? e.second : e.first;
+        table.push_back(std::uint32_t(text.size()));
+        table.push_back(stringsAt + std::uint32_t(strings.size()));
+        strings += text + '\0';
+      }
+    for (std::uint32_t v : {0x950412deu, 0u, n, 28u, 28 + 8 * n, 0u, 0u}) word(v);
+    for (std::uint32_t v : table) word(v);
+    return out + strings;
+  };
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"", "Content-Type: text/plain"}, {"Bayern", "Bavaria"}, {"ctx\x04Roma", "Rome"},
+      {"Lappi", std::string("Lapland\0Laplands", 16)}};
+  const std::map<std::string, std::string> want = {
+      {"Bayern", "Bavaria"}, {"Roma", "Rome"}, {"Lappi", "Lapland"}};
+  EXPECT_EQ(atlas::parseMoCatalog(mo(false, entries)), want);
+  EXPECT_EQ(atlas::parseMoCatalog(mo(true, entries)), want);
+  std::string cut = mo(false, entries);
+  cut.resize(cut.size() - 10);  // the last translation runs past the end
+  EXPECT_EQ(atlas::parseMoCatalog(cut).size(), 2u);
+  EXPECT_TRUE(atlas::parseMoCatalog("not a catalogue").empty());
+  EXPECT_TRUE(atlas::parseMoCatalog("").empty());
+  // Debian's English catalogue is there and holds what its JSON names differently.
+  EXPECT_EQ(atlas::readMoCatalog(std::string(atlas::kLocaleDir) +
+                                 "/en/LC_MESSAGES/iso_3166-2.mo").at("Bayern"),
+            "Bavaria");
 }
 
 TEST(AtlasWriter, RanksPlacesByPopulationAndIndexesEveryFoldedName) {

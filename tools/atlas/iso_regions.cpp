@@ -7,16 +7,28 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "services/atlas/name_fold.h"
+#include "tools/atlas/mo_catalog.h"
+#include "tools/atlas/region_short_forms.h"
 
 namespace atlas {
 namespace {
 
 // Folded, the longest first where one begins another.
 const char* const kKindsOfRegion[] = {
-    "free and hanseatic city of ", "free state of ", "state of ", "canton of ", "province of ",
-    "principality of ", "region of ", "republic of ", "autonomous community of ",
+    "free and hanseatic city of ", "free and sovereign state of ", "free state of ", "state of ",
+    "canton of ", "province of ", "principality of ", "region of ", "republic of ",
+    "autonomous community of ", "national capital territory of ", "estado de ", "provincia de ",
+    "provincia di ", "departamento de ",
+};
+// After the name ("Sindh Province", "Aichi Prefecture"); " state" and " city" are left on, as
+// they end names too ("Free State", "Mexico City").
+const char* const kKindsAfter[] = {
+    " autonomous region", " special capital region", " region", " province", " governorate",
+    " prefecture", " district", " oblast", " voivodeship", " county", " department",
+    " municipality",
 };
 
 bool allLetters(const std::string& code) {
@@ -35,7 +47,82 @@ size_t sharedBeginning(const std::string& a, const std::string& b) {
                               b.begin()).first - a.begin());
 }
 
+// A word of a bracket that is a code, not a name: "SE-01", "GB-CYM".
+bool isCode(std::string_view word) {
+  return std::any_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+         (word.find('-') != std::string_view::npos &&
+          std::none_of(word.begin(), word.end(), [](unsigned char c) { return std::islower(c); }));
+}
+
+std::string withoutParentheses(std::string_view text) {
+  std::string out;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    else if (c == ')') depth = std::max(0, depth - 1);
+    else if (depth == 0) out += c;
+  }
+  return out;
+}
+
+// Translation (folded form) -> the subdivisions of one country it names.
+using NamedBy = std::map<std::string, std::set<const IsoSubdivision*>>;
+
+// The one subdivision the text names, if one alone.
+const IsoSubdivision* onlyOne(const NamedBy& named, const std::string& text) {
+  const auto found = named.find(text);
+  return found != named.end() && found->second.size() == 1 ? *found->second.begin() : nullptr;
+}
+
 }  // namespace
+
+std::vector<std::string> nameForms(const std::string& name) {
+  std::string main = withoutParentheses(name), alternative;
+  if (const size_t open = main.find('['); open != std::string::npos) {
+    const size_t close = main.find(']', open);
+    const std::string inside =
+        main.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    size_t start = 0;
+    while (start < inside.size()) {
+      size_t end = inside.find(' ', start);
+      if (end == std::string::npos) end = inside.size();
+      const std::string_view word = std::string_view(inside).substr(start, end - start);
+      if (!word.empty() && !isCode(word)) alternative += std::string(word) + ' ';
+      start = end + 1;
+    }
+    main.erase(open);
+  }
+  if (const size_t comma = main.find(','); comma != std::string::npos) main.erase(comma);
+  std::vector<std::string> forms;
+  for (const std::string& each : {main, alternative}) {
+    const std::string folded = withoutKindOfRegion(services::foldName(each));
+    if (!folded.empty() && std::find(forms.begin(), forms.end(), folded) == forms.end())
+      forms.push_back(folded);
+  }
+  return forms;
+}
+
+void addTranslations(std::vector<IsoSubdivision>& iso, const std::string& localeDir) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> languages;
+  for (const fs::directory_entry& each : fs::directory_iterator(localeDir, error))
+    languages.push_back(each.path());
+  std::sort(languages.begin(), languages.end());
+  for (const fs::path& language : languages) {
+    const std::string tag = language.filename().string();
+    const bool english = tag == "en" || tag.starts_with("en_");
+    const auto catalog = readMoCatalog((language / "LC_MESSAGES" / "iso_3166-2.mo").string());
+    if (catalog.empty()) continue;
+    for (IsoSubdivision& s : iso) {
+      const auto found = catalog.find(s.name);
+      if (found == catalog.end() || found->second == s.name) continue;
+      std::vector<std::string>& into = english ? s.english : s.translated;
+      if (std::find(into.begin(), into.end(), found->second) == into.end())
+        into.push_back(found->second);
+    }
+  }
+}
 
 std::vector<IsoSubdivision> readIsoSubdivisions(const std::string& path) {
   std::vector<IsoSubdivision> out;
@@ -48,21 +135,50 @@ std::vector<IsoSubdivision> readIsoSubdivisions(const std::string& path) {
     const std::string code = o.value("code").toString().toStdString();
     const size_t dash = code.find('-');
     if (dash == std::string::npos) continue;
-    out.push_back({code.substr(0, dash), code.substr(dash + 1), o.value("name").toString().toStdString()});
+    out.push_back({code.substr(0, dash), code.substr(dash + 1),
+                   o.value("name").toString().toStdString()});
   }
   return out;
 }
 
 std::string withoutKindOfRegion(const std::string& folded) {
+  std::string out = folded;
   for (const char* kind : kKindsOfRegion)
-    if (folded.starts_with(kind) && folded.size() > std::string_view(kind).size())
-      return folded.substr(std::string_view(kind).size());
-  return folded;
+    if (out.starts_with(kind) && out.size() > std::string_view(kind).size()) {
+      out.erase(0, std::string_view(kind).size());
+      break;
+    }
+  for (const char* kind : kKindsAfter)
+    if (out.ends_with(kind) && out.size() > std::string_view(kind).size()) {
+      out.erase(out.size() - std::string_view(kind).size());
+      break;
+    }
+  return out;
 }
 
 RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSubdivision>& iso) {
   std::multimap<std::string, const IsoSubdivision*> ofCountry;
-  for (const IsoSubdivision& s : iso) ofCountry.emplace(s.country, &s);
+  std::map<std::string, NamedBy> inEnglish, inAnyLanguage;  // by country
+  for (const IsoSubdivision& s : iso) {
+    ofCountry.emplace(s.country, &s);
+    std::vector<std::string> english = s.english;
+    for (const RegionShortForm& form : regionShortForms())
+      if (s.country == form.country && s.code == form.code) english.push_back(form.text);
+    for (const std::string& each : english)
+      for (const std::string& form : nameForms(each)) {
+        inEnglish[s.country][form].insert(&s);
+        inAnyLanguage[s.country][form].insert(&s);
+      }
+    for (const std::string& other : s.translated)
+      for (const std::string& form : nameForms(other)) inAnyLanguage[s.country][form].insert(&s);
+  }
+
+  struct Match {
+    const IsoSubdivision* subdivision;
+    bool byTranslation;
+  };
+  std::map<std::pair<std::string, std::string>, Match> matches;
+  std::map<const IsoSubdivision*, int> claims;
   RegionAliases aliases;
   for (const auto& [key, name] : regions) {
     const auto& [country, code] = key;
@@ -74,18 +190,39 @@ RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSub
     for (auto [at, end] = ofCountry.equal_range(country); at != end && !match; ++at)
       if (allLetters(code) && upper(code) == at->second->code) match = at->second;
     if (!match)
-      for (auto [at, end] = ofCountry.equal_range(country); at != end; ++at) {
-        const std::string isoName = withoutKindOfRegion(services::foldName(at->second->name));
-        if (isoName == plain) {
-          match = at->second, alike = 1;
-          break;
+      for (auto [at, end] = ofCountry.equal_range(country); at != end && alike != -1; ++at) {
+        bool shares = false;
+        for (const std::string& isoName : nameForms(at->second->name)) {
+          if (isoName == plain) {
+            match = at->second, alike = -1;  // the same name: no need to look further
+            break;
+          }
+          shares = shares || sharedBeginning(isoName, plain) >= kSharedBeginning;
         }
-        if (sharedBeginning(isoName, plain) >= kSharedBeginning) match = at->second, ++alike;
+        if (shares && alike != -1) match = at->second, ++alike;
       }
-    if (!match || alike > 1) continue;
-    aliases[key].insert({services::foldName(match->code), true});
-    const std::string isoName = services::foldName(match->name);
-    if (isoName != folded) aliases[key].insert({isoName, false});
+    bool byTranslation = false;
+    if (!match || alike > 1) {
+      match = onlyOne(inEnglish[country], plain);
+      if (!match) match = onlyOne(inAnyLanguage[country], plain);
+      byTranslation = true;
+    }
+    if (!match) continue;
+    matches.emplace(key, Match{match, byTranslation});
+    ++claims[match];
+  }
+  for (const auto& [key, m] : matches) {
+    // A translation is the loosest of the rules: it gives way to any other region's claim.
+    if (m.byTranslation && claims[m.subdivision] > 1) continue;
+    const std::string folded = services::foldName(regions.at(key));
+    const std::string plain = withoutKindOfRegion(folded);
+    aliases[key].insert({services::foldName(m.subdivision->code), true});
+    for (const std::string& isoName : nameForms(m.subdivision->name))
+      if (isoName != folded && isoName != plain) aliases[key].insert({isoName, false});
+    for (const RegionShortForm& form : regionShortForms())
+      if (m.subdivision->country == form.country && m.subdivision->code == form.code &&
+          services::foldName(form.text) != folded)
+        aliases[key].insert({services::foldName(form.text), form.whole});
   }
   return aliases;
 }

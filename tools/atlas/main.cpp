@@ -1,5 +1,6 @@
 // orbisca-atlas TABLE ATLAS: builds the atlas file ATLAS from the GeoNames cities table TABLE,
 // with region names from libgeonames.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -20,8 +21,18 @@ int main(int argc, char** argv) {
   const auto cities = atlas::citiesOfLibgeonames();
   const auto regions = atlas::regionNamesFromCities(places, cities);
   const auto aliases = atlas::countryNamesFromCities(cities);
-  const auto regionAliases =
-      atlas::regionAliases(regions, atlas::readIsoSubdivisions(atlas::kIsoRegionsFile));
+  auto iso = atlas::readIsoSubdivisions(atlas::kIsoRegionsFile);
+  atlas::addTranslations(iso, atlas::kLocaleDir);
+  const auto regionAliases = atlas::regionAliases(regions, iso);
+  size_t matched = 0, placesMatched = 0;
+  for (const auto& [key, names] : regionAliases)
+    matched += std::any_of(names.begin(), names.end(), [](const auto& n) { return n.whole; });
+  for (const atlas::PlaceRow& p : places) {
+    const auto names = regionAliases.find({p.countryCode, p.admin1});
+    placesMatched += names != regionAliases.end() &&
+                     std::any_of(names->second.begin(), names->second.end(),
+                                 [](const auto& n) { return n.whole; });
+  }
   const size_t count = places.size();
   std::string error;
   if (!atlas::writeAtlas(std::move(places), regions, aliases, argv[2], error, regionAliases)) {
@@ -30,6 +41,7 @@ int main(int argc, char** argv) {
   }
   std::cout << "orbisca-atlas: " << count << " places (" << skipped << " lines skipped), "
             << regions.size() << " region names (" << regionAliases.size()
-            << " with more names), written to " << argv[2] << "\n";
+            << " with more names; " << matched << " matched to ISO 3166-2, covering "
+            << placesMatched << " places), written to " << argv[2] << "\n";
   return 0;
 }
