@@ -1,7 +1,7 @@
 // The offline atlas over the whole GeoNames table: opening it, a name search as the person
 // types, and the nearest-place search. Goals: each search under 2 ms, opening under 50 ms, the
 // file under 60 MB (40 MB before the typo keys). The summary gives the worst search of all texts
-// and this process's memory.
+// and this process's memory. With --lists it prints every text's list instead, to compare builds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,33 +44,86 @@ const std::vector<std::string> kTyped = {
     "St Petersbrug", "Rio de Janiero", "Buenos Airse",
 };
 
-// Texts no one means but anyone can type or paste: a letter and two parts after commas over
-// letters, short parts and countries, a word with a part that names nothing, and long texts.
-std::vector<std::string> awkwardTexts() {
+// Texts no one means but anyone can type or paste, by class: a letter and two parts after
+// commas over letters, short parts and countries; words with a part that names nothing; words of
+// one or two letters without a comma; the longest texts a search reads (200 characters, ten
+// words, four parts); and long pasted texts, read only as far as a search reads.
+struct AwkwardClass {
+  std::string name;
   std::vector<std::string> texts;
+};
+
+std::vector<AwkwardClass> awkwardClasses() {
+  std::vector<AwkwardClass> classes;
   const char* parts[] = {"a", "b", "s", "ca", "ny", "ma", "de", "x"};
   const char* countries[] = {"france", "japan", "usa", "china", "germany", "brazil", "india"};
+  AwkwardClass& letterParts = classes.emplace_back(AwkwardClass{"letter, part, country", {}});
   for (char letter = 'a'; letter <= 'z'; ++letter)
     for (const char* part : parts)
       for (const char* country : countries)
-        texts.push_back(std::string(1, letter) + ", " + part + ", " + country);
+        letterParts.texts.push_back(std::string(1, letter) + ", " + part + ", " + country);
+  AwkwardClass& pairParts = classes.emplace_back(AwkwardClass{"two letters, part, country", {}});
+  for (const char* pair : {"sa", "wa", "ko", "zh", "qu", "xi", "ny", "ba"})
+    for (const char* part : parts)
+      for (const char* country : countries)
+        pairParts.texts.push_back(std::string(pair) + ", " + part + ", " + country);
+  AwkwardClass& nothing = classes.emplace_back(AwkwardClass{"words, a part naming nothing", {}});
   for (const char* word : {"zhen", "sant", "berg", "stad", "ville", "wood", "saint martin de"})
     for (const char* tail : {", china, zz", ", zz", ", usa, zz", ", de, qq, zz"})
-      texts.push_back(word + std::string(tail));
+      nothing.texts.push_back(word + std::string(tail));
+
+  AwkwardClass& short_ = classes.emplace_back(AwkwardClass{"one- and two-letter words", {}});
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b) short_.texts.push_back({a, ' ', b});
+  std::mt19937 random(1848);
+  const auto letter = [&] { return char('a' + random() % 26); };
+  for (int i = 0; i < 300; ++i) {
+    std::string text;
+    for (size_t words = 3 + random() % 8; words > 0; --words)
+      text += std::string(1 + random() % 2, letter()) + (words > 1 ? " " : "");
+    short_.texts.push_back(text);
+  }
+
+  // Ten words and four parts filling the 200 characters the search reads, words of common
+  // beginnings so that each one matches many names.
+  AwkwardClass& longest = classes.emplace_back(AwkwardClass{"the longest read", {}});
+  const char* common[] = {"san", "saint", "new", "la", "de", "santa", "st", "mount", "el",
+                          "sa",  "s",     "a",   "b",  "ville", "berg", "port", "mar"};
+  for (int i = 0; i < 300; ++i) {
+    std::string text;
+    for (int w = 0; w < 10; ++w) text += std::string(common[random() % std::size(common)]) + ' ';
+    for (int p = 0; p < 3; ++p)
+      text += std::string(", ") + (p == 2 ? countries[random() % std::size(countries)]
+                                         : parts[random() % std::size(parts)]);
+    while (text.size() < 200) text += 'a';
+    longest.texts.push_back(text);
+  }
+
+  AwkwardClass& pasted = classes.emplace_back(AwkwardClass{"long and pasted", {}});
   std::string commas = "a", words, blanks, long130k;
   for (int i = 0; i < 16383; ++i) commas += ",a";
   for (int i = 0; i < 100; ++i) words += "a ";
   for (int i = 0; i < 60; ++i) blanks += "s, ";
   while (long130k.size() < 130000) long130k += "san jose, ca, usa ";
-  texts.insert(texts.end(), {commas, words, blanks, long130k, std::string(200, 'a'),
-                             std::string(5000, ','), "s s s s s s s s s s s s s s s s, s"});
-  return texts;
+  pasted.texts = {commas, words, blanks, long130k, std::string(200, 'a'), std::string(5000, ','),
+                  "s s s s s s s s s s s s s s s s, s"};
+  return classes;
 }
 
-// The slowest of the awkward texts, each timed as the best of a few runs.
-std::pair<double, std::string> slowestAwkward(const services::Atlas& atlas) {
-  std::pair<double, std::string> slowest{0, ""};
-  for (const std::string& text : awkwardTexts()) {
+std::string shown(const std::string& text) {
+  return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
+// Each text of a class timed as the best of a few runs: the class's slowest and its median.
+struct ClassTimes {
+  double slowestMs = 0, medianMs = 0;
+  std::string slowestText;
+};
+
+ClassTimes timeClass(const services::Atlas& atlas, const AwkwardClass& cls) {
+  ClassTimes times;
+  std::vector<double> all;
+  for (const std::string& text : cls.texts) {
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
       const auto start = std::chrono::steady_clock::now();
@@ -78,9 +131,25 @@ std::pair<double, std::string> slowestAwkward(const services::Atlas& atlas) {
       best = std::min(best, std::chrono::duration<double, std::milli>(
                                 std::chrono::steady_clock::now() - start).count());
     }
-    if (best > slowest.first) slowest = {best, text.size() > 40 ? text.substr(0, 40) + "..." : text};
+    all.push_back(best);
+    if (best > times.slowestMs) times.slowestMs = best, times.slowestText = shown(text);
   }
-  return slowest;
+  std::nth_element(all.begin(), all.begin() + std::ptrdiff_t(all.size() / 2), all.end());
+  times.medianMs = all[all.size() / 2];
+  return times;
+}
+
+// Every text's list, one line a place, so that two builds' lists can be compared.
+void printLists(const services::Atlas& atlas) {
+  std::vector<std::string> texts = kTyped;
+  for (const AwkwardClass& cls : awkwardClasses())
+    texts.insert(texts.end(), cls.texts.begin(), cls.texts.end());
+  for (const std::string& text : texts) {
+    std::printf("> %s\n", shown(text).c_str());
+    for (const services::AtlasPlace& p : atlas.search(text))
+      std::printf("  %s%s (%lld)\n", p.guess ? "? " : "", services::fullName(p).c_str(),
+                  p.population);
+  }
 }
 
 std::unique_ptr<services::Atlas>& sharedAtlas() {
@@ -144,6 +213,11 @@ const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--lists") {
+    if (!sharedAtlas()) return 1;
+    printLists(*sharedAtlas());
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;
@@ -161,11 +235,14 @@ int main(int argc, char** argv) {
   std::printf("Name search, slowest of %zu texts (\"%s\"): %.3f ms (goal: under 2 ms) -- %s\n",
               kTyped.size(), reporter.worstText.c_str(), reporter.worstSearchMs,
               verdict(reporter.worstSearchMs < 2));
-  if (sharedAtlas()) {
-    const auto [ms, text] = slowestAwkward(*sharedAtlas());
-    std::printf("Name search, slowest of %zu awkward texts (\"%s\"): %.3f ms (goal: under 2 ms) -- %s\n",
-                awkwardTexts().size(), text.c_str(), ms, verdict(ms < 2));
-  }
+  if (sharedAtlas())
+    for (const AwkwardClass& cls : awkwardClasses()) {
+      const ClassTimes t = timeClass(*sharedAtlas(), cls);
+      std::printf("Name search, %zu texts \"%s\": median %.3f ms, slowest (\"%s\") %.3f ms"
+                  " (goal: under 2 ms) -- %s\n",
+                  cls.texts.size(), cls.name.c_str(), t.medianMs, t.slowestText.c_str(),
+                  t.slowestMs, verdict(t.slowestMs < 2));
+    }
   std::printf("Nearest place, mean over the globe: %.3f ms (goal: under 2 ms) -- %s\n",
               reporter.nearestMs, verdict(reporter.nearestMs < 2));
   std::printf("Resident memory of this process with the atlas open: %.1f MB\n",

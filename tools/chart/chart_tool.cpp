@@ -14,6 +14,7 @@
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
 #include "engine/measured_years.h"
+#include "engine/whole_fmod.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
 #include "presentation/shown_chart.h"
@@ -391,7 +392,7 @@ std::string jsonPlace(std::string_view name, double lon, const std::optional<int
   const bool known = !std::isnan(lon);
   return "{\"name\":" + jsonString(name) + ",\"longitude\":" + jsonNumber(lon) + ",\"sign\":" +
          (known ? jsonString(Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]) : "null") +
-         ",\"degree\":" + (known ? std::to_string(static_cast<int>(std::fmod(lon, 30))) : "null") +
+         ",\"degree\":" + (known ? std::to_string(static_cast<int>(orbisca::engine::wholeFmod(lon, 30))) : "null") +
          ",\"house\":" + (house ? std::to_string(*house) : "null");
 }
 
