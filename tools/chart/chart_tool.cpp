@@ -508,7 +508,8 @@ void addJson(std::string& out, const PlaceUsed& place, const ShownChart& chart,
 }  // namespace
 
 int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                 const std::string& atlasFile, const services::Atlas* openAtlas) {
+                 const std::string& atlasFile, const services::Atlas* openAtlas,
+                 std::string* jsonText) {
   Options options;
   if (auto bad = parse(args, options)) {
     err << "orbisca-chart: " << bad->message << '\n';
@@ -595,7 +596,9 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
   }
-  if (options.json) {
+  if (options.json && jsonText) {
+    addJson(*jsonText, place, chart, found);
+  } else if (options.json) {
     std::string text;
     addJson(text, place, chart, found);
     out << text;
