@@ -302,15 +302,6 @@ std::string coordinateText(const PlaceUsed& place, int deg, int min, char hemisp
   return ::coordinateText(deg, min, hemisphere, place.reading);
 }
 
-std::string jsonNumber(double value) {
-  return std::isfinite(value) ? numbers::writeNumber(value) : "null";
-}
-
-std::string jsonCoordinate(int deg, int min, char hemisphere, double decimal) {
-  return "{\"degrees\":" + std::to_string(deg) + ",\"minutes\":" + std::to_string(min) +
-         ",\"hemisphere\":\"" + hemisphere + "\",\"decimal\":" + jsonNumber(decimal) + "}";
-}
-
 // The atlas place and the offsets it gave, or the offsets as given.
 std::string atlasLine(const PlaceUsed& place) {
   const services::AtlasPlace& p = *place.atlasPlace;
@@ -383,65 +374,142 @@ void printTable(std::ostream& out, const PlaceUsed& place, const ShownChart& cha
   }
 }
 
-// Names from the atlas may hold any character; the rest are the engine's own.
-std::string jsonString(std::string_view text) { return json::quoted(text); }
+// The JSON of --json, appended to one text: numbers as the form writes them, null where one is
+// not finite; every name quoted (names from the atlas may hold any character).
+void addNumber(std::string& out, double value) {
+  if (std::isfinite(value)) {
+    numbers::appendNumber(out, value);
+  } else {
+    out += "null";
+  }
+}
+
+void addInteger(std::string& out, int value) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
+void addHouse(std::string& out, const std::optional<int>& house) {
+  if (house) {
+    addInteger(out, *house);
+  } else {
+    out += "null";
+  }
+}
+
+void addCoordinate(std::string& out, int deg, int min, char hemisphere, double decimal) {
+  out += "{\"degrees\":";
+  addInteger(out, deg);
+  out += ",\"minutes\":";
+  addInteger(out, min);
+  out += ",\"hemisphere\":\"";
+  out += hemisphere;
+  out += "\",\"decimal\":";
+  addNumber(out, decimal);
+  out += '}';
+}
 
 // The fields a body and a lunar point share, without the closing brace: name, longitude, sign,
 // degree and house.
-std::string jsonPlace(std::string_view name, double lon, const std::optional<int>& house) {
+void addPlace(std::string& out, std::string_view name, double lon,
+              const std::optional<int>& house) {
   const bool known = !std::isnan(lon);
-  return "{\"name\":" + jsonString(name) + ",\"longitude\":" + jsonNumber(lon) + ",\"sign\":" +
-         (known ? jsonString(Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]) : "null") +
-         ",\"degree\":" + (known ? std::to_string(static_cast<int>(orbisca::engine::wholeFmod(lon, 30))) : "null") +
-         ",\"house\":" + (house ? std::to_string(*house) : "null");
+  out += "{\"name\":";
+  json::appendQuoted(out, name);
+  out += ",\"longitude\":";
+  addNumber(out, lon);
+  out += ",\"sign\":";
+  if (known) {
+    json::appendQuoted(out, Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]);
+  } else {
+    out += "null";
+  }
+  out += ",\"degree\":";
+  if (known) {
+    addInteger(out, static_cast<int>(orbisca::engine::wholeFmod(lon, 30)));
+  } else {
+    out += "null";
+  }
+  out += ",\"house\":";
+  addHouse(out, house);
 }
 
-void printJson(std::ostream& out, const PlaceUsed& place, const ShownChart& chart,
-               const std::vector<FoundAspect>& found) {
+void addJson(std::string& out, const PlaceUsed& place, const ShownChart& chart,
+             const std::vector<FoundAspect>& found) {
   const auto& pl = chart.tables.pozPl;
-  out << "{\"bodies\":[";
+  out += "{\"bodies\":[";
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
-    out << (k ? "," : "") << jsonPlace(Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k])
-        << ",\"speed\":" << jsonNumber(chart.speedDegPerDay[k])
-        << ",\"retrograde\":" << (chart.retrograde[k] ? "true" : "false") << "}";
+    if (k) out += ',';
+    addPlace(out, Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k]);
+    out += ",\"speed\":";
+    addNumber(out, chart.speedDegPerDay[k]);
+    out += chart.retrograde[k] ? ",\"retrograde\":true}" : ",\"retrograde\":false}";
   }
-  out << "],\"points\":[";
+  out += "],\"points\":[";
   for (int p = 0; p < kLunarPoints; ++p) {
     const PointPlace& point = chart.points[p];
-    out << (p ? "," : "") << jsonPlace(kLunarPointNames[p], point.longitude, point.house) << "}";
+    if (p) out += ',';
+    addPlace(out, kLunarPointNames[p], point.longitude, point.house);
+    out += '}';
   }
-  out << "],\"angles\":{\"ascendant\":" << jsonNumber(chart.angles.ascendant)
-      << ",\"midheaven\":" << jsonNumber(chart.angles.midheaven) << "}"
-      << ",\"houseSystem\":" << jsonString(houseSystemKey(chart.options.houses))
-      << ",\"zodiac\":" << jsonString(zodiacKey(chart.options.zodiac))
-      << ",\"ayanamsa\":" << jsonNumber(chart.ayanamsaDeg);
-  out << ",\"cusps\":[";
-  for (int i = 0; i < Chart_2014::kHouses; ++i)
-    out << (i ? "," : "") << jsonNumber(chart.tables.pozCase[i]);
-  out << "],\"aspects\":[";
+  out += "],\"angles\":{\"ascendant\":";
+  addNumber(out, chart.angles.ascendant);
+  out += ",\"midheaven\":";
+  addNumber(out, chart.angles.midheaven);
+  out += "},\"houseSystem\":";
+  json::appendQuoted(out, houseSystemKey(chart.options.houses));
+  out += ",\"zodiac\":";
+  json::appendQuoted(out, zodiacKey(chart.options.zodiac));
+  out += ",\"ayanamsa\":";
+  addNumber(out, chart.ayanamsaDeg);
+  out += ",\"cusps\":[";
+  for (int i = 0; i < Chart_2014::kHouses; ++i) {
+    if (i) out += ',';
+    addNumber(out, chart.tables.pozCase[i]);
+  }
+  out += "],\"aspects\":[";
   for (std::size_t n = 0; n < found.size(); ++n) {
     const FoundAspect& a = found[n];
-    out << (n ? "," : "") << "{\"planet_1\":" << a.planet_1 << ",\"planet_2\":" << a.planet_2
-        << ",\"type\":" << a.Type << ",\"name\":" << jsonString(aspects[a.Type].name) << "}";
+    out += n ? ",{\"planet_1\":" : "{\"planet_1\":";
+    addInteger(out, a.planet_1);
+    out += ",\"planet_2\":";
+    addInteger(out, a.planet_2);
+    out += ",\"type\":";
+    addInteger(out, a.Type);
+    out += ",\"name\":";
+    json::appendQuoted(out, aspects[a.Type].name);
+    out += '}';
   }
-  out << "],\"place\":{\"reading\":" << jsonString(readingName(place.reading))
-      << ",\"latitude\":"
-      << jsonCoordinate(place.latDeg, place.latMin, place.south ? 'S' : 'N', place.latitude)
-      << ",\"longitude\":"
-      << jsonCoordinate(place.lngDeg, place.lngMin, place.west ? 'W' : 'E', place.longitude);
+  out += "],\"place\":{\"reading\":";
+  json::appendQuoted(out, readingName(place.reading));
+  out += ",\"latitude\":";
+  addCoordinate(out, place.latDeg, place.latMin, place.south ? 'S' : 'N', place.latitude);
+  out += ",\"longitude\":";
+  addCoordinate(out, place.lngDeg, place.lngMin, place.west ? 'W' : 'E', place.longitude);
   if (place.atlasPlace) {
     const services::AtlasPlace& p = *place.atlasPlace;
-    out << ",\"name\":" << jsonString(p.name) << ",\"region\":" << jsonString(p.region)
-        << ",\"country\":" << jsonString(p.country) << ",\"timezone\":" << jsonString(p.timezone);
+    out += ",\"name\":";
+    json::appendQuoted(out, p.name);
+    out += ",\"region\":";
+    json::appendQuoted(out, p.region);
+    out += ",\"country\":";
+    json::appendQuoted(out, p.country);
+    out += ",\"timezone\":";
+    json::appendQuoted(out, p.timezone);
   }
-  out << "},\"zone\":" << jsonNumber(place.zoneHours)
-      << ",\"daylight\":" << jsonNumber(place.daylightHours) << "}\n";
+  out += "},\"zone\":";
+  addNumber(out, place.zoneHours);
+  out += ",\"daylight\":";
+  addNumber(out, place.daylightHours);
+  out += "}\n";
 }
 
 }  // namespace
 
 int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                 const std::string& atlasFile, const services::Atlas* openAtlas) {
+                 const std::string& atlasFile, const services::Atlas* openAtlas,
+                 std::string* jsonText) {
   Options options;
   if (auto bad = parse(args, options)) {
     err << "orbisca-chart: " << bad->message << '\n';
@@ -528,10 +596,15 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
   }
-  if (options.json)
-    printJson(out, place, chart, found);
-  else
+  if (options.json && jsonText) {
+    addJson(*jsonText, place, chart, found);
+  } else if (options.json) {
+    std::string text;
+    addJson(text, place, chart, found);
+    out << text;
+  } else {
     printTable(out, place, chart, found);
+  }
   return 0;
 }
 
