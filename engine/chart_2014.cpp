@@ -93,9 +93,11 @@ void Chart_2014::housesOfBodies() {
       hi = FNmod(hi + 180);
     }
     const std::array<double, kBodies>& v = shifted ? turned : pozPl;
-    // Later houses overwrite earlier matches.
+    // Later houses overwrite earlier matches. Both comparisons are taken every time, which
+    // lets the compiler test all the bodies at once instead of branching on each.
     for (int k = 0; k < kBodies; ++k) {
-      if (lo <= v[k] && v[k] < hi) house[k] = i + 1;
+      const bool inside = (lo <= v[k]) & (v[k] < hi);
+      house[k] = inside ? i + 1 : house[k];
     }
   }
   for (int k = 0; k < kBodies; ++k) {

@@ -384,6 +384,31 @@ void addNumber(std::string& out, double value) {
   }
 }
 
+// The engine's names of bodies, signs, points and aspects hold nothing JSON escapes, so they
+// are written between quotes as they are.
+constexpr bool needsNoEscape(std::string_view name) {
+  for (char c : name)
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+template <typename Names, typename NameOf>
+constexpr bool noneNeedsEscape(const Names& names, NameOf nameOf) {
+  for (const auto& entry : names)
+    if (!needsNoEscape(nameOf(entry))) return false;
+  return true;
+}
+constexpr auto kItself = [](std::string_view name) { return name; };
+static_assert(noneNeedsEscape(Chart_2014::numePlanete, kItself) &&
+              noneNeedsEscape(Chart_2014::numeZodii, kItself) &&
+              noneNeedsEscape(kLunarPointNames, kItself) &&
+              noneNeedsEscape(aspects, [](const AspectKind& kind) { return kind.name; }));
+
+void addName(std::string& out, std::string_view name) {
+  out += '"';
+  out += name;
+  out += '"';
+}
+
 void addInteger(std::string& out, int value) {
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
@@ -410,18 +435,18 @@ void addCoordinate(std::string& out, int deg, int min, char hemisphere, double d
   out += '}';
 }
 
-// The fields a body and a lunar point share, without the closing brace: name, longitude, sign,
-// degree and house.
+// The fields a body and a lunar point share, without the closing brace: name (the engine's
+// own), longitude, sign, degree and house.
 void addPlace(std::string& out, std::string_view name, double lon,
               const std::optional<int>& house) {
   const bool known = !std::isnan(lon);
   out += "{\"name\":";
-  json::appendQuoted(out, name);
+  addName(out, name);
   out += ",\"longitude\":";
   addNumber(out, lon);
   out += ",\"sign\":";
   if (known) {
-    json::appendQuoted(out, Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]);
+    addName(out, Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]);
   } else {
     out += "null";
   }
@@ -478,7 +503,7 @@ void addJson(std::string& out, const PlaceUsed& place, const ShownChart& chart,
     out += ",\"type\":";
     addInteger(out, a.Type);
     out += ",\"name\":";
-    json::appendQuoted(out, aspects[a.Type].name);
+    addName(out, aspects[a.Type].name);
     out += '}';
   }
   out += "],\"place\":{\"reading\":";
