@@ -412,7 +412,7 @@ void addName(std::string& out, std::string_view name) {
 void addInteger(std::string& out, int value) {
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, end);
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void addHouse(std::string& out, const std::optional<int>& house) {
