@@ -16,7 +16,7 @@
 //   areas(country, region, size, places)  the places of each country and region: their number
 //           and their ids, ascending, as the varints of the differences.
 //   typos(key, place)               the typo keys of the own names of places of kTypoPopulation
-//           people or more.
+//           people or more, and of their first words (services/atlas/typo_keys.h typoTargets).
 //   about(key, value)               format, source and licence.
 #pragma once
 
@@ -24,7 +24,7 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 4;
+inline constexpr int kVersion = 5;
 
 // The places whose own names the typo keys hold: the larger ones, so that the keys stay a fifth
 // of the file (services/atlas/typo_keys.h).
