@@ -39,6 +39,9 @@ const std::vector<std::string> kTyped = {
     "Bucur", "Wie", "Den H", "Lo", "Portland, Maine", "Vancouver, BC", "Köln, NRW",
     "Augsburg, Bayern", "Köln, Deutschland", "Seoul, Korea", "Fresno, CA", "Dayton OH",
     "Ft Worth", "Mt Vernon, NY", "St. Louis", "Amsterdan", "Budapesr", "Barcelonna",
+    // Regions through translations and short forms; typos of a word of a longer name.
+    "Sevilla, Andalucía", "Bilbao, País Vasco", "Nagoya, Aichi", "Frankfrut", "New Yrok",
+    "St Petersbrug", "Rio de Janiero", "Buenos Airse",
 };
 
 // Texts no one means but anyone can type or paste, by class: a letter and two parts after

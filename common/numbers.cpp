@@ -135,17 +135,35 @@ double readServiceNumber(std::string_view text) {
 }
 
 std::string writeNumber(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (value == 0) return "0";  // also for -0: a form never shows "-0"
-  std::array<char, 400> buffer{};
+  std::string text;
+  appendNumber(text, value);
+  return text;
+}
+
+void appendNumber(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+    return;
+  }
+  if (value == 0) {
+    out += '0';  // also for -0: a form never shows "-0"
+    return;
+  }
+  std::array<char, 400> buffer;
   double magnitude = std::fabs(value);
   // Plain digits for ordinary magnitudes; an exponent only where plain digits would run long.
   auto format = (magnitude >= 1e21 || magnitude < 1e-6) ? std::chars_format::general
                                                          : std::chars_format::fixed;
   auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
-  if (ec != std::errc{}) return "NaN";
-  return std::string(buffer.data(), end);
+  if (ec != std::errc{}) {
+    out += "NaN";
+    return;
+  }
+  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 }  // namespace numbers

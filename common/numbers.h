@@ -24,5 +24,7 @@ double readServiceNumber(std::string_view text);
 // The shortest decimal text that reads back as the same double: no exponent for ordinary
 // magnitudes, no point for whole numbers, a minus sign for negatives ("-5", "5.5", "0.1").
 std::string writeNumber(double value);
+// The same text appended to out, for writers of many numbers.
+void appendNumber(std::string& out, double value);
 
 }  // namespace numbers

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "engine/angles.h"
+#include "engine/whole_fmod.h"
 
 class Chart_2014 {
  public:
@@ -36,6 +37,19 @@ class Chart_2014 {
   static void CalcChart(int cmb_year, int cmb_luna, int cmb_zi, int hour, int minute, double zone,
                         double daylight, int latgr, int latmin, bool latem, int longgr,
                         int longmin, bool longem);
+
+  // The moment CalcChart computes its chart for, from the same arguments: t, the universal time
+  // within [0, 24] hours, and the place in degrees (longitude west positive, latitude north).
+  struct Moment {
+    double tCenturies1900, utHours, lonWDeg, latDeg;
+  };
+  static Moment momentOf(int cmb_year, int cmb_luna, int cmb_zi, int hour, int minute,
+                         double zone, double daylight, int latgr, int latmin, bool latem,
+                         int longgr, int longmin, bool longem);
+
+  // The ten bodies at t, in pozPl's order: what CalcChart writes to pozPl, bit for bit, without
+  // the houses (the bodies' motion is their positions at other moments).
+  static std::array<double, kBodies> bodiesAt(double t);
 
   // The last chart. Written only by CalcChart; read by every chart screen.
   static std::array<double, kBodies> pozPl;              // NaN before the first chart
@@ -67,8 +81,9 @@ class Chart_2014 {
   static double FNramc(double t, double ut, double lonW);  // radians
   static double FNobl(double t);                           // radians
 
-  // Sun and planets (writes pozPl 0 and 2..9).
+  // Sun and planets (writes pozPl 0 and 2..9, or those of lonDeg).
   static void calcPlan(double t);
+  static void calcPlan(double t, std::array<double, kBodies>& lonDeg);
   static double ReadData();
   static double FNterms(double t);
   static double polara(double x, double y);
@@ -97,9 +112,10 @@ inline double Chart_2014::FNcos(double deg) { return std::cos(orbisca::engine::k
 inline double Chart_2014::FNdec(double d, double m, double s) { return d + m / 60 + s / 3600; }
 
 inline double Chart_2014::FNmod(double deg) {
-  // fmod is the exact x - 360 floor(x / 360); the quotient form loses the range for large x.
-  // Most arguments lie within two turns, where the subtraction is exact and fmod is slow.
-  double r = deg >= 0 && deg < 720 ? (deg < 360 ? deg : deg - 360) : std::fmod(deg, 360);
+  // fmod is the exact x - 360 trunc(x / 360); the quotient form loses the range for large x.
+  // Most arguments lie within two turns, where the subtraction is exact.
+  double r = deg >= 0 && deg < 720 ? (deg < 360 ? deg : deg - 360)
+                                   : orbisca::engine::wholeFmod(deg, 360);
   if (r < 0) r += 360;
   // A tiny negative x rounds up to 360 above.
   if (r >= 360) r = 0;

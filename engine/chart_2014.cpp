@@ -37,6 +37,20 @@ void Chart_2014::CalcChart(int cmb_year, int cmb_luna, int cmb_zi, int hour, int
   pozCase.fill(kNaN);
   plInCasa.fill(std::nullopt);
 
+  const Moment m = momentOf(cmb_year, cmb_luna, cmb_zi, hour, minute, zone, daylight, latgr,
+                           latmin, latem, longgr, longmin, longem);
+  pozPl = bodiesAt(m.tCenturies1900);
+  const double ramcRad = FNramc(m.tCenturies1900, m.utHours, m.lonWDeg);
+  const double oblRad = FNobl(m.tCenturies1900);
+  placidus(ramcRad, oblRad, FNrad(m.latDeg));
+
+  housesOfBodies();
+}
+
+Chart_2014::Moment Chart_2014::momentOf(int cmb_year, int cmb_luna, int cmb_zi, int hour,
+                                        int minute, double zone, double daylight, int latgr,
+                                        int latmin, bool latem, int longgr, int longmin,
+                                        bool longem) {
   // The +1 is taken in doubles: cmb_zi or cmb_luna may be INT_MAX.
   double jd = jDay(static_cast<double>(cmb_zi) + 1, static_cast<double>(cmb_luna) + 1,
                    static_cast<double>(cmb_year));
@@ -54,15 +68,14 @@ void Chart_2014::CalcChart(int cmb_year, int cmb_luna, int cmb_zi, int hour, int
     utHours -= 24;
     jd += 1;
   }
+  return {FNcentury(jd, utHours), utHours, lonWDeg, latDeg};
+}
 
-  const double tCenturies1900 = FNcentury(jd, utHours);
-  pozPl[1] = calcLuna(tCenturies1900);
-  calcPlan(tCenturies1900);
-  const double ramcRad = FNramc(tCenturies1900, utHours, lonWDeg);
-  const double oblRad = FNobl(tCenturies1900);
-  placidus(ramcRad, oblRad, FNrad(latDeg));
-
-  housesOfBodies();
+std::array<double, Chart_2014::kBodies> Chart_2014::bodiesAt(double t) {
+  std::array<double, kBodies> lonDeg;
+  lonDeg[1] = calcLuna(t);
+  calcPlan(t, lonDeg);
+  return lonDeg;
 }
 
 void Chart_2014::housesOfBodies() {
@@ -80,9 +93,11 @@ void Chart_2014::housesOfBodies() {
       hi = FNmod(hi + 180);
     }
     const std::array<double, kBodies>& v = shifted ? turned : pozPl;
-    // Later houses overwrite earlier matches.
+    // Later houses overwrite earlier matches. Both comparisons are taken every time, which
+    // lets the compiler test all the bodies at once instead of branching on each.
     for (int k = 0; k < kBodies; ++k) {
-      if (lo <= v[k] && v[k] < hi) house[k] = i + 1;
+      const bool inside = (lo <= v[k]) & (v[k] < hi);
+      house[k] = inside ? i + 1 : house[k];
     }
   }
   for (int k = 0; k < kBodies; ++k) {
@@ -93,7 +108,7 @@ void Chart_2014::housesOfBodies() {
 double Chart_2014::imp(double x) { return std::floor(x / 30); }
 
 std::string Chart_2014::inGrMin(double x, std::string_view mark) {
-  const double f = x < 30 ? x : std::fmod(x, 30);
+  const double f = x < 30 ? x : wholeFmod(x, 30);
   // f < 30 here, so the cast is safe; NaN (from a NaN or infinite x) fails the test.
   int degrees = 0;
   if (f >= 1) degrees = static_cast<int>(f);

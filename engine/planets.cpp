@@ -177,7 +177,9 @@ double Chart_2014::polara(double x, double y) {
 
 double Chart_2014::polarr(double x, double y) { return std::sqrt(x * x + y * y); }
 
-void Chart_2014::calcPlan(double t) {
+void Chart_2014::calcPlan(double t) { calcPlan(t, pozPl); }
+
+void Chart_2014::calcPlan(double t, std::array<double, kBodies>& lonDeg) {
   datacounter = 0;
   std::array<Orbit, kOrbits> orbits;
   for (Orbit& o : orbits) o = readOrbit(t);
@@ -201,8 +203,8 @@ void Chart_2014::calcPlan(double t) {
         FNdeg(qRadPerDay);
 
     if (pos.y == 0) pos.y = kGuard;
-    double lonDeg = FNdeg(polara(pos.x, pos.y)) + lightDeg;
-    if (k == 0) lonDeg = FNmod(lonDeg + 180);  // the Earth from the Sun, turned to the Sun
-    pozPl[k] = FNmod(lonDeg);
+    double bodyDeg = FNdeg(polara(pos.x, pos.y)) + lightDeg;
+    if (k == 0) bodyDeg = FNmod(bodyDeg + 180);  // the Earth from the Sun, turned to the Sun
+    lonDeg[k] = FNmod(bodyDeg);
   }
 }

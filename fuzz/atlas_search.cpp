@@ -31,8 +31,9 @@ const services::Atlas& sampleAtlas() {
     const atlas::RegionNames regions = {{{"US", "IL"}, "Illinois"},
                                         {{"US", "MA"}, "State of Massachusetts"},
                                         {{"RO", "10"}, "Bucureşti"}};
-    const auto aliases =
-        atlas::regionAliases(regions, atlas::readIsoSubdivisions(atlas::kIsoRegionsFile));
+    auto iso = atlas::readIsoSubdivisions(atlas::kIsoRegionsFile);
+    atlas::addTranslations(iso, atlas::kLocaleDir);
+    const auto aliases = atlas::regionAliases(regions, iso);
     require(atlas::writeAtlas(atlas::readPlaceTable(in, skipped), regions, {{"usa", "US"}}, path,
                               error, aliases));
     return services::Atlas::open(path);

@@ -1,6 +1,9 @@
 #include "presentation/aspects.h"
 
 #include <cmath>
+#include <cstdlib>
+
+#include "engine/whole_fmod.h"
 
 std::vector<FoundAspect> calcAspects(const std::array<double, 10>& pozPl, double ascendant,
                                      const std::array<AspectKind, 5>& table) {
@@ -12,13 +15,13 @@ std::vector<FoundAspect> calcAspects(const std::array<double, 10>& pozPl, double
   for (int i = 0; i < 9; ++i) {
     for (int j = i + 1; j < 10; ++j) {
       // The shorter arc between the two bodies, 0..180; NaN when either is NaN.
-      double s = std::fmod(std::fabs(pozPl[i] - pozPl[j]), 360.0);
+      double s = orbisca::engine::wholeFmod(std::fabs(pozPl[i] - pozPl[j]), 360);
       if (s > 180) s = 360 - s;
       for (int type = 0; type < static_cast<int>(table.size()); ++type) {
         const AspectKind& kind = table[type];
         double d = s;
         if (kind.diff != 0) {
-          d = std::fmod(s, static_cast<double>(kind.diff));
+          d = orbisca::engine::wholeFmod(s, std::abs(kind.diff));  // fmod by -y is fmod by y
           if (d > kind.diff / 2.0) d = kind.diff - d;
         }
         // Every aspect but the conjunction keeps away from separations near 0.

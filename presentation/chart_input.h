@@ -44,6 +44,7 @@ ChartArgs chartArgsFromForm(const FormTexts& form,
 
 // A fresh engine, then CalcChart with the form's arguments; the result is in Chart_2014's tables.
 void computeChart(const FormTexts& form, PlaceReading place = PlaceReading::WholeDegrees);
+void computeChart(const ChartArgs& args);
 
 // One coordinate as the chart reads it: "44° N" in whole degrees, "44°25' N" to the minute.
 std::string coordinateText(int deg, int min, char hemisphere, PlaceReading place);

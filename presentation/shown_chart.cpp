@@ -5,6 +5,7 @@
 
 #include "engine/ayanamsa.h"
 #include "engine/lunar_points.h"
+#include "engine/whole_fmod.h"
 
 namespace {
 
@@ -18,45 +19,22 @@ constexpr double kHalfSpanHours = 3;
 constexpr double kSpanDays = 2 * kHalfSpanHours / 24;
 constexpr double kCenturiesPerHour = 1.0 / (24 * 36525);
 
-// The engine's time and house frame for the arguments, by the steps CalcChart takes.
-struct EngineMoment {
-  double tCenturies1900;
-  HouseFrame frame;
-  double latDeg;
-};
-
-EngineMoment momentOf(const ChartArgs& a) {
-  double jd = Chart_2014::jDay(static_cast<double>(a.dayIndex) + 1,
-                               static_cast<double>(a.monthIndex) + 1, static_cast<double>(a.year));
-  double utHours = Chart_2014::FNdec(a.hour, a.minute, 0) - a.zone - a.daylight;
-  double lonWDeg = -Chart_2014::FNdec(a.lngDeg, a.lngMin, 0);
-  if (a.west) lonWDeg = -lonWDeg;
-  double latDeg = Chart_2014::FNdec(a.latDeg, a.latMin, 0);
-  if (a.south) latDeg = -latDeg;
-  if (utHours < 0) {
-    utHours += 24;
-    jd -= 1;
-  } else if (utHours > 24) {
-    utHours -= 24;
-    jd += 1;
-  }
-  const double t = Chart_2014::FNcentury(jd, utHours);
-  return {t,
-          {Chart_2014::FNramc(t, utHours, lonWDeg), Chart_2014::FNobl(t), Chart_2014::FNrad(latDeg)},
-          latDeg};
+// The engine's moment for the arguments with the clock moved by shiftHours (a later universal
+// time for a positive shift), as CalcChart takes it from a zone less the shift.
+Chart_2014::Moment momentOf(const ChartArgs& a, double shiftHours) {
+  return Chart_2014::momentOf(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute,
+                              a.zone - shiftHours, a.daylight, a.latDeg, a.latMin, a.south,
+                              a.lngDeg, a.lngMin, a.west);
 }
 
-// The engine's bodies with the clock moved by shiftHours (a later universal time for a
-// positive shift); the engine's tables are left holding that chart.
-std::array<double, Chart_2014::kBodies> bodiesShifted(const ChartArgs& a, double shiftHours) {
-  Chart_2014::CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone - shiftHours,
-                        a.daylight, a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);
-  return Chart_2014::pozPl;
+HouseFrame frameOf(const Chart_2014::Moment& m) {
+  return {Chart_2014::FNramc(m.tCenturies1900, m.utHours, m.lonWDeg),
+          Chart_2014::FNobl(m.tCenturies1900), Chart_2014::FNrad(m.latDeg)};
 }
 
 // The shortest way from a to b, degrees in [-180, 180); NaN for NaN.
 double turnDeg(double aDeg, double bDeg) {
-  double d = std::fmod(bDeg - aDeg, 360.0);
+  double d = orbisca::engine::wholeFmod(bDeg - aDeg, 360);
   if (d < -180) d += 360;
   if (d >= 180) d -= 360;
   return d;
@@ -90,13 +68,13 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
                              const ChartOptions& options) {
   using namespace orbisca::engine;
   const ChartArgs args = chartArgsFromForm(form, place);
-  const EngineMoment moment = momentOf(args);
+  const Chart_2014::Moment moment = momentOf(args, 0);
+  const HouseFrame frame = frameOf(moment);
   const double t = moment.tCenturies1900;
 
-  Chart_2014::Init();
-  const auto later = bodiesShifted(args, kHalfSpanHours);
-  const auto earlier = bodiesShifted(args, -kHalfSpanHours);
-  computeChart(form, place);  // last, so the engine's tables hold the form's own chart
+  const auto later = Chart_2014::bodiesAt(momentOf(args, kHalfSpanHours).tCenturies1900);
+  const auto earlier = Chart_2014::bodiesAt(momentOf(args, -kHalfSpanHours).tCenturies1900);
+  computeChart(args);
   const ChartTables engine = ChartTables::current();
 
   const bool sidereal = options.zodiac == Zodiac::Sidereal;
@@ -117,7 +95,7 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   const Angles angles = options.houses == HouseSystem::Placidus
                            ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
                                     engine.pozCase[3]}
-                           : systemAngles(options.houses, moment.frame);
+                           : systemAngles(options.houses, frame);
   chart.angles = {shown(angles.ascendant), shown(angles.descendant), shown(angles.midheaven),
                   shown(angles.imumCoeli)};
 
@@ -133,7 +111,7 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
     case HouseSystem::Equal: cusps = equalCusps(chart.angles.ascendant); break;
     // The signs of the shown zodiac: a sidereal chart has its own rising sign.
     case HouseSystem::WholeSign: cusps = wholeSignCusps(chart.angles.ascendant); break;
-    default: cusps = houseCusps(options.houses, moment.frame); break;
+    default: cusps = houseCusps(options.houses, frame); break;
   }
   if (sidereal && options.houses != HouseSystem::Equal &&
       options.houses != HouseSystem::WholeSign) {

@@ -1,14 +1,14 @@
-// The place service over the web: the geocoding and time-zone requests sent with Qt Network,
-// their answers read by the scan and the cut.
+// The place service over the web: the geocoding and time-zone requests sent by HttpGet, their
+// answers read by the scan and the cut.
 //
 // Answers arrive on the UI thread's event loop. A request that does not complete, an HTTP status
 // other than 2xx, a certificate that does not verify, a redirect to another scheme, host or port,
-// or an answer over 1 MiB is dropped: no answer callback runs. A request with no complete answer
-// within the time allowed (20 s) is dropped too, and a search then settles as timed out. The API
-// key goes only into the request's address, never to a log.
+// or an answer over 1 MiB, headers included, is dropped: no answer callback runs. A request with
+// no complete answer within the time allowed (20 s) is dropped too, and a search then settles as
+// timed out. The API key goes only into the request's address, never to a log.
 #pragma once
 
-#include <QNetworkAccessManager>
+#include <QObject>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ namespace services {
 
 class WebBackend final : public PlaceBackend {
  public:
-  // Nothing in these services needs a larger answer.
+  // Nothing in these services needs a larger answer; the status line and headers count too.
   static constexpr qint64 kMaxAnswerBytes = qint64{1} << 20;
   // A peer that never answers, trickles, or stalls a redirect is given up after this.
   static constexpr std::chrono::milliseconds kTimeOut{20000};
@@ -46,7 +46,7 @@ class WebBackend final : public PlaceBackend {
   std::string baseAddress_;
   std::string apiKey_;
   std::chrono::milliseconds timeOut_;
-  QNetworkAccessManager network_;
+  QObject requests_;  // owns the requests running; they go with it
 };
 
 }  // namespace services

@@ -201,8 +201,9 @@ struct Atlas::Impl {
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
-    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok() ||
-        !areaNames.ok() || !typoPlaces.ok() || !placeById.ok())
+    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !spots.ok() ||
+        !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
+        !placeById.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -331,17 +332,18 @@ struct Atlas::Impl {
     return n;
   }
 
-  // The places whose own name is one edit from the text, the largest first; the text itself
-  // is no typo of a name it is.
-  std::vector<AtlasPlace> oneEditAway(const std::string& folded, const Narrowed* narrowed,
-                                      size_t limit) {
+  // The places whose own name, or its first words, is one edit from one of the spellings, the
+  // largest first; a spelling is no typo of a name it is.
+  std::vector<AtlasPlace> oneEditAway(const std::vector<std::string>& spellings,
+                                      const Narrowed* narrowed, size_t limit) {
     std::set<std::int64_t> ids;
-    for (const std::uint32_t key : typoKeys(folded)) {
-      typoPlaces.reset();
-      typoPlaces.bind(1, std::int64_t(key));
-      while (typoPlaces.step()) ids.insert(typoPlaces.integer(0));
-      typoPlaces.reset();
-    }
+    for (const std::string& folded : spellings)
+      for (const std::uint32_t key : typoKeys(folded)) {
+        typoPlaces.reset();
+        typoPlaces.bind(1, std::int64_t(key));
+        while (typoPlaces.step()) ids.insert(typoPlaces.integer(0));
+        typoPlaces.reset();
+      }
     std::vector<AtlasPlace> found;
     for (const std::int64_t id : ids) {  // ascending: the largest first
       if (found.size() >= limit) break;
@@ -350,8 +352,15 @@ struct Atlas::Impl {
       if (placeById.step()) {
         std::string regionCode;
         AtlasPlace p = place(placeById, 0, regionCode);
-        const std::string name = foldName(p.name);
-        if (name != folded && withinOneEdit(name, folded) &&
+        const std::vector<std::string> targets = typoTargets(foldName(p.name));
+        const auto spelled = [&](auto&& fits) {
+          return std::any_of(targets.begin(), targets.end(), [&](const std::string& target) {
+            return std::any_of(spellings.begin(), spellings.end(),
+                               [&](const std::string& s) { return fits(target, s); });
+          });
+        };
+        if (!spelled([](const std::string& t, const std::string& s) { return t == s; }) &&
+            spelled([](const std::string& t, const std::string& s) { return withinOneEdit(t, s); }) &&
             (!narrowed || narrowed->accepts(p.countryCode, regionCode))) {
           p.guess = true;
           found.push_back(std::move(p));
@@ -571,11 +580,22 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   std::vector<AtlasPlace> best = ranking.best();
   // One-letter typos: the places one edit away lead where the text found nothing or only places
   // a tenth of their size, and fill what room is left otherwise.
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  // As typed, and with its abbreviations written out or shortened ("St Petersbrug"); a word
+  // alone is taken as typed ("saint" is no typo of a name "st" stands for).
+  std::vector<std::string> spellings(words.size() > 1 ? 3 : 1);
+  for (const std::string& word : words) {
+    const std::string& shortened = shortForm(word);
+    const std::string* forms[] = {&word, &longForm(word), shortened.empty() ? &word : &shortened};
+    for (size_t i = 0; i < spellings.size(); ++i)
+      spellings[i] += (spellings[i].empty() ? "" : " ") + *forms[i];
+  }
+  const std::string joined = spellings.front();
+  std::erase_if(spellings, [](const std::string& s) { return s.size() < kTypoLetters; });
+  std::sort(spellings.begin(), spellings.end());
+  spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
   if (joined.size() >= kTypoLetters && joined.size() <= kTypoLongest) {
     std::vector<AtlasPlace> guesses =
-        impl_->oneEditAway(joined, narrowed ? &*narrowed : nullptr, limit);
+        impl_->oneEditAway(spellings, narrowed ? &*narrowed : nullptr, limit);
     const auto listedIn = [](const std::vector<AtlasPlace>& list, const AtlasPlace& p) {
       return std::any_of(list.begin(), list.end(), [&](const AtlasPlace& each) {
         return each.name == p.name && each.latitude == p.latitude && each.longitude == p.longitude;

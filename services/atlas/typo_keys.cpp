@@ -38,6 +38,14 @@ std::vector<std::uint32_t> typoKeys(std::string_view folded) {
   return keys;
 }
 
+std::vector<std::string> typoTargets(std::string_view folded) {
+  std::vector<std::string> targets{std::string(folded)};
+  for (size_t space = folded.find(' '); space != std::string_view::npos;
+       space = folded.find(' ', space + 1))
+    if (space >= kTypoBeginning) targets.emplace_back(folded.substr(0, space));
+  return targets;
+}
+
 bool withinOneEdit(std::string_view a, std::string_view b) {
   const auto x = characters(a), y = characters(b);
   if (x.size() > y.size() + 1 || y.size() > x.size() + 1) return false;

@@ -1,13 +1,18 @@
 // Calendar, time scale, sidereal time, angle reduction and the two text functions.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Chart_2014.h"
+#include "engine/whole_fmod.h"
 
 namespace {
 
@@ -85,6 +90,41 @@ TEST(FNmod, ReducesIntoHalfOpenCircle) {
     EXPECT_EQ(Chart_2014::FNmod(c.x), c.want);
   }
   EXPECT_TRUE(std::isnan(Chart_2014::FNmod(kNaN)));
+}
+
+// The same double as std::fmod, to the bit and the sign of a zero: the engine's positions
+// depend on it. Hard cases sit on and beside multiples of the divisor, where the quotient's
+// rounding goes the wrong way, and near the limit where std::fmod takes over.
+TEST(WholeFmod, SameDoubleAsFmod) {
+  const double divisors[] = {30, 60, 90, 120, 180, 360};
+  std::vector<double> xs = {0.0, -0.0, kNaN, std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), 1e300, -1e300, 0x1p40,
+                            -0x1p40, std::nextafter(0x1p40, 0.0), 5e-324, -5e-324};
+  std::mt19937_64 random(15);
+  std::uniform_real_distribution<double> exponent(-30, 42);
+  std::uniform_int_distribution<std::int64_t> multiple(-40000000, 40000000);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::ldexp(1.0, static_cast<int>(exponent(random))) *
+                     std::uniform_real_distribution<double>(-2, 2)(random);
+    xs.push_back(x);
+    const double onMultiple = static_cast<double>(multiple(random)) * divisors[i % 6];
+    for (double m : {onMultiple, std::nextafter(onMultiple, -1e300),
+                     std::nextafter(onMultiple, 1e300)})
+      xs.push_back(m);
+  }
+  for (double y : divisors) {
+    SCOPED_TRACE(y);
+    for (double x : xs) {
+      const double want = std::fmod(x, y);
+      const double got = orbisca::engine::wholeFmod(x, y);
+      if (std::isnan(want)) {
+        ASSERT_TRUE(std::isnan(got)) << x;
+      } else {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+            << std::hexfloat << x << " gives " << got << ", not " << want;
+      }
+    }
+  }
 }
 
 TEST(FNacs, ArcTangentFormWithItsSignRule) {

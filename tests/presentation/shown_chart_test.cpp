@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <string_view>
 
 #include "engine/Chart_2014.h"
@@ -167,6 +171,50 @@ TEST(ShownChart, SpeedsAndRetrogradeAgainstSwissEphemeris) {
       SCOPED_TRACE(Chart_2014::numePlanete[k]);
       EXPECT_NEAR(shown.speedDegPerDay[k], c.wantDegPerDay[k], k == 1 ? 0.05 : 0.01);
       EXPECT_EQ(shown.retrograde[k], c.wantDegPerDay[k] < 0);
+    }
+  }
+}
+
+// The motion's own definition, run the long way: whole charts of the engine with the clock three
+// hours on and back, their shortest turn by std::fmod, over six hours. The shown chart takes
+// the bodies alone at those moments; every speed and table must be the same double.
+TEST(ShownChart, SpeedsAreThoseOfWholeChartsThreeHoursApart) {
+  const auto wholeChartBodies = [](const ChartArgs& a, double shiftHours) {
+    Chart_2014::CalcChart(a.year, a.monthIndex, a.dayIndex, a.hour, a.minute, a.zone - shiftHours,
+                          a.daylight, a.latDeg, a.latMin, a.south, a.lngDeg, a.lngMin, a.west);
+    return Chart_2014::pozPl;
+  };
+  std::mt19937 random(15);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random); };
+  const char* zones[] = {"0", "2", "-5", "5.5", "-3.5", "12.75", "-12", "24", "-24"};
+  for (int n = 0; n < 3000; ++n) {
+    const std::string year = std::to_string(n % 4 ? pick(1800, 2100) : pick(1, 9999));
+    const std::string month = std::to_string(pick(1, 12)), day = std::to_string(pick(1, 31));
+    const std::string hour = std::to_string(pick(0, 23)), minute = std::to_string(pick(0, 59));
+    const std::string lat = std::to_string(pick(-8999, 8999) / 100.0);
+    const std::string lng = std::to_string(pick(-17999, 17999) / 100.0);
+    const FormTexts f{.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
+                      .zone = zones[n % 9], .daylight = n % 3 ? "0" : "1", .lat = lat,
+                      .lng = lng};
+    SCOPED_TRACE(year + "-" + month + "-" + day + " " + hour + ":" + minute + " zone " +
+                 zones[n % 9] + " at " + lat + ", " + lng);
+    const PlaceReading reading = n % 2 ? PlaceReading::Exact : PlaceReading::WholeDegrees;
+    const ChartArgs args = chartArgsFromForm(f, reading);
+    const auto later = wholeChartBodies(args, 3);
+    const auto earlier = wholeChartBodies(args, -3);
+    computeChart(f, reading);
+    const ChartTables engine = ChartTables::current();
+
+    const ShownChart shown = computeShownChart(f, reading);
+    expectSameTables(shown.tables, engine);
+    for (int k = 0; k < Chart_2014::kBodies; ++k) {
+      double turn = std::fmod(later[k] - earlier[k], 360.0);
+      if (turn < -180) turn += 360;
+      if (turn >= 180) turn -= 360;
+      const double want = turn / 0.25;
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(shown.speedDegPerDay[k]),
+                std::bit_cast<std::uint64_t>(want))
+          << Chart_2014::numePlanete[k] << " " << shown.speedDegPerDay[k] << " against " << want;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "services/atlas/atlas.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/typo_keys.h"
 #include "tests/services/sample_atlas.h"
 
 namespace services {
@@ -134,6 +135,32 @@ TEST(AtlasSearch, FindsNothingForNoNameAndTypedSyntaxStaysText) {
                             "london'); DROP TABLE places; --"})
     EXPECT_EQ(found(typed), std::vector<std::string>{}) << typed;
   EXPECT_EQ(found("london*").front(), "London, GB");
+}
+
+// A typo may stand for a whole name or for the first words of a longer one, never for a short
+// first word alone ("san", "new": one edit from too many texts).
+TEST(TypoKeys, TargetsTheNameAndItsFirstWords) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"frankfurt am main", {"frankfurt am main", "frankfurt", "frankfurt am"}},
+      {"new york city", {"new york city", "new york"}},
+      {"san jose", {"san jose"}},
+      {"london", {"london"}},
+  };
+  for (const auto& [name, targets] : cases) EXPECT_EQ(typoTargets(name), targets) << name;
+}
+
+// Guesses of a name by its first words, and with an abbreviation written out.
+TEST(AtlasSearch, GuessesALongerNameByATypoOfItsFirstWords) {
+  for (const char* typed : {"New Yrok", "Nwe York", "Sydney Minse"}) {
+    const auto places = support::sampleAtlas()->search(typed);
+    ASSERT_FALSE(places.empty()) << typed;
+    EXPECT_TRUE(places.front().guess) << typed;
+  }
+  EXPECT_EQ(found("New Yrok").front(), "New York City, US");
+  EXPECT_EQ(found("Nwe York").front(), "New York City, US");
+  EXPECT_EQ(found("Sydney Minse").front(), "Sydney Mines, CA");
+  // The first words as typed are no typo: the place is found, not guessed.
+  for (const AtlasPlace& p : support::sampleAtlas()->search("New York")) EXPECT_FALSE(p.guess);
 }
 
 // A search reads what a person types, no more: past 200 characters, four parts or ten words the

@@ -32,8 +32,8 @@ struct Good {
 const Good kGood[] = {
     {"length", "HTTP/1.1 200 OK\r\nContent-Type: text/json\r\nContent-Length: 5\r\n\r\nhello",
      false, 200, "hello"},
-    {"length, the same twice", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 2\r\n\r\nok",
-     false, 200, "ok"},
+    {"length, the same twice",
+     "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 2\r\n\r\nok", false, 200, "ok"},
     {"no reason, bare LF line ends", "HTTP/1.0 200\nContent-Length: 2\n\nok", false, 200, "ok"},
     {"chunked, with an extension and a trailer",
      "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello\r\n6;x=\"y\"\r\n world\r\n"
@@ -128,7 +128,8 @@ TEST(HttpAnswer, MalformedOrCutAnswersFail) {
       {"a folded line", "HTTP/1.1 200 OK\r\nX: a\r\n b\r\nContent-Length: 2\r\n\r\nok"},
       {"a line without a colon", "HTTP/1.1 200 OK\r\nContent-Length 2\r\n\r\nok"},
       {"a CR within a line", "HTTP/1.1 200 OK\r\nX: a\rContent-Length: 2\r\n\r\nok"},
-      {"lengths that differ", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nok"},
+      {"lengths that differ",
+       "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nok"},
       {"a length list", "HTTP/1.1 200 OK\r\nContent-Length: 2, 2\r\n\r\nok"},
       {"a signed length", "HTTP/1.1 200 OK\r\nContent-Length: +2\r\n\r\nok"},
       {"an empty length", "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nok"},

@@ -128,13 +128,77 @@ TEST(WebBackend, ARedirectIsFollowedOnlyToTheSameSchemeHostAndPort) {
   EXPECT_EQ(searchAndWait(backend, "Home").found.size(), 1u);
 }
 
-TEST(WebBackend, AnAnswerOfExactly1MiBIsTaken) {
+TEST(WebBackend, ARedirectLoopOrAnotherSchemeEndsWithoutAnAnswer) {
   FakeHttpPeer peer;
-  QByteArray body = kCityAnswer;
-  body += QByteArray(WebBackend::kMaxAnswerBytes - body.size(), ' ');
-  peer.on("/maps/api/geocode/json", {.body = body});
+  peer.on("address=Loop", {.status = 301, .body = "{}",
+                           .headers = "Location: /maps/api/geocode/json?address=Loop\r\n"});
+  peer.on("address=Secure",
+          {.status = 308, .body = "{}",
+           .headers = "Location: " + peer.baseAddress().replace("http:", "https:").toUtf8() +
+                      "/maps/api/geocode/json?address=Sydney\r\n"});
+  peer.on("address=Sydney", {.body = kCityAnswer});
   WebBackend backend(peer.baseAddress().toStdString(), kKey);
-  EXPECT_EQ(searchAndWait(backend, "Sydney").found.size(), 1u);
+  const Outcome loop = searchAndWait(backend, "Loop");
+  EXPECT_TRUE(loop.found.empty());
+  EXPECT_EQ(loop.end, SearchEnd::Ended);
+  EXPECT_EQ(peer.targets().size(), 6u) << "the request and five redirects";
+  EXPECT_TRUE(searchAndWait(backend, "Secure").found.empty());
+  EXPECT_EQ(peer.targets().size(), 7u);
+}
+
+// The limit holds for the whole answer: status line, headers and body.
+TEST(WebBackend, AnAnswerOfExactly1MiBHeadersIncludedIsTaken) {
+  // A body near 1 MiB, for a Content-Length of as many digits.
+  FakeHttpPeer::Answer answer{.body = QByteArray(WebBackend::kMaxAnswerBytes, ' ')};
+  const qsizetype head = FakeHttpPeer::head(answer).size();
+  answer.body =
+      kCityAnswer + QByteArray(WebBackend::kMaxAnswerBytes - head - kCityAnswer.size(), ' ');
+  ASSERT_EQ(FakeHttpPeer::head(answer).size() + answer.body.size(), WebBackend::kMaxAnswerBytes);
+  FakeHttpPeer peer;
+  peer.on("address=Exact", answer);
+  answer.body += ' ';
+  peer.on("address=Over", answer);
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  EXPECT_EQ(searchAndWait(backend, "Exact").found.size(), 1u);
+  EXPECT_TRUE(searchAndWait(backend, "Over").found.empty());
+}
+
+// With the app's own time allowed, so the failure is the limit's and not the clock's.
+TEST(WebBackend, AnEndlessHeaderLineIsCutAfter1MiB) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/geocode/json", {.endlessHeaderBytes = qint64{64} << 20});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  const Outcome outcome = searchAndWait(backend, "Sydney");
+  EXPECT_TRUE(outcome.found.empty());
+  EXPECT_EQ(outcome.end, SearchEnd::Ended);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return peer.endlessCut(); }, 5000));
+  EXPECT_GE(peer.endlessWritten(), WebBackend::kMaxAnswerBytes);
+  EXPECT_LT(peer.endlessWritten(), 8 * WebBackend::kMaxAnswerBytes);
+}
+
+TEST(WebBackend, AChunkedAnswerIsTaken) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer, .chunked = true});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  const Outcome outcome = searchAndWait(backend, "Sydney");
+  ASSERT_EQ(outcome.found.size(), 1u);
+  EXPECT_EQ(outcome.found[0].longitude, 151.2092955);
+}
+
+TEST(WebBackend, TheRequestNamesItsHostAndAsksForAPlainAnswerOnItsOwnConnection) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer});
+  WebBackend backend(peer.baseAddress().toStdString(), kKey);
+  searchAndWait(backend, "Sydney");
+  ASSERT_EQ(peer.requests().size(), 1u);
+  const QByteArray request = peer.requests()[0];
+  EXPECT_TRUE(request.startsWith("GET /maps/api/geocode/json?address=Sydney&key="));
+  for (const QByteArray& field :
+       {"\r\nHost: 127.0.0.1:" + QByteArray::number(peer.serverPort()) + "\r\n",
+        QByteArray("\r\nConnection: close\r\n"), QByteArray("\r\nAccept-Encoding: identity\r\n"),
+        QByteArray("\r\nUser-Agent: Mozilla/5.0\r\n")}) {
+    EXPECT_TRUE(request.contains(field)) << field.constData();
+  }
 }
 
 TEST(WebBackend, NoPeerAndOtherSchemesSettleWithoutAnAnswer) {

@@ -130,6 +130,9 @@ TEST(WholeAtlas, OneLetterTyposOfferThePlaceOneEditAway) {
       {"Amsterdan", "Amsterdam"}, {"Budapesr", "Budapest"},   {"Barcelonna", "Barcelona"},
       {"Liverpol", "Liverpool"},  {"Edinbrugh", "Edinburgh"}, {"Tornto", "Toronto"},
       {"Budapesr, Hungary", "Budapest"},
+      // a word of a longer name, or its first words, with the rest left off
+      {"Frankfrut", "Frankfurt am Main"}, {"Rio de Janiero", "Rio de Janeiro"},
+      {"New Yrok", "New York City"},      {"St Petersbrug", "Saint Petersburg"},
   };
   for (const auto& [typed, name] : cases) {
     const auto found = atlas->search(typed);

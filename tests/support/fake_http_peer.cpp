@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QSslSocket>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace support {
@@ -71,10 +72,22 @@ void FakeHttpPeer::incomingConnection(qintptr handle) {
     // "GET /path?query HTTP/1.1"
     const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
     const QByteArray target = line.size() >= 2 ? line[1] : QByteArray();
+    requests_.push_back(request->left(request->indexOf("\r\n\r\n") + 4));
     *request = "\r\n\r\n";
     targets_.push_back(target);
     serve(socket, target);
   });
+}
+
+QByteArray FakeHttpPeer::head(const Answer& answer) {
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
+                    reason(answer.status) +
+                    "\r\nContent-Type: application/json; charset=UTF-8\r\nConnection: close\r\n";
+  if (answer.chunked)
+    head += "Transfer-Encoding: chunked\r\n";
+  else if (answer.sendLength)
+    head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+  return head + answer.headers + "\r\n";
 }
 
 void FakeHttpPeer::serve(QTcpSocket* socket, const QByteArray& target) {
@@ -86,12 +99,19 @@ void FakeHttpPeer::serve(QTcpSocket* socket, const QByteArray& target) {
     }
   }
   QTimer::singleShot(answer.delayMs, socket, [this, socket, answer] {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
-                      reason(answer.status) +
-                      "\r\nContent-Type: application/json; charset=UTF-8\r\nConnection: close\r\n";
-    if (answer.sendLength)
-      head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    socket->write(head + answer.headers + "\r\n");
+    if (answer.endlessHeaderBytes > 0) return sendEndless(socket, answer.endlessHeaderBytes);
+    socket->write(head(answer));
+    if (answer.chunked) {
+      constexpr qsizetype kChunk = 7;
+      for (qsizetype at = 0; at < answer.body.size(); at += kChunk) {
+        const QByteArray chunk = answer.body.mid(at, kChunk);
+        socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+      }
+      socket->write("0\r\n\r\n");
+      ++served_;
+      socket->disconnectFromHost();
+      return;
+    }
     if (answer.trickleMs > 0) {
       auto* trickle = new QTimer(socket);
       auto sent = std::make_shared<qsizetype>(0);
@@ -119,6 +139,29 @@ void FakeHttpPeer::serve(QTcpSocket* socket, const QByteArray& target) {
     ++served_;
     socket->disconnectFromHost();
   });
+}
+
+// Written a piece at a time as the system takes it, so what was written shows how much the
+// client read before it closed.
+void FakeHttpPeer::sendEndless(QTcpSocket* socket, qint64 bytes) {
+  auto left = std::make_shared<qint64>(bytes);
+  auto more = [socket, left] {
+    constexpr qint64 kPiece = 64 * 1024;
+    while (*left > 0 && socket->bytesToWrite() < 2 * kPiece) {
+      const qint64 n = std::min(kPiece, *left);
+      socket->write(QByteArray(n, 'a'));
+      *left -= n;
+    }
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, more](qint64 n) {
+    endlessWritten_ += n;
+    more();
+  });
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, left, socket] {
+    endlessCut_ = *left > 0 || socket->bytesToWrite() > 0;
+  });
+  socket->write("HTTP/1.1 200 OK\r\nX-Padding: ");
+  more();
 }
 
 }  // namespace support

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,59 @@ TEST(Batch, ALineTooLongIsRefusedWholeAndTheNextIsRead) {
   ASSERT_EQ(r.lines.size(), 2u);
   EXPECT_NE(r.lines[0].find("longer than"), std::string::npos) << r.lines[0].substr(0, 80);
   EXPECT_EQ(r.lines[1].rfind("{\"bodies\":", 0), 0u);
+}
+
+// Input that arrives a line at a time, as from a script that waits for each answer before it
+// writes the next line: it notes how many answers were out when it was asked for more.
+class LineAtATime : public std::streambuf {
+ public:
+  LineAtATime(std::vector<std::string> lines, const std::ostringstream& out)
+      : lines_(std::move(lines)), out_(out) {}
+  std::vector<long> answersOutAtEachRead;
+
+ protected:
+  int_type underflow() override {
+    answersOutAtEachRead.push_back(std::ranges::count(out_.str(), '\n'));
+    if (next_ == lines_.size()) return traits_type::eof();
+    std::string& line = lines_[next_++];
+    setg(line.data(), line.data(), line.data() + line.size());
+    return traits_type::to_int_type(line.front());
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(Batch, EachAnswerIsOutBeforeTheRunWaitsForMoreInput) {
+  const std::string chart = "{\"date\":\"1979-05-23\",\"time\":\"22:00\"}\n";
+  std::ostringstream out, err;
+  LineAtATime source({chart, "bad\n", chart}, out);
+  std::istream in(&source);
+  const std::vector<std::string_view> args = {"--batch"};
+  EXPECT_EQ(runBatch(args, in, out, err), 2);
+  EXPECT_EQ(source.answersOutAtEachRead, (std::vector<long>{0, 1, 2, 3}));
+
+  // Input that is all there at once is answered in large blocks, every answer whole and in order.
+  std::string many;
+  for (int minute = 0; minute < 40; ++minute)
+    many += "{\"date\":\"1979-05-23\",\"time\":\"22:" + std::string(minute < 10 ? "0" : "") +
+            std::to_string(minute) + "\"}\n";
+  const BatchRun r = batch(many);
+  ASSERT_EQ(r.lines.size(), 40u);
+  for (int minute : {0, 17, 39}) {
+    const std::string time = "22:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute);
+    EXPECT_EQ(r.lines[minute], single({"--date", "1979-05-23", "--time", time}));
+  }
+}
+
+TEST(Batch, ANameIsTheNameFlags) {
+  const BatchRun r = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"Anna\"}\n"
+                           "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"\"}\n");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00", "--name", "Anna"}));
+  EXPECT_EQ(r.lines[1].rfind("{\"line\":2,\"error\":\"--name expects", 0), 0u) << r.lines[1];
 }
 
 TEST(Batch, TakesNoOtherOptionAndNotesGoToErrorsWithTheirLine) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,43 @@ TEST(ChartProgram, OutputPastTheSizeLimitFailsAsAWriteInsteadOfKillingIt) {
   ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1) << "a failed write is an error, not a success";
+}
+
+// A script that writes one line and waits: the answer must come while the input stays open,
+// not only when it ends (a pipe's output would otherwise sit in a buffer).
+TEST(ChartProgram, BatchAnswersALineWhileItsInputStaysOpen) {
+  int toChild[2], fromChild[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(fromChild), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(fromChild[1], STDOUT_FILENO);
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    execl(ORBISCA_CHART_PROGRAM, ORBISCA_CHART_PROGRAM, "--batch", static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  const std::string line = "{\"date\":\"1975-03-05\",\"time\":\"19:05\"}\n";
+  ASSERT_EQ(write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  std::string answer;
+  while (answer.find('\n') == std::string::npos) {
+    pollfd ready{fromChild[0], POLLIN, 0};
+    if (poll(&ready, 1, 20000) != 1) break;
+    char buffer[4096];
+    const ssize_t got = read(fromChild[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(toChild[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(fromChild[0]);
+  EXPECT_EQ(answer.rfind("{\"bodies\":", 0), 0u) << answer.substr(0, 80);
+  EXPECT_NE(answer.find('\n'), std::string::npos) << "no whole answer before the input ended";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -187,10 +187,11 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       }
 
       if (row.population >= fmt::kTypoPopulation && !folded.empty())
-        for (const std::uint32_t key : services::typoKeys(folded.front())) {
-          typo.reset(), typo.bind(1, std::int64_t(key)), typo.bind(2, id);
-          if (!typo.run()) return fail();
-        }
+        for (const std::string& target : services::typoTargets(folded.front()))
+          for (const std::uint32_t key : services::typoKeys(target)) {
+            typo.reset(), typo.bind(1, std::int64_t(key)), typo.bind(2, id);
+            if (!typo.run()) return fail();
+          }
 
       spot.reset();
       spot.bind(1, id);

@@ -29,9 +29,14 @@ constexpr Field kFields[] = {
     {"lat", "--lat", Takes::Number},          {"long", "--long", Takes::Number},
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
     {"zodiac", "--zodiac", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
+    {"name", "--name", Takes::Text},
 };
 
 constexpr std::string_view kPrefix = "orbisca-chart: ";
+
+// Answers leave in blocks of about this many bytes, and whenever the input has no more lines
+// ready, so a script that writes one line and waits for its answer gets it.
+constexpr std::size_t kOutputBlock = 64 * 1024;
 
 // A line's fields as the tool's arguments (views into members), or why they cannot be.
 std::optional<std::string> argumentsOf(const std::vector<json::Member>& members,
@@ -92,8 +97,19 @@ std::string_view bare(std::string_view said) {
   return said;
 }
 
-void writeError(std::ostream& out, long number, std::string_view message) {
-  out << "{\"line\":" << number << ",\"error\":" << json::quoted(message) << "}\n";
+void addError(std::string& out, long number, std::string_view message) {
+  out += "{\"line\":";
+  out += std::to_string(number);
+  out += ",\"error\":";
+  json::appendQuoted(out, message);
+  out += "}\n";
+}
+
+// Whether reading on might wait for the writer: nothing is buffered, and the source cannot say
+// that more is ready.
+bool inputMayWait(std::istream& in) {
+  std::streambuf* buffer = in.rdbuf();
+  return !buffer || buffer->in_avail() <= 0;
 }
 
 }  // namespace
@@ -117,12 +133,23 @@ int runBatch(std::span<const std::string_view> args, std::istream& in, std::ostr
   std::string line, why;
   std::vector<std::string_view> toolArgs;
   std::ostringstream chartOut, chartErr;
+  std::string answers;
+  const auto send = [&] {
+    out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+    answers.clear();
+  };
   long number = 0;
   bool tooLong = false;
-  while (readLine(in, line, tooLong)) {
+  while (true) {
+    if (inputMayWait(in)) {
+      send();
+      out.flush();
+    }
+    if (!readLine(in, line, tooLong)) break;
+    if (answers.size() >= kOutputBlock) send();
     ++number;
     auto fail = [&](std::string_view message) {
-      writeError(out, number, message);
+      addError(answers, number, message);
       anyError = true;
     };
     if (tooLong) {
@@ -145,15 +172,18 @@ int runBatch(std::span<const std::string_view> args, std::istream& in, std::ostr
     }
     chartOut.str({});
     chartErr.str({});
-    const int code = runChartTool(toolArgs, chartOut, chartErr, atlasFile, atlas.get());
+    const std::size_t answered = answers.size();
+    const int code =
+        runChartTool(toolArgs, chartOut, chartErr, atlasFile, atlas.get(), &answers);
     const std::string said = chartErr.str();
     if (code != 0) {
+      answers.resize(answered);
       fail(bare(said));
       continue;
     }
-    out << chartOut.str();
     if (!said.empty()) err << kPrefix << "line " << number << ": " << bare(said) << '\n';
   }
+  send();
   out.flush();
   return anyError ? 2 : 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/chart/chart_tool.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "common/numbers.h"
 #include "engine/Chart_2014.h"
 #include "engine/measured_years.h"
+#include "engine/whole_fmod.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
 #include "presentation/shown_chart.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
@@ -46,6 +48,8 @@ constexpr std::string_view kUsage =
     "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal or\n"
     "                 whole-sign\n"
     "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
+    "  --name         whose chart it is, as the app names a chart by its file: the first line\n"
+    "                 of the table, \"name\" in the JSON, the document's heading\n"
     "  --json         print one JSON object instead of a table\n"
     "  --png          write the wheel as a square PNG picture to FILE as well\n"
     "  --size         the PNG's width in pixels, 256 to 4096 (default 1024)\n"
@@ -53,8 +57,9 @@ constexpr std::string_view kUsage =
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac) and write one\n"
-    "                 JSON result a line, an error object for a line that does not read\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, name) and\n"
+    "                 write one JSON result a line, an error object for a line that does\n"
+    "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
     "(44.43 is 44 degrees); --exact-place counts its minutes too (44 degrees 25 minutes).\n";
 
@@ -62,6 +67,7 @@ struct Options {
   std::string year, month, day, hour, minute;
   std::string zone = "0", daylight = "0", lat = "51.48", lng = "0";
   std::string placeText;
+  std::string name;  // empty: no name given
   bool havePlace = false, haveZone = false, haveDaylight = false, haveLat = false, haveLng = false;
   bool json = false;
   bool help = false;
@@ -183,7 +189,8 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
-                            flag == "--place" || flag == "--houses" || flag == "--zodiac";
+                            flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
+                            flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
@@ -195,6 +202,15 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     } else if (flag == "--place") {
       options.placeText = std::string(value);
       options.havePlace = true;
+    } else if (flag == "--name") {
+      // One line of a caption and a heading: something to show, and no control character.
+      const bool shows = value.find_first_not_of(" \t") != std::string_view::npos;
+      const bool oneLine = std::ranges::none_of(value, [](unsigned char c) {
+        return c < 0x20 || c == 0x7F;
+      });
+      if (!shows || !oneLine)
+        return BadInput{"--name expects the name to show, on one line, not " + quoted(value)};
+      options.name = std::string(value);
     } else if (flag == "--date") {
       split(value, '-', parts);
       std::optional<int> y, m, d;
@@ -301,15 +317,6 @@ std::string coordinateText(const PlaceUsed& place, int deg, int min, char hemisp
   return ::coordinateText(deg, min, hemisphere, place.reading);
 }
 
-std::string jsonNumber(double value) {
-  return std::isfinite(value) ? numbers::writeNumber(value) : "null";
-}
-
-std::string jsonCoordinate(int deg, int min, char hemisphere, double decimal) {
-  return "{\"degrees\":" + std::to_string(deg) + ",\"minutes\":" + std::to_string(min) +
-         ",\"hemisphere\":\"" + hemisphere + "\",\"decimal\":" + jsonNumber(decimal) + "}";
-}
-
 // The atlas place and the offsets it gave, or the offsets as given.
 std::string atlasLine(const PlaceUsed& place) {
   const services::AtlasPlace& p = *place.atlasPlace;
@@ -329,10 +336,12 @@ std::string optionsLine(const ShownChart& chart) {
   return line;
 }
 
-void printTable(std::ostream& out, const PlaceUsed& place, const ShownChart& chart,
-                const std::vector<FoundAspect>& found) {
+// name: --name's text, empty when none was given.
+void printTable(std::ostream& out, std::string_view name, const PlaceUsed& place,
+                const ShownChart& chart, const std::vector<FoundAspect>& found) {
   const auto& pl = chart.tables.pozPl;
   const auto& cusp = chart.tables.pozCase;
+  if (!name.empty()) out << "Name       " << name << '\n';
   if (place.atlasPlace) out << atlasLine(place) << '\n';
   out << "Place      " << coordinateText(place, place.latDeg, place.latMin, place.south ? 'S' : 'N')
       << "  " << coordinateText(place, place.lngDeg, place.lngMin, place.west ? 'W' : 'E') << "  ("
@@ -382,65 +391,173 @@ void printTable(std::ostream& out, const PlaceUsed& place, const ShownChart& cha
   }
 }
 
-// Names from the atlas may hold any character; the rest are the engine's own.
-std::string jsonString(std::string_view text) { return json::quoted(text); }
-
-// The fields a body and a lunar point share, without the closing brace: name, longitude, sign,
-// degree and house.
-std::string jsonPlace(std::string_view name, double lon, const std::optional<int>& house) {
-  const bool known = !std::isnan(lon);
-  return "{\"name\":" + jsonString(name) + ",\"longitude\":" + jsonNumber(lon) + ",\"sign\":" +
-         (known ? jsonString(Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]) : "null") +
-         ",\"degree\":" + (known ? std::to_string(static_cast<int>(std::fmod(lon, 30))) : "null") +
-         ",\"house\":" + (house ? std::to_string(*house) : "null");
+// The JSON of --json, appended to one text: numbers as the form writes them, null where one is
+// not finite; every name quoted (names from the atlas may hold any character).
+void addNumber(std::string& out, double value) {
+  if (std::isfinite(value)) {
+    numbers::appendNumber(out, value);
+  } else {
+    out += "null";
+  }
 }
 
-void printJson(std::ostream& out, const PlaceUsed& place, const ShownChart& chart,
-               const std::vector<FoundAspect>& found) {
-  const auto& pl = chart.tables.pozPl;
-  out << "{\"bodies\":[";
-  for (int k = 0; k < Chart_2014::kBodies; ++k) {
-    out << (k ? "," : "") << jsonPlace(Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k])
-        << ",\"speed\":" << jsonNumber(chart.speedDegPerDay[k])
-        << ",\"retrograde\":" << (chart.retrograde[k] ? "true" : "false") << "}";
+// The engine's names of bodies, signs, points and aspects hold nothing JSON escapes, so they
+// are written between quotes as they are.
+constexpr bool needsNoEscape(std::string_view name) {
+  for (char c : name)
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+template <typename Names, typename NameOf>
+constexpr bool noneNeedsEscape(const Names& names, NameOf nameOf) {
+  for (const auto& entry : names)
+    if (!needsNoEscape(nameOf(entry))) return false;
+  return true;
+}
+constexpr auto kItself = [](std::string_view name) { return name; };
+static_assert(noneNeedsEscape(Chart_2014::numePlanete, kItself) &&
+              noneNeedsEscape(Chart_2014::numeZodii, kItself) &&
+              noneNeedsEscape(kLunarPointNames, kItself) &&
+              noneNeedsEscape(aspects, [](const AspectKind& kind) { return kind.name; }));
+
+void addName(std::string& out, std::string_view name) {
+  out += '"';
+  out += name;
+  out += '"';
+}
+
+void addInteger(std::string& out, int value) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void addHouse(std::string& out, const std::optional<int>& house) {
+  if (house) {
+    addInteger(out, *house);
+  } else {
+    out += "null";
   }
-  out << "],\"points\":[";
+}
+
+void addCoordinate(std::string& out, int deg, int min, char hemisphere, double decimal) {
+  out += "{\"degrees\":";
+  addInteger(out, deg);
+  out += ",\"minutes\":";
+  addInteger(out, min);
+  out += ",\"hemisphere\":\"";
+  out += hemisphere;
+  out += "\",\"decimal\":";
+  addNumber(out, decimal);
+  out += '}';
+}
+
+// The fields a body and a lunar point share, without the closing brace: name (the engine's
+// own), longitude, sign, degree and house.
+void addPlace(std::string& out, std::string_view name, double lon,
+              const std::optional<int>& house) {
+  const bool known = !std::isnan(lon);
+  out += "{\"name\":";
+  addName(out, name);
+  out += ",\"longitude\":";
+  addNumber(out, lon);
+  out += ",\"sign\":";
+  if (known) {
+    addName(out, Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]);
+  } else {
+    out += "null";
+  }
+  out += ",\"degree\":";
+  if (known) {
+    addInteger(out, static_cast<int>(orbisca::engine::wholeFmod(lon, 30)));
+  } else {
+    out += "null";
+  }
+  out += ",\"house\":";
+  addHouse(out, house);
+}
+
+void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
+             const ShownChart& chart, const std::vector<FoundAspect>& found) {
+  const auto& pl = chart.tables.pozPl;
+  if (!name.empty()) {
+    out += "{\"name\":";
+    json::appendQuoted(out, name);
+    out += ",\"bodies\":[";
+  } else {
+    out += "{\"bodies\":[";
+  }
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    if (k) out += ',';
+    addPlace(out, Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k]);
+    out += ",\"speed\":";
+    addNumber(out, chart.speedDegPerDay[k]);
+    out += chart.retrograde[k] ? ",\"retrograde\":true}" : ",\"retrograde\":false}";
+  }
+  out += "],\"points\":[";
   for (int p = 0; p < kLunarPoints; ++p) {
     const PointPlace& point = chart.points[p];
-    out << (p ? "," : "") << jsonPlace(kLunarPointNames[p], point.longitude, point.house) << "}";
+    if (p) out += ',';
+    addPlace(out, kLunarPointNames[p], point.longitude, point.house);
+    out += '}';
   }
-  out << "],\"angles\":{\"ascendant\":" << jsonNumber(chart.angles.ascendant)
-      << ",\"midheaven\":" << jsonNumber(chart.angles.midheaven) << "}"
-      << ",\"houseSystem\":" << jsonString(houseSystemKey(chart.options.houses))
-      << ",\"zodiac\":" << jsonString(zodiacKey(chart.options.zodiac))
-      << ",\"ayanamsa\":" << jsonNumber(chart.ayanamsaDeg);
-  out << ",\"cusps\":[";
-  for (int i = 0; i < Chart_2014::kHouses; ++i)
-    out << (i ? "," : "") << jsonNumber(chart.tables.pozCase[i]);
-  out << "],\"aspects\":[";
+  out += "],\"angles\":{\"ascendant\":";
+  addNumber(out, chart.angles.ascendant);
+  out += ",\"midheaven\":";
+  addNumber(out, chart.angles.midheaven);
+  out += "},\"houseSystem\":";
+  json::appendQuoted(out, houseSystemKey(chart.options.houses));
+  out += ",\"zodiac\":";
+  json::appendQuoted(out, zodiacKey(chart.options.zodiac));
+  out += ",\"ayanamsa\":";
+  addNumber(out, chart.ayanamsaDeg);
+  out += ",\"cusps\":[";
+  for (int i = 0; i < Chart_2014::kHouses; ++i) {
+    if (i) out += ',';
+    addNumber(out, chart.tables.pozCase[i]);
+  }
+  out += "],\"aspects\":[";
   for (std::size_t n = 0; n < found.size(); ++n) {
     const FoundAspect& a = found[n];
-    out << (n ? "," : "") << "{\"planet_1\":" << a.planet_1 << ",\"planet_2\":" << a.planet_2
-        << ",\"type\":" << a.Type << ",\"name\":" << jsonString(aspects[a.Type].name) << "}";
+    out += n ? ",{\"planet_1\":" : "{\"planet_1\":";
+    addInteger(out, a.planet_1);
+    out += ",\"planet_2\":";
+    addInteger(out, a.planet_2);
+    out += ",\"type\":";
+    addInteger(out, a.Type);
+    out += ",\"name\":";
+    addName(out, aspects[a.Type].name);
+    out += '}';
   }
-  out << "],\"place\":{\"reading\":" << jsonString(readingName(place.reading))
-      << ",\"latitude\":"
-      << jsonCoordinate(place.latDeg, place.latMin, place.south ? 'S' : 'N', place.latitude)
-      << ",\"longitude\":"
-      << jsonCoordinate(place.lngDeg, place.lngMin, place.west ? 'W' : 'E', place.longitude);
+  out += "],\"place\":{\"reading\":";
+  json::appendQuoted(out, readingName(place.reading));
+  out += ",\"latitude\":";
+  addCoordinate(out, place.latDeg, place.latMin, place.south ? 'S' : 'N', place.latitude);
+  out += ",\"longitude\":";
+  addCoordinate(out, place.lngDeg, place.lngMin, place.west ? 'W' : 'E', place.longitude);
   if (place.atlasPlace) {
     const services::AtlasPlace& p = *place.atlasPlace;
-    out << ",\"name\":" << jsonString(p.name) << ",\"region\":" << jsonString(p.region)
-        << ",\"country\":" << jsonString(p.country) << ",\"timezone\":" << jsonString(p.timezone);
+    out += ",\"name\":";
+    json::appendQuoted(out, p.name);
+    out += ",\"region\":";
+    json::appendQuoted(out, p.region);
+    out += ",\"country\":";
+    json::appendQuoted(out, p.country);
+    out += ",\"timezone\":";
+    json::appendQuoted(out, p.timezone);
   }
-  out << "},\"zone\":" << jsonNumber(place.zoneHours)
-      << ",\"daylight\":" << jsonNumber(place.daylightHours) << "}\n";
+  out += "},\"zone\":";
+  addNumber(out, place.zoneHours);
+  out += ",\"daylight\":";
+  addNumber(out, place.daylightHours);
+  out += "}\n";
 }
 
 }  // namespace
 
 int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                 const std::string& atlasFile, const services::Atlas* openAtlas) {
+                 const std::string& atlasFile, const services::Atlas* openAtlas,
+                 std::string* jsonText) {
   Options options;
   if (auto bad = parse(args, options)) {
     err << "orbisca-chart: " << bad->message << '\n';
@@ -516,7 +633,7 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
     const form::BirthRecord birth{
-        .name = {}, .year = options.year, .month = options.month, .day = options.day,
+        .name = options.name, .year = options.year, .month = options.month, .day = options.day,
         .hour = options.hour, .minute = options.minute, .zone = options.zone,
         .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
         .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
@@ -527,10 +644,15 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
   }
-  if (options.json)
-    printJson(out, place, chart, found);
-  else
-    printTable(out, place, chart, found);
+  if (options.json && jsonText) {
+    addJson(*jsonText, options.name, place, chart, found);
+  } else if (options.json) {
+    std::string text;
+    addJson(text, options.name, place, chart, found);
+    out << text;
+  } else {
+    printTable(out, options.name, place, chart, found);
+  }
   return 0;
 }
 

@@ -17,10 +17,11 @@ class Atlas;
 // year outside the years the accuracy report measures is printed with a one-line note on err.
 // A file that cannot be written (--png, --svg) is bad input too, and no file is left
 // half-written. Writing a picture needs a QGuiApplication.
-// openAtlas, when given, stands in for atlasFile (a run of many charts opens it once).
+// openAtlas, when given, stands in for atlasFile, and jsonText, when given, receives the --json
+// object in place of out: a run of many charts opens the atlas once and gathers its answers.
 int runChartTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                  const std::string& atlasFile = {},
-                 const services::Atlas* openAtlas = nullptr);
+                 const services::Atlas* openAtlas = nullptr, std::string* jsonText = nullptr);
 
 // Whether args ask for a picture, and so for a QGuiApplication.
 bool chartToolPaints(std::span<const std::string_view> args);

@@ -24,6 +24,9 @@ void keepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
+  // The batch reads and writes through the streams' own buffers, which can also tell when the
+  // input has nothing more ready (stdio's cannot); before any input or output, as it must be.
+  if (isBatch(args)) std::ios::sync_with_stdio(false);
   if (std::find(args.begin(), args.end(), "--version") != args.end()) {
     std::cout << "orbisca-chart " ORBISCA_VERSION "\n";
     return 0;
