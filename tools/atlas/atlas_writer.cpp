@@ -85,7 +85,7 @@ std::string packIds(const std::vector<std::int64_t>& ids) {
     auto gap = std::uint64_t(id - previous);
     previous = id;
     while (gap >= 0x80) {
-      out += char(gap & 0x7f | 0x80);
+      out += char((gap & 0x7f) | 0x80);
       gap >>= 7;
     }
     out += char(gap);
