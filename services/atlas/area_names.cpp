@@ -81,6 +81,7 @@ std::string packAreaNames(const std::vector<AreaPlace>& places) {
   std::int64_t previous = 0;
   for (const AreaPlace& place : places) {
     putVarint(list, std::uint64_t(place.id - previous));
+    putVarint(list, std::uint64_t(std::max(place.population, 0LL)));
     previous = place.id;
     std::string names;
     std::uint64_t kept = 0;
@@ -133,8 +134,8 @@ bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
   if (query.empty() || query.size() > 32) return false;
   const std::uint32_t all = query.size() == 32 ? ~0u : (1u << query.size()) - 1;
   while (!in.atEnd()) {
-    std::uint64_t gap = 0, names = 0;
-    if (!in.varint(gap) || !in.varint(names)) return false;
+    std::uint64_t gap = 0, population = 0, names = 0;
+    if (!in.varint(gap) || !in.varint(population) || !in.varint(names)) return false;
     id += gap;
     for (std::uint64_t n = 0; n < names; ++n) {
       std::uint64_t rowBits = 0, words = 0;
@@ -156,7 +157,7 @@ bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
       }
       if (met == all)
         found.push_back({std::int64_t(id), std::int64_t(id << atlas_format::kPlaceShift | rowBits),
-                         metWhole == all});
+                         metWhole == all, static_cast<long long>(population & ~(1ull << 63))});
     }
   }
   return true;

@@ -8,7 +8,7 @@
 // other word can begin with it.
 //
 // The list is stored deflated, after the varint of its length:
-//   for each place, ascending:  varint gap from the previous id, varint names
+//   for each place, ascending:  varint gap from the previous id, varint population, varint names
 //     for each name:            varint of its names rowid's low bits, varint words
 //       for each word:          varint bytes, the bytes
 #pragma once
@@ -43,6 +43,7 @@ struct AreaName {
 struct AreaPlace {
   std::int64_t id = 0;
   std::vector<AreaName> names;
+  long long population = 0;
 };
 // The places ascending by id; the words that no plain word can match are left out.
 std::string packAreaNames(const std::vector<AreaPlace>& places);
@@ -52,11 +53,12 @@ std::string packAreaNames(const std::vector<AreaPlace>& places);
 bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list);
 
 // A name that every query word matches: its place, its whole names rowid, and whether every
-// word matches a word of it whole, none only begun.
+// word matches a word of it whole, none only begun; the place's population.
 struct NameMatch {
   std::int64_t place = 0;
   std::int64_t rowid = 0;
   bool whole = false;
+  long long population = 0;
 };
 
 // Appends the names of the list's places that every query word (at most 32) matches, in order.

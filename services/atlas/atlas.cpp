@@ -95,7 +95,7 @@ constexpr size_t kWalkedPlaces = 32;
 constexpr size_t kIndexedBeginning = 3;
 // A text of plain words narrowed to at most this many places matches the words of their names
 // kept beside the index: their scan costs less than the index's lists of the whole world.
-constexpr size_t kScannedPlaces = 5000;
+constexpr size_t kScannedPlaces = 2500;
 // The most bytes of words an area may keep for each of its places; a longer list is no sound
 // one, and the search asks the index instead.
 constexpr size_t kNameBytesPerPlace = 4096;
@@ -393,25 +393,30 @@ struct Atlas::Impl {
   }
 
   // Offers the rows that next gives (false at their end), in order, while the ranking is open.
-  // The place of the last row read.
+  // A row without its place's population (negative) takes it from the place's row. The place
+  // of the last row read.
   template <class Next>
   std::int64_t offer(Next next, const Narrowed& n, Ranking& ranking) {
     std::int64_t reached = 0, looked = -1;
     bool known = false;
-    long long population = 0;
+    const auto lookUp = [&](std::int64_t id) {
+      if (id != looked) {
+        looked = id;
+        placeById.reset();
+        placeById.bind(1, id);
+        known = placeById.step();
+      }
+      return known;
+    };
     NameMatch m;
     while (!ranking.finished() && next(m)) {
-      if (m.place != looked) {
-        looked = m.place;
-        placeById.reset();
-        placeById.bind(1, m.place);
-        known = placeById.step();
-        population = known ? placeById.integer(6) : 0;
+      if (m.population < 0) {
+        if (!lookUp(m.place)) continue;
+        m.population = placeById.integer(6);
       }
-      if (!known) continue;
-      if (!ranking.open(population)) break;
+      if (!ranking.open(m.population)) break;
       reached = m.place;
-      if (!ranking.worthReading(m.place, m.rowid, population)) continue;
+      if (!ranking.worthReading(m.place, m.rowid, m.population) || !lookUp(m.place)) continue;
       std::string regionCode;
       AtlasPlace p = place(placeById, 0, regionCode);
       if (n.accepts(p.countryCode, regionCode)) ranking.offer(m.place, m.rowid, std::move(p));
@@ -542,6 +547,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
         while (query.step()) {
           m.rowid = query.integer(0);
           m.place = fmt::placeOfName(m.rowid);
+          m.population = -1;
           if (m.place >= 0 && size_t(m.place) < impl_->areaOfPlace.size() &&
               impl_->areaOfPlace[size_t(m.place)] != Impl::kNoArea &&
               keptArea[impl_->areaOfPlace[size_t(m.place)]])

@@ -26,7 +26,7 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 6;
+inline constexpr int kVersion = 7;
 
 // The places whose own names the typo keys hold: the larger ones, so that the keys stay a fifth
 // of the file (services/atlas/typo_keys.h).

@@ -177,6 +177,7 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       for (const std::string& alt : row.alternateNames) addName(alt);
       services::AreaPlace& named = areaNames[{row.countryCode, row.admin1}].emplace_back();
       named.id = id;
+      named.population = row.population;
       for (size_t n = 0; n < folded.size(); ++n) {
         const std::int64_t rowid = fmt::namesRowid(id, wordCount(folded[n]), int(n));
         name.reset();
