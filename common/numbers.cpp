@@ -163,7 +163,7 @@ void appendNumber(std::string& out, double value) {
     out += "NaN";
     return;
   }
-  out.append(buffer.data(), end);
+  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 }  // namespace numbers

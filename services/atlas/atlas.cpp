@@ -7,7 +7,7 @@
 #include <set>
 #include <unordered_set>
 
-#include "common/json_text.h"
+#include "services/atlas/area_names.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
 #include "services/atlas/place_ranking.h"
@@ -45,16 +45,12 @@ std::string matchText(const std::vector<std::string>& words, bool lastBegun) {
     return out + (prefix ? "\"*" : "\"");
   };
   std::string out;
-  for (const std::string& word : words) {
-    const bool prefix = lastBegun && &word == &words.back();
+  for (const QueryWord& q : queryWords(words, lastBegun)) {
     if (!out.empty()) out += " AND ";
-    // "st" being typed may go on to "stuttgart"; "saint" may not go on to "st..."
-    const bool isShort = longForm(word) != word;
-    const std::string& other = isShort ? longForm(word) : shortForm(word);
-    if (other.empty())
-      out += quoted(word, prefix);
+    if (q.other.empty())
+      out += quoted(q.word, q.begun);
     else
-      out += "(" + quoted(word, prefix) + " OR " + quoted(other, prefix && isShort) + ")";
+      out += "(" + quoted(q.word, q.begun) + " OR " + quoted(q.other, q.otherBegun) + ")";
   }
   return out;
 }
@@ -68,24 +64,6 @@ std::string lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
-
-// A JSON array of the texts, for json_each() in a bound parameter.
-std::string jsonArray(const std::set<std::string>& texts) {
-  std::string out = "[";
-  for (const std::string& text : texts) {
-    if (out.size() > 1) out += ',';
-    out += json::quoted(text);
-  }
-  return out + "]";
-}
-
-// Keeps the rows of a place in one of the countries ?3, or in one of the countries ?4 with one
-// of the region codes ?5; without ?3 every row. Only plain column tests: each row costs a test, and a text built per
-// row would cost more than the rows it spares.
-constexpr const char* kNarrowing =
-    " AND (?3 IS NULL OR p.country IN (SELECT value FROM json_each(?3))"
-    " OR (p.country IN (SELECT value FROM json_each(?4))"
-    " AND p.region IN (SELECT value FROM json_each(?5))))";
 
 // The longest varint of a 64-bit value.
 constexpr std::size_t kMaxVarintBytes = 10;
@@ -115,6 +93,12 @@ void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::si
 // the index of word beginnings: a longer beginning costs a merge of its words for every place.
 constexpr size_t kWalkedPlaces = 32;
 constexpr size_t kIndexedBeginning = 3;
+// A text of plain words narrowed to at most this many places matches the words of their names
+// kept beside the index: their scan costs less than the index's lists of the whole world.
+constexpr size_t kScannedPlaces = 2500;
+// The most bytes of words an area may keep for each of its places; a longer list is no sound
+// one, and the search asks the index instead.
+constexpr size_t kNameBytesPerPlace = 4096;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -153,12 +137,16 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, spots, placePrefix, areaPlaces, typoPlaces, placeById;
+  Statement prefix, whole, prefixRows, wholeRows, spots, placePrefix, areaPlaces, areaNames,
+      typoPlaces, placeById;
   struct Area {
     std::string country, region;
     size_t size = 0;
+    std::int64_t lastPlace = -1;
   };
   std::vector<Area> areas;
+  std::vector<std::uint32_t> areaOfPlace;  // by place id: its index in areas
+  static constexpr std::uint32_t kNoArea = ~std::uint32_t(0);
   std::map<std::string, std::vector<const Area*>> areasOfCountry;
   std::map<std::pair<std::string, std::string>, const Area*> areaOf;
   std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
@@ -182,14 +170,20 @@ struct Atlas::Impl {
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
                                   " FROM names n JOIN places p ON p.id = (n.rowid >> " +
                                   std::to_string(fmt::kPlaceShift) +
-                                  ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1" +
-                                  kNarrowing;
+                                  ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
     prefix = db.prepare(fromNames + " ORDER BY n.rowid");
-    // The own names of as many words as typed, from the place ?6 on.
+    // The own names of as many words as typed, from the place ?3 on.
     whole = db.prepare(fromNames + " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) +
                        ") = 0 AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
-                       std::to_string(fmt::kMaxWords) + ") = ?2 AND n.rowid >= (?6 << " +
+                       std::to_string(fmt::kMaxWords) + ") = ?2 AND n.rowid >= (?3 << " +
                        std::to_string(fmt::kPlaceShift) + ") ORDER BY n.rowid");
+    // The same, the rowids alone, below the rowid ?2 (?4), for the narrowing checked row by row.
+    const std::string rows = "SELECT rowid FROM names WHERE names MATCH ?1";
+    prefixRows = db.prepare(rows + " AND rowid < ?2 ORDER BY rowid");
+    wholeRows = db.prepare(rows + " AND (rowid & " + std::to_string(fmt::kNameNumberMask) +
+                           ") = 0 AND ((rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
+                           std::to_string(fmt::kMaxWords) + ") = ?2 AND rowid >= (?3 << " +
+                           std::to_string(fmt::kPlaceShift) + ") AND rowid < ?4 ORDER BY rowid");
     spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
                        " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
                        " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
@@ -203,11 +197,13 @@ struct Atlas::Impl {
         std::to_string((1 << fmt::kPlaceShift) - 1);
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
     areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
+    areaNames = db.prepare("SELECT names FROM area_names WHERE country = ?1 AND region = ?2");
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
-    if (!prefix.ok() || !whole.ok() || !spots.ok() || !placePrefix.ok() || !areaPlaces.ok() ||
-        !typoPlaces.ok() || !placeById.ok())
+    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !spots.ok() ||
+        !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
+        !placeById.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -215,6 +211,25 @@ struct Atlas::Impl {
       areasOfCountry[area.country].push_back(&area);
       areaOf[{area.country, area.region}] = &area;
       if (!area.region.empty()) areasOfCode.emplace(lower(withoutBlanks(area.region)), &area);
+    }
+    auto n = db.prepare("SELECT count(*) FROM places");
+    places = n.step() ? size_t(n.integer(0)) : 0;
+    // Each place's area, so that a row of the index is told narrowed or not by its rowid alone.
+    areaOfPlace.assign(places, kNoArea);
+    std::vector<std::int64_t> ids;
+    for (Area& area : areas) {
+      ids.clear();
+      areaPlaces.reset();
+      areaPlaces.bind(1, area.country), areaPlaces.bind(2, area.region);
+      // A sound list holds at most a varint for each of the area's places.
+      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area.size)
+        unpackIds(areaPlaces.blob(0), ids, area.size);
+      areaPlaces.reset();
+      for (const std::int64_t id : ids)
+        if (id >= 0 && size_t(id) < places) {
+          areaOfPlace[size_t(id)] = std::uint32_t(&area - areas.data());
+          area.lastPlace = std::max(area.lastPlace, id);
+        }
     }
 
     auto c = db.prepare("SELECT code, name FROM countries");
@@ -232,8 +247,6 @@ struct Atlas::Impl {
       else
         regionAliases.emplace_back(ra.text(2), area->second);
     }
-    auto n = db.prepare("SELECT count(*) FROM places");
-    places = n.step() ? size_t(n.integer(0)) : 0;
     return true;
   }
 
@@ -247,8 +260,8 @@ struct Atlas::Impl {
     if (!others.step() || others.integer(0) != 0) return false;
     auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
                              " ('places', 'names', 'spots', 'zones', 'countries',"
-                             " 'country_aliases', 'regions', 'areas', 'about')");
-    return tables.step() && tables.integer(0) == 9;
+                             " 'country_aliases', 'regions', 'areas', 'area_names', 'about')");
+    return tables.step() && tables.integer(0) == 10;
   }
 
   // Reads a row of kPlaceColumns starting at column first.
@@ -319,25 +332,6 @@ struct Atlas::Impl {
     return n;
   }
 
-  // The query keeps at least the rows of the narrowed places: the countries whose every area
-  // is kept, and the other areas' region codes in their countries (each row is checked).
-  void bind(const Narrowed& n, Statement& query) const {
-    std::map<std::string, size_t> keptOfCountry;
-    for (const Area* area : n.kept) ++keptOfCountry[area->country];
-    std::set<std::string> whole, partly, codes;
-    for (const Area* area : n.kept) {
-      if (keptOfCountry[area->country] == areasOfCountry.at(area->country).size()) {
-        whole.insert(area->country);
-      } else {
-        partly.insert(area->country);
-        codes.insert(area->region);
-      }
-    }
-    query.bind(3, jsonArray(whole));
-    query.bind(4, jsonArray(partly));
-    query.bind(5, jsonArray(codes));
-  }
-
   // The places whose own name, or its first words, is one edit from one of the spellings, the
   // largest first; a spelling is no typo of a name it is.
   std::vector<AtlasPlace> oneEditAway(const std::vector<std::string>& spellings,
@@ -375,6 +369,60 @@ struct Atlas::Impl {
       placeById.reset();
     }
     return found;
+  }
+
+  // The names of the narrowed places that the words match, ascending; empty where an area's
+  // list is unsound, and the index is asked instead.
+  std::optional<std::vector<NameMatch>> scannedNames(const Narrowed& n,
+                                                     const std::vector<QueryWord>& query) {
+    std::vector<NameMatch> found;
+    std::string nameList;
+    bool sound = true;
+    for (const Area* area : n.kept) {
+      areaNames.reset();
+      areaNames.bind(1, area->country), areaNames.bind(2, area->region);
+      if (areaNames.step())
+        sound = unpackAreaNames(areaNames.blob(0), kNameBytesPerPlace * area->size, nameList) &&
+                matchAreaNames(nameList, query, found);
+      areaNames.reset();
+      if (!sound) return std::nullopt;
+    }
+    std::sort(found.begin(), found.end(),
+              [](const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; });
+    return found;
+  }
+
+  // Offers the rows that next gives (false at their end), in order, while the ranking is open.
+  // A row without its place's population (negative) takes it from the place's row. The place
+  // of the last row read.
+  template <class Next>
+  std::int64_t offer(Next next, const Narrowed& n, Ranking& ranking) {
+    std::int64_t reached = 0, looked = -1;
+    bool known = false;
+    const auto lookUp = [&](std::int64_t id) {
+      if (id != looked) {
+        looked = id;
+        placeById.reset();
+        placeById.bind(1, id);
+        known = placeById.step();
+      }
+      return known;
+    };
+    NameMatch m;
+    while (!ranking.finished() && next(m)) {
+      if (m.population < 0) {
+        if (!lookUp(m.place)) continue;
+        m.population = placeById.integer(6);
+      }
+      if (!ranking.open(m.population)) break;
+      reached = m.place;
+      if (!ranking.worthReading(m.place, m.rowid, m.population) || !lookUp(m.place)) continue;
+      std::string regionCode;
+      AtlasPlace p = place(placeById, 0, regionCode);
+      if (n.accepts(p.countryCode, regionCode)) ranking.offer(m.place, m.rowid, std::move(p));
+    }
+    placeById.reset();
+    return reached;
   }
 
   // The ids of the narrowed places, ascending.
@@ -450,9 +498,36 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     query.reset();
   };
   const std::string prefixText = matchText(words, true);
-  // Few places narrowed are walked, while the last word is short; otherwise the narrowing
-  // thins the rows in the query. Each row is checked.
-  if (narrowed && narrowed->places <= kWalkedPlaces && words.back().size() <= kIndexedBeginning) {
+  std::optional<std::vector<NameMatch>> scanned;
+  if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
+    scanned = impl_->scannedNames(*narrowed, queryWords(words, true));
+  const int wordCount = int(std::min<size_t>(words.size(), fmt::kMaxWords));
+  // Few places narrowed are scanned, or walked while the last word is short; more are thinned
+  // from the index's rows; each row is checked. Every way takes the same rows in the same
+  // order, in the same two passes: the names begun, then the whole own names.
+  if (scanned) {
+    ranking.setSecondPassLater(true);
+    size_t at = 0;
+    const auto fromScan = [&](bool wholeOnly) {
+      return [&, wholeOnly](NameMatch& m) {
+        while (at < scanned->size()) {
+          m = (*scanned)[at++];
+          if (!wholeOnly || (m.whole && (m.rowid & fmt::kNameNumberMask) == 0 &&
+                             fmt::wordsOfName(m.rowid) == wordCount))
+            return true;
+        }
+        return false;
+      };
+    };
+    reached = impl_->offer(fromScan(false), *narrowed, ranking);
+    if (ranking.startSecondPass()) {
+      at = size_t(std::partition_point(scanned->begin(), scanned->end(),
+                                       [&](const NameMatch& m) { return m.place < reached; }) -
+                  scanned->begin());
+      impl_->offer(fromScan(true), *narrowed, ranking);
+    }
+  } else if (narrowed && narrowed->places <= kWalkedPlaces &&
+             words.back().size() <= kIndexedBeginning) {
     for (const std::int64_t id : impl_->keptPlaces(*narrowed)) {
       if (ranking.finished() || impl_->db.outOfSteps()) break;
       impl_->placePrefix.reset();
@@ -460,18 +535,51 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
       impl_->placePrefix.bind(2, id);
       collect(impl_->placePrefix);
     }
+  } else if (narrowed) {
+    std::vector<bool> keptArea(impl_->areas.size());
+    std::int64_t end = 0;  // past the rowids of the last narrowed place
+    for (const Impl::Area* area : narrowed->kept) {
+      keptArea[size_t(area - impl_->areas.data())] = true;
+      end = std::max(end, (area->lastPlace + 1) << fmt::kPlaceShift);
+    }
+    const auto fromIndex = [&](Statement& query) {
+      return [&](NameMatch& m) {
+        while (query.step()) {
+          m.rowid = query.integer(0);
+          m.place = fmt::placeOfName(m.rowid);
+          m.population = -1;
+          if (m.place >= 0 && size_t(m.place) < impl_->areaOfPlace.size() &&
+              impl_->areaOfPlace[size_t(m.place)] != Impl::kNoArea &&
+              keptArea[impl_->areaOfPlace[size_t(m.place)]])
+            return true;
+        }
+        return false;
+      };
+    };
+    ranking.setSecondPassLater(true);
+    Statement& begun = impl_->prefixRows;
+    begun.reset();
+    begun.bind(1, prefixText), begun.bind(2, end);
+    reached = impl_->offer(fromIndex(begun), *narrowed, ranking);
+    begun.reset();
+    if (ranking.startSecondPass()) {
+      Statement& whole = impl_->wholeRows;
+      whole.reset();
+      whole.bind(1, matchText(words, false)), whole.bind(2, std::int64_t(wordCount));
+      whole.bind(3, reached), whole.bind(4, end);
+      impl_->offer(fromIndex(whole), *narrowed, ranking);
+      whole.reset();
+    }
   } else {
     ranking.setSecondPassLater(true);
     impl_->prefix.reset();
     impl_->prefix.bind(1, prefixText);
-    if (narrowed) impl_->bind(*narrowed, impl_->prefix);
     collect(impl_->prefix);
     if (ranking.startSecondPass()) {
       impl_->whole.reset();
       impl_->whole.bind(1, matchText(words, false));
-      impl_->whole.bind(2, std::int64_t(std::min<size_t>(words.size(), fmt::kMaxWords)));
-      if (narrowed) impl_->bind(*narrowed, impl_->whole);
-      impl_->whole.bind(6, reached);
+      impl_->whole.bind(2, std::int64_t(wordCount));
+      impl_->whole.bind(3, reached);
       collect(impl_->whole);
     }
   }

@@ -15,6 +15,8 @@
 //           3166-2 codes (whole 1: matched whole), own-language names, names without "State of".
 //   areas(country, region, size, places)  the places of each country and region: their number
 //           and their ids, ascending, as the varints of the differences.
+//   area_names(country, region, names)  the words of the names of each area's places, as the
+//           index of names holds them (services/atlas/area_names.h).
 //   typos(key, place)               the typo keys of the own names of places of kTypoPopulation
 //           people or more, and of their first words (services/atlas/typo_keys.h typoTargets).
 //   about(key, value)               format, source and licence.
@@ -24,7 +26,7 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 5;
+inline constexpr int kVersion = 7;
 
 // The places whose own names the typo keys hold: the larger ones, so that the keys stay a fifth
 // of the file (services/atlas/typo_keys.h).

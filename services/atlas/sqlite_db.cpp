@@ -53,7 +53,10 @@ std::string Statement::blob(int column) const {
 }
 
 Database::Database(const std::string& path, bool writable) {
-  const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  // A connection and its statements serve one thread at a time: SQLite's own locks would
+  // only cost, on every row.
+  const int flags = SQLITE_OPEN_NOMUTEX |
+                    (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(db_);
     db_ = nullptr;

@@ -87,7 +87,9 @@ TEST(WheelMarks, DrawTheAnglesTheCuspsLeaveOutAsCuspsAreDrawn) {
     ASSERT_EQ(marks.lines.size(), k.lines);
     // The midheaven's line is light as the tenth cusp's, the ascendant's heavy as the first's.
     EXPECT_EQ(marks.lines.back().width, 1);
-    if (k.asc) EXPECT_EQ(marks.lines.front().width, 2);
+    if (k.asc) {
+      EXPECT_EQ(marks.lines.front().width, 2);
+    }
     for (const LinePlace& line : marks.lines) {
       const double outer = std::hypot(line.a.x - plan.g.cx, line.a.y - plan.g.cy);
       EXPECT_LE(outer, plan.g.r1 + 1e-9);

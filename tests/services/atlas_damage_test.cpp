@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "services/atlas/atlas.h"
 #include "tests/services/sample_atlas.h"
@@ -91,6 +92,27 @@ TEST(AtlasDamage, ADamagedListOfAnAreasPlacesIsReadNoFurther) {
     for (const char* text : {"Spr, Illinois", "Buc, Romania", "Lo, CA"}) {
       SCOPED_TRACE(text);
       for (const AtlasPlace& place : atlas->search(text)) EXPECT_FALSE(place.name.empty());
+    }
+  }
+}
+
+TEST(AtlasDamage, ADamagedListOfAnAreasNamesLeavesTheSearchToTheIndex) {
+  const char* damages[] = {
+      "UPDATE area_names SET names = x'05ffffffffffffffffffffff01';",
+      "UPDATE area_names SET names = x'ffffffff0f' || zeroblob(100);",  // 4 GB claimed
+      "UPDATE area_names SET names = zeroblob(0);",
+  };
+  for (const char* sql : damages) {
+    SCOPED_TRACE(sql);
+    QTemporaryDir dir;
+    const auto atlas = Atlas::open(damagedCopy(dir, sql));
+    ASSERT_NE(atlas, nullptr);
+    for (const char* text : {"Spr, Illinois", "Buc, Romania", "s, usa", "Lo, CA"}) {
+      SCOPED_TRACE(text);
+      std::vector<std::string> sound, damaged;
+      for (const AtlasPlace& p : support::sampleAtlas()->search(text)) sound.push_back(fullName(p));
+      for (const AtlasPlace& p : atlas->search(text)) damaged.push_back(fullName(p));
+      EXPECT_EQ(damaged, sound);
     }
   }
 }

@@ -22,11 +22,11 @@ class FakeHttpPeer : public QTcpServer {
 
   struct Answer {
     int status = 200;
-    QByteArray body;
+    QByteArray body{};
     int delayMs = 0;
     bool closeMidBody = false;  // sends the headers and half the body, then drops the connection
     bool sendLength = true;     // without Content-Length the body ends where the connection does
-    QByteArray headers;         // more header lines, each ending in "\r\n" ("Location: ...")
+    QByteArray headers{};       // more header lines, each ending in "\r\n" ("Location: ...")
     int trickleMs = 0;          // when set, the body goes one byte at a time at this interval
     bool chunked = false;       // the body in chunks of a few bytes, with no Content-Length
     // When set, the status line is followed by one header line of this many bytes and no end,

@@ -140,6 +140,14 @@ TEST(Batch, EachAnswerIsOutBeforeTheRunWaitsForMoreInput) {
   }
 }
 
+TEST(Batch, ANameIsTheNameFlags) {
+  const BatchRun r = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"Anna\"}\n"
+                           "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"\"}\n");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00", "--name", "Anna"}));
+  EXPECT_EQ(r.lines[1].rfind("{\"line\":2,\"error\":\"--name expects", 0), 0u) << r.lines[1];
+}
+
 TEST(Batch, TakesNoOtherOptionAndNotesGoToErrorsWithTheirLine) {
   std::istringstream in("{}\n");
   std::ostringstream out, err;

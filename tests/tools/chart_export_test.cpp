@@ -280,11 +280,12 @@ TEST(ChartExport, PdfHoldsTheBirthDataEveryHeadingPageNumbersAndCredits) {
   QTemporaryDir dir;
   const std::string file = path(dir, "chart.pdf");
   std::vector<std::string_view> args = {"--place", "Bucharest, Romania", "--date", "1979-05-23",
-                                        "--time", "22:00", "--exact-place", "--pdf", file};
+                                        "--time", "22:00", "--exact-place", "--name",
+                                        "Anna", "--pdf", file};
   std::ostringstream out, err;
   ASSERT_EQ(runChartTool(args, out, err, support::sampleAtlasPath()), 0) << err.str();
   const QString text = folded(pdfText(file));
-  for (const char* want : {"23 May 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
+  for (const char* want : {"Anna \u00B7 23 May 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
                            "44.43225, counted as 44°25' N", "26.10626, counted as 26°06' E",
                            "UTC+2:00", "the exact birthplace", "GeoNames"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;

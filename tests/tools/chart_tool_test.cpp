@@ -197,6 +197,19 @@ TEST(ChartTool, ExactPlaceCountsWholeMinutesAndSaysWhichReadingItUsed) {
       << wholeJson.out;
 }
 
+TEST(ChartTool, NameLeadsTheTableAndTheJsonAndChangesNothingElse) {
+  const ToolRun table = run({"--date", "1979-05-23", "--time", "22:00", "--name", "Anna \"Ana\" Pop"});
+  const ToolRun plainTable = run({"--date", "1979-05-23", "--time", "22:00"});
+  ASSERT_EQ(table.code, 0) << table.err;
+  EXPECT_EQ(table.out, "Name       Anna \"Ana\" Pop\n" + plainTable.out);
+
+  const ToolRun json = run({"--date", "1979-05-23", "--time", "22:00", "--name", "Anna \"Ana\" Pop",
+                            "--json"});
+  const ToolRun plainJson = run({"--date", "1979-05-23", "--time", "22:00", "--json"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(json.out, "{\"name\":\"Anna \\\"Ana\\\" Pop\"," + plainJson.out.substr(1));
+}
+
 TEST(ChartTool, BadInputGivesOneLineNamingTheFlagAndExitCodeTwo) {
   struct Case {
     std::initializer_list<std::string_view> args;
@@ -215,6 +228,9 @@ TEST(ChartTool, BadInputGivesOneLineNamingTheFlagAndExitCodeTwo) {
       {{"--date", "2000-01-01", "--time", "12:00", "--lat", "91"}, "--lat"},
       {{"--date", "2000-01-01", "--time", "12:00", "--long", ""}, "--long"},
       {{"--time", "12:00"}, "--date"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--name", ""}, "--name"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--name", " \t"}, "--name"},
+      {{"--date", "2000-01-01", "--time", "12:00", "--name", "Anna\nPop"}, "--name"},
   };
   for (const Case& c : cases) {
     const ToolRun r = run(c.args);

@@ -9,10 +9,12 @@
 #include <map>
 #include <set>
 
+#include "services/atlas/area_names.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
+#include "tools/atlas/index_words.h"
 
 namespace atlas {
 namespace fmt = services::atlas_format;
@@ -60,6 +62,8 @@ CREATE TABLE typos(key INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(key
                    WITHOUT ROWID;
 CREATE TABLE areas(country TEXT NOT NULL, region TEXT NOT NULL, size INTEGER NOT NULL,
                    places BLOB NOT NULL, PRIMARY KEY(country, region)) WITHOUT ROWID;
+CREATE TABLE area_names(country TEXT NOT NULL, region TEXT NOT NULL, names BLOB NOT NULL,
+                        PRIMARY KEY(country, region)) WITHOUT ROWID;
 )";
 
 std::string countryName(const std::string& code) {
@@ -84,7 +88,7 @@ std::string packIds(const std::vector<std::int64_t>& ids) {
     auto gap = std::uint64_t(id - previous);
     previous = id;
     while (gap >= 0x80) {
-      out += char(gap & 0x7f | 0x80);
+      out += char((gap & 0x7f) | 0x80);
       gap >>= 7;
     }
     out += char(gap);
@@ -142,6 +146,9 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
     std::map<std::string, std::int64_t> zoneIds;
     std::map<std::string, std::string> countries;
     std::map<std::pair<std::string, std::string>, std::vector<std::int64_t>> areas;
+    std::map<std::pair<std::string, std::string>, std::vector<services::AreaPlace>> areaNames;
+    const IndexWords indexWords(db.handle());
+    if (!indexWords.ok()) return fail();
     auto place = db.prepare("INSERT INTO places VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     auto name = db.prepare("INSERT INTO names(rowid, name) VALUES(?1, ?2)");
     auto spot = db.prepare("INSERT INTO spots VALUES(?1, ?2, ?2, ?3, ?3)");
@@ -171,11 +178,16 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       addName(row.name);
       addName(row.asciiName);
       for (const std::string& alt : row.alternateNames) addName(alt);
+      services::AreaPlace& named = areaNames[{row.countryCode, row.admin1}].emplace_back();
+      named.id = id;
+      named.population = row.population;
       for (size_t n = 0; n < folded.size(); ++n) {
+        const std::int64_t rowid = fmt::namesRowid(id, wordCount(folded[n]), int(n));
         name.reset();
-        name.bind(1, fmt::namesRowid(id, wordCount(folded[n]), int(n)));
+        name.bind(1, rowid);
         name.bind(2, folded[n]);
         if (!name.run()) return fail();
+        named.names.push_back({rowid & ((1 << fmt::kPlaceShift) - 1), indexWords.of(folded[n])});
       }
 
       if (row.population >= fmt::kTypoPopulation && !folded.empty())
@@ -234,6 +246,12 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       area.reset(), area.bind(1, key.first), area.bind(2, key.second);
       area.bind(3, std::int64_t(ids.size())), area.bindBlob(4, packIds(ids));
       if (!area.run()) return fail();
+    }
+    auto namesOfArea = db.prepare("INSERT INTO area_names VALUES(?1, ?2, ?3)");
+    for (const auto& [key, named] : areaNames) {
+      namesOfArea.reset(), namesOfArea.bind(1, key.first), namesOfArea.bind(2, key.second);
+      namesOfArea.bindBlob(3, services::packAreaNames(named));
+      if (!namesOfArea.run()) return fail();
     }
 
     if (!db.exec("COMMIT") || !db.exec("INSERT INTO names(names) VALUES('optimize')") ||

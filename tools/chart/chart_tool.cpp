@@ -1,5 +1,6 @@
 #include "tools/chart/chart_tool.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,7 +29,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--houses SYSTEM] [--zodiac ZODIAC]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
@@ -47,6 +48,8 @@ constexpr std::string_view kUsage =
     "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal or\n"
     "                 whole-sign\n"
     "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
+    "  --name         whose chart it is, as the app names a chart by its file: the first line\n"
+    "                 of the table, \"name\" in the JSON, the document's heading\n"
     "  --json         print one JSON object instead of a table\n"
     "  --png          write the wheel as a square PNG picture to FILE as well\n"
     "  --size         the PNG's width in pixels, 256 to 4096 (default 1024)\n"
@@ -54,8 +57,9 @@ constexpr std::string_view kUsage =
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac) and write one\n"
-    "                 JSON result a line, an error object for a line that does not read\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, name) and\n"
+    "                 write one JSON result a line, an error object for a line that does\n"
+    "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
     "(44.43 is 44 degrees); --exact-place counts its minutes too (44 degrees 25 minutes).\n";
 
@@ -63,6 +67,7 @@ struct Options {
   std::string year, month, day, hour, minute;
   std::string zone = "0", daylight = "0", lat = "51.48", lng = "0";
   std::string placeText;
+  std::string name;  // empty: no name given
   bool havePlace = false, haveZone = false, haveDaylight = false, haveLat = false, haveLng = false;
   bool json = false;
   bool help = false;
@@ -184,7 +189,8 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
-                            flag == "--place" || flag == "--houses" || flag == "--zodiac";
+                            flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
+                            flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
@@ -196,6 +202,15 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     } else if (flag == "--place") {
       options.placeText = std::string(value);
       options.havePlace = true;
+    } else if (flag == "--name") {
+      // One line of a caption and a heading: something to show, and no control character.
+      const bool shows = value.find_first_not_of(" \t") != std::string_view::npos;
+      const bool oneLine = std::ranges::none_of(value, [](unsigned char c) {
+        return c < 0x20 || c == 0x7F;
+      });
+      if (!shows || !oneLine)
+        return BadInput{"--name expects the name to show, on one line, not " + quoted(value)};
+      options.name = std::string(value);
     } else if (flag == "--date") {
       split(value, '-', parts);
       std::optional<int> y, m, d;
@@ -321,10 +336,12 @@ std::string optionsLine(const ShownChart& chart) {
   return line;
 }
 
-void printTable(std::ostream& out, const PlaceUsed& place, const ShownChart& chart,
-                const std::vector<FoundAspect>& found) {
+// name: --name's text, empty when none was given.
+void printTable(std::ostream& out, std::string_view name, const PlaceUsed& place,
+                const ShownChart& chart, const std::vector<FoundAspect>& found) {
   const auto& pl = chart.tables.pozPl;
   const auto& cusp = chart.tables.pozCase;
+  if (!name.empty()) out << "Name       " << name << '\n';
   if (place.atlasPlace) out << atlasLine(place) << '\n';
   out << "Place      " << coordinateText(place, place.latDeg, place.latMin, place.south ? 'S' : 'N')
       << "  " << coordinateText(place, place.lngDeg, place.lngMin, place.west ? 'W' : 'E') << "  ("
@@ -384,10 +401,35 @@ void addNumber(std::string& out, double value) {
   }
 }
 
+// The engine's names of bodies, signs, points and aspects hold nothing JSON escapes, so they
+// are written between quotes as they are.
+constexpr bool needsNoEscape(std::string_view name) {
+  for (char c : name)
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+template <typename Names, typename NameOf>
+constexpr bool noneNeedsEscape(const Names& names, NameOf nameOf) {
+  for (const auto& entry : names)
+    if (!needsNoEscape(nameOf(entry))) return false;
+  return true;
+}
+constexpr auto kItself = [](std::string_view name) { return name; };
+static_assert(noneNeedsEscape(Chart_2014::numePlanete, kItself) &&
+              noneNeedsEscape(Chart_2014::numeZodii, kItself) &&
+              noneNeedsEscape(kLunarPointNames, kItself) &&
+              noneNeedsEscape(aspects, [](const AspectKind& kind) { return kind.name; }));
+
+void addName(std::string& out, std::string_view name) {
+  out += '"';
+  out += name;
+  out += '"';
+}
+
 void addInteger(std::string& out, int value) {
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, end);
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void addHouse(std::string& out, const std::optional<int>& house) {
@@ -410,18 +452,18 @@ void addCoordinate(std::string& out, int deg, int min, char hemisphere, double d
   out += '}';
 }
 
-// The fields a body and a lunar point share, without the closing brace: name, longitude, sign,
-// degree and house.
+// The fields a body and a lunar point share, without the closing brace: name (the engine's
+// own), longitude, sign, degree and house.
 void addPlace(std::string& out, std::string_view name, double lon,
               const std::optional<int>& house) {
   const bool known = !std::isnan(lon);
   out += "{\"name\":";
-  json::appendQuoted(out, name);
+  addName(out, name);
   out += ",\"longitude\":";
   addNumber(out, lon);
   out += ",\"sign\":";
   if (known) {
-    json::appendQuoted(out, Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]);
+    addName(out, Chart_2014::numeZodii[static_cast<int>(Chart_2014::imp(lon))]);
   } else {
     out += "null";
   }
@@ -435,10 +477,16 @@ void addPlace(std::string& out, std::string_view name, double lon,
   addHouse(out, house);
 }
 
-void addJson(std::string& out, const PlaceUsed& place, const ShownChart& chart,
-             const std::vector<FoundAspect>& found) {
+void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
+             const ShownChart& chart, const std::vector<FoundAspect>& found) {
   const auto& pl = chart.tables.pozPl;
-  out += "{\"bodies\":[";
+  if (!name.empty()) {
+    out += "{\"name\":";
+    json::appendQuoted(out, name);
+    out += ",\"bodies\":[";
+  } else {
+    out += "{\"bodies\":[";
+  }
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
     if (k) out += ',';
     addPlace(out, Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k]);
@@ -478,7 +526,7 @@ void addJson(std::string& out, const PlaceUsed& place, const ShownChart& chart,
     out += ",\"type\":";
     addInteger(out, a.Type);
     out += ",\"name\":";
-    json::appendQuoted(out, aspects[a.Type].name);
+    addName(out, aspects[a.Type].name);
     out += '}';
   }
   out += "],\"place\":{\"reading\":";
@@ -585,7 +633,7 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
     const form::BirthRecord birth{
-        .name = {}, .year = options.year, .month = options.month, .day = options.day,
+        .name = options.name, .year = options.year, .month = options.month, .day = options.day,
         .hour = options.hour, .minute = options.minute, .zone = options.zone,
         .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
         .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
@@ -597,13 +645,13 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
     }
   }
   if (options.json && jsonText) {
-    addJson(*jsonText, place, chart, found);
+    addJson(*jsonText, options.name, place, chart, found);
   } else if (options.json) {
     std::string text;
-    addJson(text, place, chart, found);
+    addJson(text, options.name, place, chart, found);
     out << text;
   } else {
-    printTable(out, place, chart, found);
+    printTable(out, options.name, place, chart, found);
   }
   return 0;
 }

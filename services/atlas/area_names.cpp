@@ -1,0 +1,166 @@
+#include "services/atlas/area_names.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "services/atlas/atlas_format.h"
+#include "services/atlas/place_ranking.h"
+
+namespace services {
+namespace {
+
+bool plainByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+void putVarint(std::string& out, std::uint64_t value) {
+  while (value >= 0x80) {
+    out += char((value & 0x7f) | 0x80);
+    value >>= 7;
+  }
+  out += char(value);
+}
+
+// Reads the packed bytes; once a value runs past them or past 64 bits, every read fails.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  bool atEnd() const { return at_ == bytes_.size(); }
+  size_t left() const { return bytes_.size() - at_; }
+  bool varint(std::uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64 && at_ < bytes_.size(); shift += 7) {
+      const auto c = static_cast<unsigned char>(bytes_[at_++]);
+      value |= std::uint64_t(c & 0x7f) << shift;
+      if (!(c & 0x80)) return true;
+    }
+    return false;
+  }
+  bool text(std::string_view& out) {
+    std::uint64_t size = 0;
+    if (!varint(size) || size > bytes_.size() - at_) return false;
+    out = bytes_.substr(at_, size);
+    at_ += size;
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  size_t at_ = 0;
+};
+
+bool matches(std::string_view nameWord, const std::string& word, bool begun) {
+  if (nameWord.empty() || nameWord.front() != word.front()) return false;  // most differ at once
+  return begun ? nameWord.starts_with(word) : nameWord == word;
+}
+
+}  // namespace
+
+std::vector<QueryWord> queryWords(const std::vector<std::string>& words, bool lastBegun) {
+  std::vector<QueryWord> query;
+  for (size_t i = 0; i < words.size(); ++i) {
+    QueryWord q;
+    q.word = words[i];
+    q.begun = lastBegun && i + 1 == words.size();
+    // "st" being typed may go on to "stuttgart"; "saint" may not go on to "st..."
+    const bool isShort = longForm(q.word) != q.word;
+    q.other = isShort ? longForm(q.word) : shortForm(q.word);
+    q.otherBegun = q.begun && isShort;
+    query.push_back(std::move(q));
+  }
+  return query;
+}
+
+bool plainWords(const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(), [](const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), plainByte);
+  });
+}
+
+std::string packAreaNames(const std::vector<AreaPlace>& places) {
+  std::string list;
+  std::int64_t previous = 0;
+  for (const AreaPlace& place : places) {
+    putVarint(list, std::uint64_t(place.id - previous));
+    putVarint(list, std::uint64_t(std::max(place.population, 0LL)));
+    previous = place.id;
+    std::string names;
+    std::uint64_t kept = 0;
+    for (const AreaName& name : place.names) {
+      std::vector<const std::string*> words;
+      for (const std::string& word : name.words)
+        if (!word.empty() && plainByte(word.front())) words.push_back(&word);
+      if (words.empty()) continue;
+      ++kept;
+      putVarint(names, std::uint64_t(name.rowBits));
+      putVarint(names, words.size());
+      for (const std::string* word : words) {
+        putVarint(names, word->size());
+        names += *word;
+      }
+    }
+    putVarint(list, kept);
+    list += names;
+  }
+  std::string out;
+  putVarint(out, list.size());
+  const size_t head = out.size();
+  uLongf size = compressBound(uLong(list.size()));
+  out.resize(head + size);
+  if (compress2(reinterpret_cast<Bytef*>(out.data() + head), &size,
+                reinterpret_cast<const Bytef*>(list.data()), uLong(list.size()),
+                Z_BEST_COMPRESSION) != Z_OK)
+    return {};
+  out.resize(head + size);
+  return out;
+}
+
+bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list) {
+  Reader in(packed);
+  std::uint64_t size = 0;
+  if (!in.varint(size) || size > longest) return false;
+  const std::string_view deflated = packed.substr(packed.size() - in.left());
+  list.resize(size);
+  uLongf written = uLongf(size);
+  return uncompress(reinterpret_cast<Bytef*>(list.data()), &written,
+                    reinterpret_cast<const Bytef*>(deflated.data()), uLong(deflated.size())) ==
+             Z_OK &&
+         written == size;
+}
+
+bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
+                    std::vector<NameMatch>& found) {
+  Reader in(list);
+  std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
+  if (query.empty() || query.size() > 32) return false;
+  const std::uint32_t all = query.size() == 32 ? ~0u : (1u << query.size()) - 1;
+  while (!in.atEnd()) {
+    std::uint64_t gap = 0, population = 0, names = 0;
+    if (!in.varint(gap) || !in.varint(population) || !in.varint(names)) return false;
+    id += gap;
+    for (std::uint64_t n = 0; n < names; ++n) {
+      std::uint64_t rowBits = 0, words = 0;
+      if (!in.varint(rowBits) || !in.varint(words) ||
+          rowBits >= std::uint64_t(1) << atlas_format::kPlaceShift)
+        return false;
+      std::uint32_t met = 0, metWhole = 0;  // a bit for each query word
+      for (std::uint64_t w = 0; w < words; ++w) {
+        std::string_view word;
+        if (!in.text(word)) return false;
+        for (size_t q = 0; q < query.size(); ++q) {
+          const QueryWord& typed = query[q];
+          if (matches(word, typed.word, typed.begun) ||
+              (!typed.other.empty() && matches(word, typed.other, typed.otherBegun)))
+            met |= 1u << q;
+          if (word == typed.word || (!typed.other.empty() && word == typed.other))
+            metWhole |= 1u << q;
+        }
+      }
+      if (met == all)
+        found.push_back({std::int64_t(id), std::int64_t(id << atlas_format::kPlaceShift | rowBits),
+                         metWhole == all, static_cast<long long>(population & ~(1ull << 63))});
+    }
+  }
+  return true;
+}
+
+}  // namespace services
