@@ -114,6 +114,7 @@ TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {
       {"Barcelona, Cataluña", "Barcelona", "ES"}, {"Köln, NRW", "Köln", "DE"},
       {"Bilbao, País Vasco", "Bilbao", "ES"},
       {"Durban, SA", "Durban", "ZA"},            {"Dubai, UAE", "Dubai", "AE"},
+      {"Lyon, Rhône-Alpes", "Lyon", "FR"},  // a region of before 2016
   };
   for (const Case& c : cases) {
     const auto found = atlas->search(c.typed);

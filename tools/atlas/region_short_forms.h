@@ -1,7 +1,8 @@
 // Names of regions that people write and no rule derives from the sources: short forms ("NRW"
 // for Nordrhein-Westfalen), a name in another of the country's languages ("País Vasco" beside
-// Euskal Herria), and English names no translation gives, by which the GeoNames region finds
-// its subdivision ("North Rhine-Westphalia"). The project's own table, by ISO 3166-2 code.
+// Euskal Herria), former regions now part of one ("Rhône-Alpes"), and English names no
+// translation gives, by which the GeoNames region finds its subdivision ("North
+// Rhine-Westphalia"). The project's own table, by ISO 3166-2 code.
 #pragma once
 
 #include <span>
