@@ -5,7 +5,9 @@
 #include <sched.h>
 
 #include <cstdio>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -127,14 +129,34 @@ class OneCore {
   cpu_set_t before_;
 };
 
+// The batch's answers, counted and let go as a pipe's reader takes them: a string stream's
+// text growing to megabytes would time its own copies and page faults.
+class CountedOutput : public std::streambuf {
+ public:
+  std::streamsize bytes = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    bytes += count;
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) ++bytes;
+    return traits_type::not_eof(c);
+  }
+};
+
 void BatchLine(benchmark::State& state) {
   const OneCore oneCore;
   const std::vector<std::string_view> args = {"--batch"};
   for (auto _ : state) {
     std::istringstream in(batchInput());
-    std::ostringstream out, err;
+    CountedOutput answers;
+    std::ostream out(&answers);
+    std::ostringstream err;
     if (runBatch(args, in, out, err) != 0) state.SkipWithError("a batch line gave an error");
-    benchmark::DoNotOptimize(out.str().size());
+    if (answers.bytes < kBatchLines) state.SkipWithError("the batch answered too little");
+    benchmark::DoNotOptimize(answers.bytes);
   }
   state.SetItemsProcessed(state.iterations() * kBatchLines);
 }

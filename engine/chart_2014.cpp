@@ -93,11 +93,9 @@ void Chart_2014::housesOfBodies() {
       hi = FNmod(hi + 180);
     }
     const std::array<double, kBodies>& v = shifted ? turned : pozPl;
-    // Later houses overwrite earlier matches. Both comparisons are taken every time, which
-    // lets the compiler test all the bodies at once instead of branching on each.
+    // Later houses overwrite earlier matches.
     for (int k = 0; k < kBodies; ++k) {
-      const bool inside = (lo <= v[k]) & (v[k] < hi);
-      house[k] = inside ? i + 1 : house[k];
+      if (lo <= v[k] && v[k] < hi) house[k] = i + 1;
     }
   }
   for (int k = 0; k < kBodies; ++k) {

@@ -584,6 +584,25 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
       collect(impl_->whole);
     }
   }
+  // Whether a place found by an other name of as many words as typed has one that is the text
+  // whole: a look-up among that place's names alone, for the few that would then rank higher.
+  if (!impl_->db.outOfSteps()) {
+    const std::string wholeText = matchText(words, false);
+    for (const std::int64_t id : ranking.wholeOtherNameCandidates()) {
+      impl_->placePrefix.reset();
+      impl_->placePrefix.bind(1, wholeText);
+      impl_->placePrefix.bind(2, id);
+      while (impl_->placePrefix.step()) {
+        const std::int64_t rowid = impl_->placePrefix.integer(0);
+        if ((rowid & fmt::kNameNumberMask) != 0 &&
+            fmt::wordsOfName(rowid) == int(std::min<size_t>(words.size(), fmt::kMaxWords))) {
+          ranking.foundWholeOtherName(id);
+          break;
+        }
+      }
+      impl_->placePrefix.reset();
+    }
+  }
   std::vector<AtlasPlace> best = ranking.best();
   // One-letter typos: the places one edit away lead where the text found nothing or only places
   // a tenth of their size, and fill what room is left otherwise.

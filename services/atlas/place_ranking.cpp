@@ -54,7 +54,7 @@ Fit fitOf(const std::vector<std::string>& typed, const std::vector<std::string>&
 
 double penaltyOf(Fit fit, bool ownName, size_t typedLetters) {
   const int column = ownName ? 0 : typedLetters > 2 ? 1 : 2;
-  static constexpr double kPenalty[3][3] = {{0, 1.6, 2.5}, {1.0, 1.6, 2.5}, {2.0, 3.6, 4.5}};
+  static constexpr double kPenalty[3][3] = {{0, 0.7, 2.5}, {1.0, 1.6, 2.5}, {2.0, 3.6, 4.5}};
   return kPenalty[int(fit)][column];
 }
 
@@ -94,15 +94,45 @@ void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace foun
   else  // an other name's text is not kept: of as many words as typed, it is taken as begun
     fit = atlas_format::wordsOfName(namesRowid) == int(typed_.size()) ? Fit::Start : Fit::Inside;
   const double score = importance(found.population) - penaltyOf(fit, own, letters_);
+  const bool otherBegun = !own && fit == Fit::Start;
   const auto known = entryOf_.find(place);
   if (known != entryOf_.end()) {
     Entry& entry = entries_[known->second];
     if (score <= entry.score) return;
     entry.score = score;
+    entry.otherBegun = otherBegun;
   } else {
     entryOf_.emplace(place, entries_.size());
-    entries_.push_back({place, score, std::move(found)});
+    entries_.push_back({place, score, std::move(found), otherBegun});
   }
+  if (entries_.size() >= limit_) lowestListed_ = lowestListed();
+}
+
+double Ranking::wholeOtherScore(const Entry& e) const {
+  return importance(e.found.population) - penaltyOf(Fit::Whole, false, letters_);
+}
+
+std::vector<std::int64_t> Ranking::wholeOtherNameCandidates() const {
+  double top = -1e9;
+  for (const Entry& e : entries_) top = std::max(top, e.score);
+  std::vector<const Entry*> candidates;
+  for (const Entry& e : entries_)
+    if (e.otherBegun && wholeOtherScore(e) > top) candidates.push_back(&e);
+  std::sort(candidates.begin(), candidates.end(), [&](const Entry* a, const Entry* b) {
+    return wholeOtherScore(*a) > wholeOtherScore(*b);
+  });
+  std::vector<std::int64_t> places;
+  for (size_t i = 0; i < candidates.size() && i < kWholeOtherNamesAsked; ++i)
+    places.push_back(candidates[i]->place);
+  return places;
+}
+
+void Ranking::foundWholeOtherName(std::int64_t place) {
+  const auto known = entryOf_.find(place);
+  if (known == entryOf_.end()) return;
+  Entry& entry = entries_[known->second];
+  entry.score = std::max(entry.score, wholeOtherScore(entry));
+  entry.otherBegun = false;
   if (entries_.size() >= limit_) lowestListed_ = lowestListed();
 }
 

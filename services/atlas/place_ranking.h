@@ -4,17 +4,20 @@
 //   score = log10(population) - penalty
 //
 //   the text and the name                  own name   other name   other name, 1-2 letters typed
-//   the text is the whole name             0          1.6          2.5
+//   the text is the whole name             0          0.7          2.5
 //   the name begins with the text          1.0        1.6          2.5
 //   the text's words stand elsewhere       2.0        3.6          4.5
 //
 // So a capital found by its own-language name ("Bucur": Bucureşti, 1.9 million) comes before a
 // village whose own name begins so; a small place's stray other name ("Venice" among Dayton's)
-// stays below the place whose own name it is; the whole name typed ("Porto") comes before a
+// stays below the place whose own name it is, while an English name typed whole ("Geneva") puts
+// the city before the small places whose own name it is; the whole name typed ("Porto") comes before a
 // place five times larger that only begins so (Porto Alegre); and one or two letters list the
 // great cities they begin rather than the other names that every pair of letters begins in
 // some language. An other name's text is not kept: one of as many words as typed counts as
-// begun. Abbreviations and what they stand for count as the same word ("St" and "Saint").
+// begun, until the search asks the place's names whether one is the text whole
+// (wholeOtherNameCandidates). Abbreviations and what they stand for count as the same word
+// ("St" and "Saint").
 //
 // Rows are offered in order of population, the largest first; once no smaller place can enter
 // the list, the ranking is settled and the search reads no further. A search over many rows
@@ -63,6 +66,14 @@ class Ranking {
   // A row that matched: the place, the names rowid it matched by (its own name or another).
   void offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found);
 
+  // The places found by an other name taken as begun that would stand first if that name were
+  // the text whole, the likeliest first and at most kWholeOtherNamesAsked of them: the search
+  // asks which have such a name (each a look-up, so only for the place that leads the list).
+  std::vector<std::int64_t> wholeOtherNameCandidates() const;
+  static constexpr size_t kWholeOtherNamesAsked = 3;
+  // The place has an other name that is the text whole.
+  void foundWholeOtherName(std::int64_t place);
+
   // At most limit places, the best first.
   std::vector<AtlasPlace> best();
 
@@ -73,7 +84,9 @@ class Ranking {
     std::int64_t place;
     double score;
     AtlasPlace found;
+    bool otherBegun = false;  // the score is of an other name taken as begun
   };
+  double wholeOtherScore(const Entry& e) const;
   double lowestListed() const;
 
   std::vector<std::string> typed_;

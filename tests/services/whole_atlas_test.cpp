@@ -68,6 +68,8 @@ TEST(WholeAtlas, PutsTheLargerPlaceFirstWhateverNameFindsIt) {
       {"Ft Worth", "Fort Worth"},  {"Ft. Worth", "Fort Worth"},  {"Saint Louis", "St. Louis"},
       {"St. Louis", "St. Louis"},  {"St Petersburg", "Saint Petersburg"},
       {"Mt Vernon, NY", "Mount Vernon"},
+      // an other name typed whole: the city before the small places whose own name it is
+      {"Geneva", "Genève"},        {"Cologne", "Köln"},
   };
   for (const auto& [typed, name] : cases) {
     const auto found = atlas->search(typed);
@@ -111,6 +113,7 @@ TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {
       {"Firenze, Toscana", "Florence", "IT"},    {"Nagoya, Aichi", "Nagoya", "JP"},
       {"Barcelona, Cataluña", "Barcelona", "ES"}, {"Köln, NRW", "Köln", "DE"},
       {"Bilbao, País Vasco", "Bilbao", "ES"},
+      {"Durban, SA", "Durban", "ZA"},            {"Dubai, UAE", "Dubai", "AE"},
   };
   for (const Case& c : cases) {
     const auto found = atlas->search(c.typed);

@@ -26,6 +26,9 @@ const std::pair<const char*, const char*> kCommonCountryNames[] = {
     {"great britain", "GB"}, {"holland", "NL"}, {"czechia", "CZ"}, {"russia", "RU"},
     {"korea", "KR"},   {"south korea", "KR"},   {"the netherlands", "NL"},
     {"united states of america", "US"},
+    {"uae", "AE"},     {"drc", "CD"},           {"dr congo", "CD"}, {"sa", "ZA"},
+    {"democratic republic of the congo", "CD"}, {"burma", "MM"},    {"north macedonia", "MK"},
+    {"swaziland", "SZ"}, {"east timor", "TL"},  {"palestine", "PS"},
 };
 
 // The names of the country in the languages spoken there, as QLocale writes them.
