@@ -47,7 +47,8 @@ const std::vector<std::string> kTyped = {
 // Texts no one means but anyone can type or paste, by class: a letter and two parts after
 // commas over letters, short parts and countries; words with a part that names nothing; words of
 // one or two letters without a comma; the longest texts a search reads (200 characters, ten
-// words, four parts); and long pasted texts, read only as far as a search reads.
+// words, four parts); common beginnings of four to six letters; and long pasted texts, read only
+// as far as a search reads.
 struct AwkwardClass {
   std::string name;
   std::vector<std::string> texts;
@@ -98,6 +99,15 @@ std::vector<AwkwardClass> awkwardClasses() {
     while (text.size() < 200) text += 'a';
     longest.texts.push_back(text);
   }
+
+  // The beginnings of four to six letters that begin the most names (pinyin syllables, Saint
+  // and Santa, Thai "amphoe"), alone and narrowed: words the index keeps no beginnings of.
+  AwkwardClass& begun =
+      classes.emplace_back(AwkwardClass{"common beginnings of 4-6 letters", {}});
+  for (const char* word : {"zhen", "xian", "chen", "sant", "shan", "zhan", "jian", "xiang",
+                           "saint", "santa", "cheng", "zhang", "amphoe", "spring", "villag"})
+    for (const char* tail : {"", ", china", ", usa", ", b, france"})
+      begun.texts.push_back(word + std::string(tail));
 
   AwkwardClass& pasted = classes.emplace_back(AwkwardClass{"long and pasted", {}});
   std::string commas = "a", words, blanks, long130k;

@@ -65,7 +65,14 @@ std::vector<QueryWord> queryWords(const std::vector<std::string>& words, bool la
     const bool isShort = longForm(q.word) != q.word;
     q.other = isShort ? longForm(q.word) : shortForm(q.word);
     q.otherBegun = q.begun && isShort;
-    query.push_back(std::move(q));
+    // A word typed again asks nothing more of a name ("a a a a"), nor does a last word begun
+    // that begins a word typed whole ("san s"): each would only cost the index a list.
+    const bool asked = std::any_of(query.begin(), query.end(), [&](const QueryWord& before) {
+      if (before.word == q.word && before.other == q.other) return !before.begun || q.begun;
+      return q.begun && q.other.empty() && before.word.starts_with(q.word) &&
+             (before.other.empty() || before.other.starts_with(q.word));
+    });
+    if (!asked) query.push_back(std::move(q));
   }
   return query;
 }
@@ -128,11 +135,16 @@ bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list)
 }
 
 bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
-                    std::vector<NameMatch>& found) {
+                    const std::vector<QueryWord>& whole, std::vector<NameMatch>& found) {
   Reader in(list);
   std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
-  if (query.empty() || query.size() > 32) return false;
-  const std::uint32_t all = query.size() == 32 ? ~0u : (1u << query.size()) - 1;
+  if (query.empty() || query.size() > 32 || whole.size() > 32) return false;
+  const auto allOf = [](size_t words) { return words == 32 ? ~0u : (1u << words) - 1; };
+  const std::uint32_t all = allOf(query.size()), allWhole = allOf(whole.size());
+  const auto matchesAny = [](std::string_view word, const QueryWord& typed, bool begun) {
+    return matches(word, typed.word, begun && typed.begun) ||
+           (!typed.other.empty() && matches(word, typed.other, begun && typed.otherBegun));
+  };
   while (!in.atEnd()) {
     std::uint64_t gap = 0, population = 0, names = 0;
     if (!in.varint(gap) || !in.varint(population) || !in.varint(names)) return false;
@@ -146,18 +158,15 @@ bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
       for (std::uint64_t w = 0; w < words; ++w) {
         std::string_view word;
         if (!in.text(word)) return false;
-        for (size_t q = 0; q < query.size(); ++q) {
-          const QueryWord& typed = query[q];
-          if (matches(word, typed.word, typed.begun) ||
-              (!typed.other.empty() && matches(word, typed.other, typed.otherBegun)))
-            met |= 1u << q;
-          if (word == typed.word || (!typed.other.empty() && word == typed.other))
-            metWhole |= 1u << q;
-        }
+        for (size_t q = 0; q < query.size(); ++q)
+          if (matchesAny(word, query[q], true)) met |= 1u << q;
+        for (size_t q = 0; q < whole.size(); ++q)
+          if (matchesAny(word, whole[q], false)) metWhole |= 1u << q;
       }
       if (met == all)
         found.push_back({std::int64_t(id), std::int64_t(id << atlas_format::kPlaceShift | rowBits),
-                         metWhole == all, static_cast<long long>(population & ~(1ull << 63))});
+                         metWhole == allWhole,
+                         static_cast<long long>(population & ~(1ull << 63))});
     }
   }
   return true;

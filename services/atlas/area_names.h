@@ -29,7 +29,8 @@ struct QueryWord {
   bool otherBegun = false;
 };
 
-// The typed words as the search asks the index for them, the last one begun where lastBegun.
+// The typed words as the search asks the index for them, the last one begun where lastBegun,
+// leaving out those that ask nothing more of a name than the words before them.
 std::vector<QueryWord> queryWords(const std::vector<std::string>& words, bool lastBegun);
 
 // Whether every word is ASCII letters and digits only, the texts this path serves.
@@ -53,7 +54,7 @@ std::string packAreaNames(const std::vector<AreaPlace>& places);
 bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list);
 
 // A name that every query word matches: its place, its whole names rowid, and whether every
-// word matches a word of it whole, none only begun; the place's population.
+// word of the whole query matches a word of it; the place's population.
 struct NameMatch {
   std::int64_t place = 0;
   std::int64_t rowid = 0;
@@ -61,9 +62,10 @@ struct NameMatch {
   long long population = 0;
 };
 
-// Appends the names of the list's places that every query word (at most 32) matches, in order.
-// false where the bytes are no sound list; what was appended before stays.
+// Appends the names of the list's places that every word of query matches, in order, telling
+// those that whole (its words matched whole, queryWords(words, false)) matches too; at most 32
+// words each. false where the bytes are no sound list; what was appended before stays.
 bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
-                    std::vector<NameMatch>& found);
+                    const std::vector<QueryWord>& whole, std::vector<NameMatch>& found);
 
 }  // namespace services

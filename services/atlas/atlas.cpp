@@ -371,10 +371,11 @@ struct Atlas::Impl {
     return found;
   }
 
-  // The names of the narrowed places that the words match, ascending; empty where an area's
-  // list is unsound, and the index is asked instead.
+  // The names of the narrowed places that query matches, ascending, those whole matches told;
+  // none where an area's list is unsound, and the index is asked instead.
   std::optional<std::vector<NameMatch>> scannedNames(const Narrowed& n,
-                                                     const std::vector<QueryWord>& query) {
+                                                     const std::vector<QueryWord>& query,
+                                                     const std::vector<QueryWord>& whole) {
     std::vector<NameMatch> found;
     std::string nameList;
     bool sound = true;
@@ -383,7 +384,7 @@ struct Atlas::Impl {
       areaNames.bind(1, area->country), areaNames.bind(2, area->region);
       if (areaNames.step())
         sound = unpackAreaNames(areaNames.blob(0), kNameBytesPerPlace * area->size, nameList) &&
-                matchAreaNames(nameList, query, found);
+                matchAreaNames(nameList, query, whole, found);
       areaNames.reset();
       if (!sound) return std::nullopt;
     }
@@ -500,7 +501,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   const std::string prefixText = matchText(words, true);
   std::optional<std::vector<NameMatch>> scanned;
   if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
-    scanned = impl_->scannedNames(*narrowed, queryWords(words, true));
+    scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
   const int wordCount = int(std::min<size_t>(words.size(), fmt::kMaxWords));
   // Few places narrowed are scanned, or walked while the last word is short; more are thinned
   // from the index's rows; each row is checked. Every way takes the same rows in the same

@@ -22,7 +22,7 @@ std::vector<NameMatch> matched(const std::string& packed, const std::vector<std:
   std::string list;
   std::vector<NameMatch> found;
   EXPECT_TRUE(unpackAreaNames(packed, 1 << 20, list));
-  EXPECT_TRUE(matchAreaNames(list, queryWords(words, true), found));
+  EXPECT_TRUE(matchAreaNames(list, queryWords(words, true), queryWords(words, false), found));
   return found;
 }
 
@@ -83,10 +83,10 @@ TEST(AreaNames, UnsoundBytesAreNoList) {
            std::string("\x01\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"),
        }) {
     found.clear();
-    EXPECT_FALSE(matchAreaNames(bad, query, found));
+    EXPECT_FALSE(matchAreaNames(bad, query, query, found));
   }
   found.clear();
-  EXPECT_TRUE(matchAreaNames(list, query, found));
+  EXPECT_TRUE(matchAreaNames(list, query, query, found));
   EXPECT_EQ(found.size(), 1u);
 }
 
@@ -171,8 +171,10 @@ TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
   ASSERT_EQ(lists.size(), 4u);
 
   // Every plain word of the names, its first letters, two words together, and abbreviations.
-  std::vector<std::vector<std::string>> texts = {{"st"}, {"saint"}, {"mt", "v"}, {"ft", "worth"},
-                                                 {"ste"}, {"sankt", "e"}, {"xii"}, {"fi"}};
+  std::vector<std::vector<std::string>> texts = {
+      {"st"},  {"saint"},         {"mt", "v"},    {"ft", "worth"},       {"ste"}, {"sankt", "e"},
+      {"xii"}, {"fi"},            {"st", "s"},    {"st", "st", "saint"}, {"new", "new", "n"},
+      {"mount", "mt", "m"},       {"spring", "f"}};
   for (const std::string& word : words_) {
     if (!plainWords({word})) continue;
     for (size_t n = 1; n <= word.size(); ++n) texts.push_back({word.substr(0, n)});
@@ -195,16 +197,22 @@ TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
     ASSERT_TRUE(plainWords(text));
     const auto query = queryWords(text, true);
     std::vector<NameMatch> matches;
-    for (const std::string& list : lists) ASSERT_TRUE(matchAreaNames(list, query, matches));
+    const auto whole = queryWords(text, false);
+    for (const std::string& list : lists) ASSERT_TRUE(matchAreaNames(list, query, whole, matches));
     std::sort(matches.begin(), matches.end(),
               [](const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; });
-    std::vector<std::int64_t> rows, whole;
+    std::vector<std::int64_t> rows, wholeRows;
     for (const NameMatch& m : matches) {
       rows.push_back(m.rowid);
-      if (m.whole) whole.push_back(m.rowid);
+      if (m.whole) wholeRows.push_back(m.rowid);
     }
     EXPECT_EQ(rows, rowsOf(matchText(query)));
-    EXPECT_EQ(whole, rowsOf(matchText(queryWords(text, false))));
+    // The words left out of the query asked nothing more: the index finds the same with all.
+    std::vector<QueryWord> every;
+    for (size_t i = 0; i < text.size(); ++i)
+      every.push_back(queryWords({text[i]}, i + 1 == text.size()).front());
+    EXPECT_EQ(rows, rowsOf(matchText(every)));
+    EXPECT_EQ(wholeRows, rowsOf(matchText(whole)));
     found += rows.size();
   }
   sqlite3_finalize(index);
