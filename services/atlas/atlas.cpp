@@ -503,9 +503,10 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
     scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
   const int wordCount = int(std::min<size_t>(words.size(), fmt::kMaxWords));
-  // Few places narrowed are scanned, or walked while the last word is short; more are thinned
-  // from the index's rows; each row is checked. Every way takes the same rows in the same
-  // order, in the same two passes: the names begun, then the whole own names.
+  // Up to a few thousand places narrowed are scanned where the words are plain; a few are
+  // walked in the index while the last word is short; more are thinned from the index's rows,
+  // and each row is checked. Every way takes the same rows in the same order, in the same two
+  // passes: the names begun, then the whole own names.
   if (scanned) {
     ranking.setSecondPassLater(true);
     size_t at = 0;
