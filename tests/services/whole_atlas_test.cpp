@@ -142,9 +142,11 @@ TEST(WholeAtlas, OneLetterTyposOfferThePlaceOneEditAway) {
     const auto found = atlas->search(typed);
     ASSERT_FALSE(found.empty()) << typed;
     EXPECT_EQ(found.front().name, name) << typed;
-    for (size_t i = 1; i < found.size(); ++i)
-      if (found[i].guess && found[i - 1].guess)
+    for (size_t i = 1; i < found.size(); ++i) {
+      if (found[i].guess && found[i - 1].guess) {
         EXPECT_GE(found[i - 1].population, found[i].population) << typed;
+      }
+    }
   }
   // Some typos are other names of the place already ("Amsterdan"); the others are guesses.
   for (const char* typed : {"Tornto", "Barcelonna", "Edinbrugh"})
