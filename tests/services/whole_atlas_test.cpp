@@ -115,6 +115,10 @@ TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {
       {"Bilbao, País Vasco", "Bilbao", "ES"},
       {"Durban, SA", "Durban", "ZA"},            {"Dubai, UAE", "Dubai", "AE"},
       {"Lyon, Rhône-Alpes", "Lyon", "FR"},  // a region of before 2016
+      // own-language names of regions GeoNames writes in English or another romanization
+      {"Kraków, Małopolskie", "Kraków", "PL"},   {"Brno, Jihomoravský kraj", "Brno", "CZ"},
+      {"Krasnodar, Krasnodarskij kraj", "Krasnodar", "RU"},
+      {"Bandung, Jawa Barat", "Bandung", "ID"},  {"Katowice, Silesian", "Katowice", "PL"},
   };
   for (const Case& c : cases) {
     const auto found = atlas->search(c.typed);

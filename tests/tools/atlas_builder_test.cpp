@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
@@ -14,6 +15,7 @@
 #include "tools/atlas/mo_catalog.h"
 #include "tools/atlas/place_table.h"
 #include "tools/atlas/region_names.h"
+#include "tools/atlas/romanized_keys.h"
 
 namespace {
 namespace fmt = services::atlas_format;
@@ -136,6 +138,15 @@ TEST(IsoRegions, MatchByCodeNameOrOneSharedBeginning) {
   EXPECT_TRUE(atlas::readIsoSubdivisions("/nonexistent.json").empty());
 }
 
+// The ISO code a region was matched to, folded; empty without a match.
+std::string matchedCode(const atlas::RegionAliases& got, const char* country, const char* region) {
+  const auto it = got.find({country, region});
+  if (it != got.end())
+    for (const atlas::RegionAlias& a : it->second)
+      if (a.whole) return a.text;
+  return "";
+}
+
 // Where neither code nor name nor beginning is shared, the English translation names the
 // subdivision, then a translation in any language; one that two subdivisions share names
 // neither, and a translation gives way to another region's stronger claim.
@@ -154,12 +165,8 @@ TEST(IsoRegions, MatchByTranslationsWhereNamesDiffer) {
       {"ZZ", "23", "Aichi", {}, {}},
       {"ES", "PV", "Euskal Herria", {}, {}}};
   const atlas::RegionAliases got = atlas::regionAliases(regions, iso);
-  const auto code = [&](const char* country, const char* region) -> std::string {
-    const auto it = got.find({country, region});
-    if (it != got.end())
-      for (const atlas::RegionAlias& a : it->second)
-        if (a.whole) return a.text;
-    return "";
+  const auto code = [&](const char* country, const char* region) {
+    return matchedCode(got, country, region);
   };
   EXPECT_EQ(code("DE", "02"), "by");
   EXPECT_EQ(code("ES", "51"), "an");
@@ -171,6 +178,57 @@ TEST(IsoRegions, MatchByTranslationsWhereNamesDiffer) {
   EXPECT_EQ(code("ES", "59"), "pv");
   EXPECT_TRUE(got.at({"ES", "59"}).count({"pais vasco", false}));
   EXPECT_TRUE(got.at({"ES", "59"}).count({"euskal herria", false}));
+}
+
+// Names romanized from Cyrillic meet ISO's romanization by their keys: alike, as the adjective of
+// a noun, or by a shared beginning, one subdivision alone; only in the countries ISO so writes.
+// The table's names count whole: "Moscow Oblast" is not Moscow the city.
+TEST(IsoRegions, MatchRomanizedNamesAndTheTableWhole) {
+  const atlas::RegionNames regions = {
+      {{"RU", "38"}, "Krasnodarskiy"},   {{"RU", "30"}, "Khabarovsk Krai"},
+      {{"RU", "76"}, "Tula"},            {{"RU", "81"}, "Ulyanovsk Oblast"},
+      {{"RU", "99"}, "Krasno Oblast"},   {{"BY", "05"}, "Minsk Region"},
+      {{"XX", "76"}, "Tula"},            {{"RU", "47"}, "Moscow Oblast"},
+      {{"RU", "48"}, "Moscow"}};
+  const std::vector<atlas::IsoSubdivision> iso = {
+      {"RU", "KDA", "Krasnodarskij kraj"}, {"RU", "KYA", "Krasnojarskij kraj"},
+      {"RU", "KHA", "Habarovskij kraj"},   {"RU", "TUL", "Tul'skaja oblast'"},
+      {"RU", "ULY", "Ul'janovskaja oblast'"}, {"RU", "MOS", "Moskovskaja oblast'"},
+      {"RU", "MOW", "Moskva"},             {"BY", "HM", "Gorod Minsk"},
+      {"BY", "MI", "Minskaja oblast'"},    {"XX", "TUL", "Tul'skaja oblast'"}};
+  const atlas::RegionAliases got = atlas::regionAliases(regions, iso);
+  const auto code = [&](const char* country, const char* region) {
+    return matchedCode(got, country, region);
+  };
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"RU", "38", "kda"}, {"RU", "30", "kha"}, {"RU", "76", "tul"}, {"RU", "81", "uly"},
+      {"RU", "99", ""},     // begins as two do
+      {"BY", "05", "mi"},   // the region, not the city of its name
+      {"XX", "76", ""},     // not written from Cyrillic
+      {"RU", "47", "mos"},  {"RU", "48", "mow"},
+  };
+  for (const auto& [country, region, expected] : cases)
+    EXPECT_EQ(code(country, region), expected) << country << "-" << region;
+  EXPECT_TRUE(got.at({"RU", "38"}).count({"krasnodarskij kraj", false}));
+  EXPECT_EQ(atlas::romanizedKey("hanty mansijskij avtonomnyj okrug"), "hanty mansiysky");
+  EXPECT_EQ(atlas::romanizedKey("lipeckaja oblast"), "lipetskaya");
+  EXPECT_EQ(atlas::romanizedKey("chechenskaya respublika"), "chechenskaya");
+}
+
+// Where the first level is of islands ("Jawa"), the provinces under it are listed too.
+TEST(IsoRegions, ProvincesUnderGeographicalUnits) {
+  const auto all = atlas::readIsoSubdivisions(atlas::kIsoRegionsFile);
+  const auto has = [&](const char* code, const char* name) {
+    return std::any_of(all.begin(), all.end(), [&](const atlas::IsoSubdivision& s) {
+      return s.country == "ID" && s.code == code && s.name == name;
+    });
+  };
+  EXPECT_TRUE(has("JW", "Jawa"));
+  EXPECT_TRUE(has("JB", "Jawa Barat"));
+  EXPECT_TRUE(has("JK", "Jakarta Raya"));
+  EXPECT_FALSE(std::any_of(all.begin(), all.end(), [](const atlas::IsoSubdivision& s) {
+    return s.country == "ES" && s.code == "B";  // a province under a region stays out
+  }));
 }
 
 TEST(IsoRegions, NameFormsOfIsoNames) {

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
 #include "services/atlas/name_fold.h"
 #include "tools/atlas/mo_catalog.h"
 #include "tools/atlas/region_short_forms.h"
+#include "tools/atlas/romanized_keys.h"
 
 namespace atlas {
 namespace {
@@ -27,7 +29,7 @@ const char* const kKindsOfRegion[] = {
 // they end names too ("Free State", "Mexico City").
 const char* const kKindsAfter[] = {
     " autonomous region", " special capital region", " region", " province", " governorate",
-    " prefecture", " district", " oblast", " voivodeship", " county", " department",
+    " prefecture", " district", " oblast", " voivodeship", " voivodship", " county", " department",
     " municipality",
 };
 
@@ -72,6 +74,38 @@ using NamedBy = std::map<std::string, std::set<const IsoSubdivision*>>;
 const IsoSubdivision* onlyOne(const NamedBy& named, const std::string& text) {
   const auto found = named.find(text);
   return found != named.end() && found->second.size() == 1 ? *found->second.begin() : nullptr;
+}
+
+// The one subdivision of the country whose romanized key is the name's; failing that, the one
+// whose key is an adjective of the name ("Tula" of "Tul'skaja oblast'"); failing that, the one
+// whose key begins as the name's does for kSharedBeginning letters. Two alike at a step name
+// neither, and no later step is asked.
+const IsoSubdivision* byRomanizedKey(const std::string& plain,
+                                     const std::vector<const IsoSubdivision*>& ofCountry) {
+  const std::string key = romanizedKey(plain);
+  if (key.empty()) return nullptr;
+  const std::vector<std::string> nouns = nounStems(key);
+  std::vector<std::pair<const IsoSubdivision*, std::string>> keys;
+  for (const IsoSubdivision* s : ofCountry)
+    for (const std::string& form : nameForms(s->name)) keys.emplace_back(s, romanizedKey(form));
+  const auto isAdjectiveOf = [&](const std::string& isoKey) {
+    const std::vector<std::string> stems = adjectiveStems(isoKey);
+    return std::any_of(nouns.begin(), nouns.end(), [&](const std::string& noun) {
+      return std::find(stems.begin(), stems.end(), noun) != stems.end();
+    });
+  };
+  const std::function<bool(const std::string&)> steps[] = {
+      [&](const std::string& isoKey) { return isoKey == key; },
+      isAdjectiveOf,
+      [&](const std::string& isoKey) { return sharedBeginning(isoKey, key) >= kSharedBeginning; },
+  };
+  for (const auto& step : steps) {
+    std::set<const IsoSubdivision*> found;
+    for (const auto& [s, isoKey] : keys)
+      if (step(isoKey)) found.insert(s);
+    if (!found.empty()) return found.size() == 1 ? *found.begin() : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -129,9 +163,24 @@ std::vector<IsoSubdivision> readIsoSubdivisions(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return out;
   const QJsonArray all = QJsonDocument::fromJson(file.readAll()).object().value("3166-2").toArray();
+  // Where the first level is of islands or the like ("Jawa"), the provinces under it are what
+  // regions are; they come after the first level, which keeps its place where names are alike.
+  std::set<std::string> units;
+  for (const QJsonValue& each : all)
+    if (const QJsonObject o = each.toObject();
+        !o.contains("parent") && o.value("type").toString() == "Geographical unit")
+      units.insert(o.value("code").toString().toStdString());
+  std::vector<QJsonObject> entries;
+  for (const QJsonValue& each : all)
+    if (!each.toObject().contains("parent")) entries.push_back(each.toObject());
   for (const QJsonValue& each : all) {
     const QJsonObject o = each.toObject();
-    if (o.contains("parent")) continue;
+    const std::string code = o.value("code").toString().toStdString();
+    if (o.contains("parent") && units.contains(code.substr(0, code.find('-') + 1) +
+                                               o.value("parent").toString().toStdString()))
+      entries.push_back(o);
+  }
+  for (const QJsonObject& o : entries) {
     const std::string code = o.value("code").toString().toStdString();
     const size_t dash = code.find('-');
     if (dash == std::string::npos) continue;
@@ -159,11 +208,16 @@ std::string withoutKindOfRegion(const std::string& folded) {
 RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSubdivision>& iso) {
   std::multimap<std::string, const IsoSubdivision*> ofCountry;
   std::map<std::string, NamedBy> inEnglish, inAnyLanguage;  // by country
+  // The table's names whole, kind and all: "Moscow Oblast" is not "Moscow".
+  std::map<std::string, NamedBy> inTable;
   for (const IsoSubdivision& s : iso) {
     ofCountry.emplace(s.country, &s);
     std::vector<std::string> english = s.english;
     for (const RegionShortForm& form : regionShortForms())
-      if (s.country == form.country && s.code == form.code) english.push_back(form.text);
+      if (s.country == form.country && s.code == form.code) {
+        english.push_back(form.text);
+        inTable[s.country][services::foldName(form.text)].insert(&s);
+      }
     for (const std::string& each : english)
       for (const std::string& form : nameForms(each)) {
         inEnglish[s.country][form].insert(&s);
@@ -175,7 +229,7 @@ RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSub
 
   struct Match {
     const IsoSubdivision* subdivision;
-    bool byTranslation;
+    bool loose;
   };
   std::map<std::pair<std::string, std::string>, Match> matches;
   std::map<const IsoSubdivision*, int> claims;
@@ -201,19 +255,26 @@ RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSub
         }
         if (shares && alike != -1) match = at->second, ++alike;
       }
-    bool byTranslation = false;
+    bool loose = false;
     if (!match || alike > 1) {
-      match = onlyOne(inEnglish[country], plain);
+      match = onlyOne(inTable[country], folded);
+      if (!match) match = onlyOne(inEnglish[country], plain);
       if (!match) match = onlyOne(inAnyLanguage[country], plain);
-      byTranslation = true;
+      if (!match && romanizesCyrillic(country)) {
+        std::vector<const IsoSubdivision*> subdivisions;
+        for (auto [at, end] = ofCountry.equal_range(country); at != end; ++at)
+          subdivisions.push_back(at->second);
+        match = byRomanizedKey(plain, subdivisions);
+      }
+      loose = true;
     }
     if (!match) continue;
-    matches.emplace(key, Match{match, byTranslation});
+    matches.emplace(key, Match{match, loose});
     ++claims[match];
   }
   for (const auto& [key, m] : matches) {
-    // A translation is the loosest of the rules: it gives way to any other region's claim.
-    if (m.byTranslation && claims[m.subdivision] > 1) continue;
+    // Translations and romanized keys are the loosest rules: they give way to any other claim.
+    if (m.loose && claims[m.subdivision] > 1) continue;
     const std::string folded = services::foldName(regions.at(key));
     const std::string plain = withoutKindOfRegion(folded);
     aliases[key].insert({services::foldName(m.subdivision->code), true});

@@ -5,7 +5,8 @@
 // States), or whose folded name is its name, or begins as it does for at least kSharedBeginning
 // letters, that one alone; failing these, the one whose English translation is its name
 // ("Bayern" is "Bavaria"), then the one whose translation in any language is ("Andalucía" is
-// "Andalusia" in Italian). A translation that two subdivisions of a country share names neither.
+// "Andalusia" in Italian), then, where ISO romanizes Cyrillic, the one its romanized key finds
+// (romanized_keys.h). A translation that two subdivisions of a country share names neither.
 #pragma once
 
 #include <compare>
@@ -39,7 +40,8 @@ inline constexpr size_t kSharedBeginning = 6;
 inline constexpr const char* kIsoRegionsFile = "/usr/share/iso-codes/json/iso_3166-2.json";
 inline constexpr const char* kLocaleDir = "/usr/share/locale";
 
-// The first-level subdivisions of the file (those without a parent); none when it cannot be read.
+// The first-level subdivisions of the file (those without a parent), then the provinces under a
+// first level of geographical units (Indonesia's islands); none when it cannot be read.
 std::vector<IsoSubdivision> readIsoSubdivisions(const std::string& path);
 
 // Fills each subdivision's translations from LOCALE_DIR/LANGUAGE/LC_MESSAGES/iso_3166-2.mo,
