@@ -42,6 +42,9 @@ std::set<std::string> ownLanguageNames(const std::string& code) {
   return names;
 }
 
+// The name index keeps a list of its own for every beginning of one to four letters: a word
+// begun so reads one list, where a longer beginning merges the lists of every name it begins
+// ("zhen" begins 113 of them).
 constexpr const char* kSchema = R"(
 CREATE TABLE about(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE zones(id INTEGER PRIMARY KEY, name TEXT NOT NULL);
@@ -56,7 +59,7 @@ CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT
                     region TEXT NOT NULL, latitude INTEGER NOT NULL, longitude INTEGER NOT NULL,
                     population INTEGER NOT NULL, zone INTEGER NOT NULL);
 CREATE VIRTUAL TABLE names USING fts5(name, content='', columnsize=0, detail=none,
-                                      prefix='1 2 3');
+                                      prefix='1 2 3 4');
 CREATE VIRTUAL TABLE spots USING rtree_i32(id, lat_min, lat_max, lng_min, lng_max);
 CREATE TABLE typos(key INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(key, place))
                    WITHOUT ROWID;
