@@ -154,7 +154,8 @@ TEST(IsoRegions, MatchByTranslationsWhereNamesDiffer) {
   const atlas::RegionNames regions = {
       {{"DE", "02"}, "Bavaria"},     {{"ES", "51"}, "Andalusia"}, {{"XX", "01"}, "Westmark"},
       {{"YY", "01"}, "Ostland"},     {{"YY", "02"}, "Vostok"},    {{"ZZ", "01"}, "Aichi Prefecture"},
-      {{"ES", "59"}, "Basque Country"}};
+      {{"ES", "59"}, "Basque Country"},
+      {{"YY", "03"}, "Eastmark"},    {{"YY", "E3"}, "Eastmark"}};
   std::vector<atlas::IsoSubdivision> iso = {
       {"DE", "BY", "Bayern", {"Bavaria"}, {"Baviera"}},
       {"DE", "BE", "Berlin", {}, {"Andalusia"}},  // another country's name: no match across
@@ -163,7 +164,8 @@ TEST(IsoRegions, MatchByTranslationsWhereNamesDiffer) {
       {"XX", "W2", "Nyugat", {}, {"Westmark"}},
       {"YY", "O1", "Vostok", {}, {"Ostland"}},
       {"ZZ", "23", "Aichi", {}, {}},
-      {"ES", "PV", "Euskal Herria", {}, {}}};
+      {"ES", "PV", "Euskal Herria", {}, {}},
+      {"YY", "E1", "Vostochny", {}, {"Eastmark"}}};
   const atlas::RegionAliases got = atlas::regionAliases(regions, iso);
   const auto code = [&](const char* country, const char* region) {
     return matchedCode(got, country, region);
@@ -174,6 +176,9 @@ TEST(IsoRegions, MatchByTranslationsWhereNamesDiffer) {
   EXPECT_EQ(code("YY", "02"), "o1");  // by its own name...
   EXPECT_EQ(code("YY", "01"), "");    // ...which a translation of it does not take
   EXPECT_EQ(code("ZZ", "01"), "23");  // "Prefecture" after the name
+  // Two regions of one name, an old code and a new, are one claim: both take the subdivision.
+  EXPECT_EQ(code("YY", "03"), "e1");
+  EXPECT_EQ(code("YY", "E3"), "e1");
   // The project's own table: the English name finds the subdivision, the short forms come too.
   EXPECT_EQ(code("ES", "59"), "pv");
   EXPECT_TRUE(got.at({"ES", "59"}).count({"pais vasco", false}));
@@ -215,8 +220,9 @@ TEST(IsoRegions, MatchRomanizedNamesAndTheTableWhole) {
   EXPECT_EQ(atlas::romanizedKey("chechenskaya respublika"), "chechenskaya");
 }
 
-// Where the first level is of islands ("Jawa"), the provinces under it are listed too.
-TEST(IsoRegions, ProvincesUnderGeographicalUnits) {
+// Where the first level is of islands ("Jawa") or groups the provinces GeoNames takes for
+// regions (the Dominican Republic's), the provinces under it are listed too.
+TEST(IsoRegions, ProvincesWhereTheyAreTheRegions) {
   const auto all = atlas::readIsoSubdivisions(atlas::kIsoRegionsFile);
   const auto has = [&](const char* code, const char* name) {
     return std::any_of(all.begin(), all.end(), [&](const atlas::IsoSubdivision& s) {
@@ -226,6 +232,9 @@ TEST(IsoRegions, ProvincesUnderGeographicalUnits) {
   EXPECT_TRUE(has("JW", "Jawa"));
   EXPECT_TRUE(has("JB", "Jawa Barat"));
   EXPECT_TRUE(has("JK", "Jakarta Raya"));
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const atlas::IsoSubdivision& s) {
+    return s.country == "DO" && s.code == "02" && s.name == "Azua";
+  }));
   EXPECT_FALSE(std::any_of(all.begin(), all.end(), [](const atlas::IsoSubdivision& s) {
     return s.country == "ES" && s.code == "B";  // a province under a region stays out
   }));

@@ -163,13 +163,19 @@ std::vector<IsoSubdivision> readIsoSubdivisions(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return out;
   const QJsonArray all = QJsonDocument::fromJson(file.readAll()).object().value("3166-2").toArray();
-  // Where the first level is of islands or the like ("Jawa"), the provinces under it are what
-  // regions are; they come after the first level, which keeps its place where names are alike.
+  // Where the first level is of islands or the like ("Jawa"), or groups the provinces GeoNames
+  // takes for regions (the Dominican Republic's), the provinces under it are what regions are;
+  // they come after the first level, which keeps its place where names are alike.
+  static const char* const kRegionsAreProvinces[] = {"DO"};
   std::set<std::string> units;
   for (const QJsonValue& each : all)
-    if (const QJsonObject o = each.toObject();
-        !o.contains("parent") && o.value("type").toString() == "Geographical unit")
-      units.insert(o.value("code").toString().toStdString());
+    if (const QJsonObject o = each.toObject(); !o.contains("parent")) {
+      const std::string code = o.value("code").toString().toStdString();
+      if (o.value("type").toString() == "Geographical unit" ||
+          std::any_of(std::begin(kRegionsAreProvinces), std::end(kRegionsAreProvinces),
+                      [&](const char* country) { return code.starts_with(country + std::string("-")); }))
+        units.insert(code);
+    }
   std::vector<QJsonObject> entries;
   for (const QJsonValue& each : all)
     if (!each.toObject().contains("parent")) entries.push_back(each.toObject());
@@ -232,7 +238,9 @@ RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSub
     bool loose;
   };
   std::map<std::pair<std::string, std::string>, Match> matches;
-  std::map<const IsoSubdivision*, int> claims;
+  // The names that claim each subdivision: two GeoNames regions of one name (an old code and a
+  // new) are one claim.
+  std::map<const IsoSubdivision*, std::set<std::string>> claims;
   RegionAliases aliases;
   for (const auto& [key, name] : regions) {
     const auto& [country, code] = key;
@@ -270,11 +278,11 @@ RegionAliases regionAliases(const RegionNames& regions, const std::vector<IsoSub
     }
     if (!match) continue;
     matches.emplace(key, Match{match, loose});
-    ++claims[match];
+    claims[match].insert(folded);
   }
   for (const auto& [key, m] : matches) {
     // Translations and romanized keys are the loosest rules: they give way to any other claim.
-    if (m.loose && claims[m.subdivision] > 1) continue;
+    if (m.loose && claims[m.subdivision].size() > 1) continue;
     const std::string folded = services::foldName(regions.at(key));
     const std::string plain = withoutKindOfRegion(folded);
     aliases[key].insert({services::foldName(m.subdivision->code), true});
