@@ -1,7 +1,8 @@
 // The offline atlas over the whole GeoNames table: opening it, a name search as the person
 // types, and the nearest-place search. Goals: each search under 2 ms, opening under 50 ms, the
 // file under 60 MB (40 MB before the typo keys). The summary gives the worst search of all texts
-// and this process's memory. With --lists it prints every text's list instead, to compare builds.
+// and this process's memory. With --lists it prints every text's list instead, to compare builds;
+// with --over MS every text slower than MS.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -124,7 +125,19 @@ std::string shown(const std::string& text) {
   return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
-// Each text of a class timed as the best of a few runs: the class's slowest and its median.
+// A text's search timed as the best of a few runs.
+double bestMs(const services::Atlas& atlas, const std::string& text) {
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(atlas.search(text));
+    best = std::min(best, std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// Each text of a class timed: the class's slowest and its median.
 struct ClassTimes {
   double slowestMs = 0, medianMs = 0;
   std::string slowestText;
@@ -134,13 +147,7 @@ ClassTimes timeClass(const services::Atlas& atlas, const AwkwardClass& cls) {
   ClassTimes times;
   std::vector<double> all;
   for (const std::string& text : cls.texts) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(atlas.search(text));
-      best = std::min(best, std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - start).count());
-    }
+    const double best = bestMs(atlas, text);
     all.push_back(best);
     if (best > times.slowestMs) times.slowestMs = best, times.slowestText = shown(text);
   }
@@ -149,17 +156,30 @@ ClassTimes timeClass(const services::Atlas& atlas, const AwkwardClass& cls) {
   return times;
 }
 
-// Every text's list, one line a place, so that two builds' lists can be compared.
-void printLists(const services::Atlas& atlas) {
+std::vector<std::string> allTexts() {
   std::vector<std::string> texts = kTyped;
   for (const AwkwardClass& cls : awkwardClasses())
     texts.insert(texts.end(), cls.texts.begin(), cls.texts.end());
-  for (const std::string& text : texts) {
+  return texts;
+}
+
+// Every text's list, one line a place, so that two builds' lists can be compared.
+void printLists(const services::Atlas& atlas) {
+  for (const std::string& text : allTexts()) {
     std::printf("> %s\n", shown(text).c_str());
     for (const services::AtlasPlace& p : atlas.search(text))
       std::printf("  %s%s (%lld)\n", p.guess ? "? " : "", services::fullName(p).c_str(),
                   p.population);
   }
+}
+
+// Every text slower than ms, the slowest first, to see where the time goes.
+void printSlowerThan(const services::Atlas& atlas, double ms) {
+  std::vector<std::pair<double, std::string>> slow;
+  for (const std::string& text : allTexts())
+    if (const double t = bestMs(atlas, text); t > ms) slow.emplace_back(t, shown(text));
+  std::sort(slow.rbegin(), slow.rend());
+  for (const auto& [t, text] : slow) std::printf("%8.3f ms  %s\n", t, text.c_str());
 }
 
 std::unique_ptr<services::Atlas>& sharedAtlas() {
@@ -226,6 +246,11 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--lists") {
     if (!sharedAtlas()) return 1;
     printLists(*sharedAtlas());
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--over") {
+    if (!sharedAtlas()) return 1;
+    printSlowerThan(*sharedAtlas(), std::stod(argv[2]));
     return 0;
   }
   benchmark::Initialize(&argc, argv);
