@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -68,9 +70,11 @@ std::string lower(std::string text) {
 // The longest varint of a 64-bit value.
 constexpr std::size_t kMaxVarintBytes = 10;
 
-// Ids packed by the atlas writer: varints of the differences of ascending ids, at most count of
-// them. A damaged list ends where a varint runs past 64 bits.
-void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::size_t count) {
+// Varints packed by the atlas writer, at most count of them: with summed, the differences of
+// ascending ids, else the values themselves. A damaged list ends where a varint runs past 64
+// bits; a value past the largest int64 is no value.
+void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::size_t count,
+               bool summed) {
   std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
   std::uint64_t gap = 0;
   int shift = 0;
@@ -80,7 +84,8 @@ void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::si
     gap |= std::uint64_t(static_cast<unsigned char>(c) & 0x7f) << shift;
     shift += 7;
     if (!(static_cast<unsigned char>(c) & 0x80)) {
-      id += gap;
+      id = summed ? id + gap : gap;
+      if (id > std::uint64_t(std::numeric_limits<std::int64_t>::max())) return;
       ids.push_back(std::int64_t(id));
       ++unpacked;
       gap = 0, shift = 0;
@@ -93,12 +98,14 @@ void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::si
 // the index of word beginnings: a longer beginning costs a merge of its words for every place.
 constexpr size_t kWalkedPlaces = 32;
 constexpr size_t kIndexedBeginning = 3;
-// A text of plain words narrowed to at most this many places matches the words of their names
-// kept beside the index: their scan costs less than the index's lists of the whole world.
-constexpr size_t kScannedPlaces = 2500;
-// The most bytes of words an area may keep for each of its places; a longer list is no sound
-// one, and the search asks the index instead.
-constexpr size_t kNameBytesPerPlace = 4096;
+// A text of plain words narrowed to some areas matches the words of their names kept beside the
+// index, where that reads at most this many bytes of words: past them the words match so many
+// names that the index's rows, in order of population, settle the list sooner.
+constexpr size_t kMatchedBytes = 64 * 1024;
+// The most bytes of the areas' lists read for it, and the areas looked up one by one: more are
+// read as one run of every area's list of the letter.
+constexpr size_t kFetchedBytes = 4 * kMatchedBytes;
+constexpr size_t kLookedUpAreas = 200;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -129,6 +136,15 @@ std::vector<std::string_view> readParts(std::string_view text) {
   }
 }
 
+// A names row that matched, as the search offers it: its place, its rowid, whether the words
+// typed match it whole, and the place's population (negative where the row tells none).
+struct NameMatch {
+  std::int64_t place = 0;
+  std::int64_t rowid = 0;
+  bool whole = false;
+  long long population = 0;
+};
+
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
 constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, then kPlaceColumns
@@ -137,16 +153,18 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, prefixRows, wholeRows, spots, placePrefix, areaPlaces, areaNames,
+  Statement prefix, whole, prefixRows, wholeRows, spots, placePrefix, areaWords, letterWords,
       typoPlaces, placeById;
   struct Area {
     std::string country, region;
     size_t size = 0;
     std::int64_t lastPlace = -1;
+    std::vector<std::int64_t> places;  // ascending; the area's number is its index in areas
   };
   std::vector<Area> areas;
   std::vector<std::uint32_t> areaOfPlace;  // by place id: its index in areas
   static constexpr std::uint32_t kNoArea = ~std::uint32_t(0);
+  std::vector<long long> populationOf;  // by place id; negative where the areas tell none
   std::map<std::string, std::vector<const Area*>> areasOfCountry;
   std::map<std::pair<std::string, std::string>, const Area*> areaOf;
   std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
@@ -165,6 +183,10 @@ struct Atlas::Impl {
     if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
+    // Nothing writes the file while it is open: a reader's lock held for the connection's life,
+    // rather than taken and dropped around each statement, spares every look-up system calls
+    // and a check of the file.
+    db.exec("PRAGMA locking_mode = EXCLUSIVE");
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -196,40 +218,45 @@ struct Atlas::Impl {
         ") AND (?2 << " + std::to_string(fmt::kPlaceShift) + ") + " +
         std::to_string((1 << fmt::kPlaceShift) - 1);
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
-    areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
-    areaNames = db.prepare("SELECT names FROM area_names WHERE country = ?1 AND region = ?2");
+    areaWords = db.prepare("SELECT words FROM area_words WHERE key = ?1");
+    letterWords = db.prepare("SELECT key, words FROM area_words WHERE key BETWEEN ?1 AND ?2");
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
     if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !spots.ok() ||
-        !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
+        !placePrefix.ok() || !areaWords.ok() || !letterWords.ok() || !typoPlaces.ok() ||
         !placeById.ok())
       return false;
-    auto ar = db.prepare("SELECT country, region, size FROM areas");
-    while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
+    auto n = db.prepare("SELECT count(*) FROM places");
+    places = n.step() ? size_t(n.integer(0)) : 0;
+    // Each place's area, so that a row of the index is told narrowed or not by its rowid alone,
+    // and its population, so that a row is ranked without a look-up.
+    areaOfPlace.assign(places, kNoArea);
+    populationOf.assign(places, -1);
+    auto ar = db.prepare(
+        "SELECT country, region, size, places, populations FROM areas ORDER BY country, region");
+    std::vector<std::int64_t> ids, populations;
+    while (ar.step()) {
+      Area& area = areas.emplace_back(Area{ar.text(0), ar.text(1), size_t(ar.integer(2)), -1, {}});
+      ids.clear(), populations.clear();
+      // A sound list holds at most a varint for each of the area's places.
+      if (ar.bytes(3) <= kMaxVarintBytes * area.size) unpackIds(ar.blob(3), ids, area.size, true);
+      if (ar.bytes(4) <= kMaxVarintBytes * area.size)
+        unpackIds(ar.blob(4), populations, area.size, false);
+      for (size_t i = 0; i < ids.size(); ++i) {
+        const std::int64_t id = ids[i];
+        if (id < 0 || size_t(id) >= places) continue;
+        areaOfPlace[size_t(id)] = std::uint32_t(areas.size() - 1);
+        if (i < populations.size()) populationOf[size_t(id)] = populations[i];
+        area.lastPlace = std::max(area.lastPlace, id);
+        area.places.push_back(id);
+      }
+    }
+    if (areas.size() > size_t(1) << fmt::kAreaNumberBits) return false;
     for (const Area& area : areas) {
       areasOfCountry[area.country].push_back(&area);
       areaOf[{area.country, area.region}] = &area;
       if (!area.region.empty()) areasOfCode.emplace(lower(withoutBlanks(area.region)), &area);
-    }
-    auto n = db.prepare("SELECT count(*) FROM places");
-    places = n.step() ? size_t(n.integer(0)) : 0;
-    // Each place's area, so that a row of the index is told narrowed or not by its rowid alone.
-    areaOfPlace.assign(places, kNoArea);
-    std::vector<std::int64_t> ids;
-    for (Area& area : areas) {
-      ids.clear();
-      areaPlaces.reset();
-      areaPlaces.bind(1, area.country), areaPlaces.bind(2, area.region);
-      // A sound list holds at most a varint for each of the area's places.
-      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area.size)
-        unpackIds(areaPlaces.blob(0), ids, area.size);
-      areaPlaces.reset();
-      for (const std::int64_t id : ids)
-        if (id >= 0 && size_t(id) < places) {
-          areaOfPlace[size_t(id)] = std::uint32_t(&area - areas.data());
-          area.lastPlace = std::max(area.lastPlace, id);
-        }
     }
 
     auto c = db.prepare("SELECT code, name FROM countries");
@@ -260,7 +287,7 @@ struct Atlas::Impl {
     if (!others.step() || others.integer(0) != 0) return false;
     auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
                              " ('places', 'names', 'spots', 'zones', 'countries',"
-                             " 'country_aliases', 'regions', 'areas', 'area_names', 'about')");
+                             " 'country_aliases', 'regions', 'areas', 'area_words', 'about')");
     return tables.step() && tables.integer(0) == 10;
   }
 
@@ -372,21 +399,64 @@ struct Atlas::Impl {
   }
 
   // The names of the narrowed places that query matches, ascending, those whole matches told;
-  // none where an area's list is unsound, and the index is asked instead.
+  // none where an area's list is unsound or the match would read more than kMatchedBytes, and
+  // the index is asked instead.
   std::optional<std::vector<NameMatch>> scannedNames(const Narrowed& n,
                                                      const std::vector<QueryWord>& query,
                                                      const std::vector<QueryWord>& whole) {
-    std::vector<NameMatch> found;
-    std::string nameList;
-    bool sound = true;
+    std::vector<AreaNames> lists(areas.size());
+    std::vector<bool> kept(areas.size());
+    for (const Area* area : n.kept) kept[size_t(area - areas.data())] = true;
+    std::deque<std::string> packed;  // the lists read the bytes in place
+    size_t fetched = 0;
+    const auto add = [&](std::int64_t key, std::string bytes) {
+      const auto number = size_t(key & ((std::int64_t(1) << fmt::kAreaNumberBits) - 1));
+      fetched += bytes.size();
+      packed.push_back(std::move(bytes));
+      return number < areas.size() && fetched <= kFetchedBytes &&
+             lists[number].read(char(key >> fmt::kAreaNumberBits), packed.back());
+    };
+    for (const char letter : firstLetters(query)) {
+      const auto byte = static_cast<unsigned char>(letter);
+      if (n.kept.size() <= kLookedUpAreas) {
+        for (const Area* area : n.kept) {
+          const std::int64_t key = fmt::areaWordsKey(byte, area - areas.data());
+          areaWords.reset();
+          areaWords.bind(1, key);
+          const bool sound = !areaWords.step() || add(key, areaWords.blob(0));
+          areaWords.reset();
+          if (!sound) return std::nullopt;
+        }
+      } else {
+        letterWords.reset();
+        letterWords.bind(1, fmt::areaWordsKey(byte, 0));
+        letterWords.bind(2, fmt::areaWordsKey(byte + 1, 0) - 1);
+        bool sound = true;
+        while (sound && letterWords.step()) {
+          const std::int64_t key = letterWords.integer(0);
+          const auto number = size_t(key & ((std::int64_t(1) << fmt::kAreaNumberBits) - 1));
+          if (number < kept.size() && kept[number]) sound = add(key, letterWords.blob(1));
+        }
+        letterWords.reset();
+        if (!sound) return std::nullopt;
+      }
+    }
+    size_t bytes = 0;
     for (const Area* area : n.kept) {
-      areaNames.reset();
-      areaNames.bind(1, area->country), areaNames.bind(2, area->region);
-      if (areaNames.step())
-        sound = unpackAreaNames(areaNames.blob(0), kNameBytesPerPlace * area->size, nameList) &&
-                matchAreaNames(nameList, query, whole, found);
-      areaNames.reset();
-      if (!sound) return std::nullopt;
+      const AreaNames& list = lists[size_t(area - areas.data())];
+      bytes += list.cost(query) + list.cost(whole);
+    }
+    if (bytes > kMatchedBytes) return std::nullopt;
+    std::vector<NameMatch> found;
+    std::vector<AreaMatch> matches;
+    for (const Area* area : n.kept) {
+      matches.clear();
+      if (!lists[size_t(area - areas.data())].match(query, whole, matches)) return std::nullopt;
+      for (const AreaMatch& m : matches) {
+        if (m.place >= area->places.size()) return std::nullopt;
+        const std::int64_t id = area->places[m.place];
+        found.push_back({id, id << fmt::kPlaceShift | m.rowBits, m.whole, populationOf[size_t(id)]});
+      }
     }
     std::sort(found.begin(), found.end(),
               [](const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; });
@@ -429,14 +499,7 @@ struct Atlas::Impl {
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
-    for (const Area* area : n.kept) {
-      areaPlaces.reset();
-      areaPlaces.bind(1, area->country), areaPlaces.bind(2, area->region);
-      // A sound list holds at most a varint for each of the area's places.
-      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area->size)
-        unpackIds(areaPlaces.blob(0), ids, area->size);
-      areaPlaces.reset();
-    }
+    for (const Area* area : n.kept) ids.insert(ids.end(), area->places.begin(), area->places.end());
     std::sort(ids.begin(), ids.end());
     return ids;
   }
@@ -500,10 +563,10 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   };
   const std::string prefixText = matchText(words, true);
   std::optional<std::vector<NameMatch>> scanned;
-  if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
+  if (narrowed && plainWords(words))
     scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
   const int wordCount = int(std::min<size_t>(words.size(), fmt::kMaxWords));
-  // Up to a few thousand places narrowed are scanned where the words are plain; a few are
+  // The narrowed places' words are matched where the words are plain and few enough; a few are
   // walked in the index while the last word is short; more are thinned from the index's rows,
   // and each row is checked. Every way takes the same rows in the same order, in the same two
   // passes: the names begun, then the whole own names.
@@ -549,11 +612,12 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
         while (query.step()) {
           m.rowid = query.integer(0);
           m.place = fmt::placeOfName(m.rowid);
-          m.population = -1;
           if (m.place >= 0 && size_t(m.place) < impl_->areaOfPlace.size() &&
               impl_->areaOfPlace[size_t(m.place)] != Impl::kNoArea &&
-              keptArea[impl_->areaOfPlace[size_t(m.place)]])
+              keptArea[impl_->areaOfPlace[size_t(m.place)]]) {
+            m.population = impl_->populationOf[size_t(m.place)];
             return true;
+          }
         }
         return false;
       };
