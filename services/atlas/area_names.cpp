@@ -203,19 +203,15 @@ void AreaNames::eachGroupOf(std::string_view text, bool begun, Each each) const 
 
 size_t AreaNames::cost(const QueryWord& word) const {
   size_t bytes = 0;
-  const auto add = [&](const Group& g) { bytes += g.words.size(); };
-  eachGroupOf(word.word, word.begun, add);
-  if (!word.other.empty()) eachGroupOf(word.other, word.otherBegun, add);
+  const auto add = [&](std::string_view, std::string_view listed) { bytes += listed.size(); };
+  if (!eachWordOf(word.word, word.begun, add) ||
+      (!word.other.empty() && !eachWordOf(word.other, word.otherBegun, add)))
+    return std::numeric_limits<size_t>::max();  // unsound: never worth reading
   return bytes;
 }
 
-size_t AreaNames::cost(const std::vector<QueryWord>& query) const {
-  size_t bytes = 0;
-  for (const QueryWord& q : query) bytes += cost(q);
-  return bytes;
-}
-
-bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& names) const {
+template <class Each>
+bool AreaNames::eachWordOf(std::string_view text, bool begun, Each each) const {
   bool sound = true;
   eachGroupOf(text, begun, [&](const Group& g) {
     Reader in(g.words);
@@ -230,34 +226,51 @@ bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& na
       }
       word.resize(shared);
       word += letters;
-      if (begun ? word.starts_with(text) : word == text) {
-        Reader list(listed);
-        std::uint64_t place = 0;
-        while (!list.atEnd()) {
-          std::uint64_t gap = 0, code = 0;
-          if (!list.varint(gap) || !list.varint(code) ||
-              gap > std::numeric_limits<std::uint32_t>::max() - place ||
-              (code >> 4) >= std::uint64_t(atlas_format::kNamesPerPlace)) {
-            sound = false;
-            break;
-          }
-          place += gap;
-          names.push_back({std::uint32_t(place), std::uint32_t(code)});
-        }
-      } else if (std::string_view(word) > text) {
+      if (begun ? word.starts_with(text) : word == text)
+        each(std::string_view(word), listed);
+      else if (std::string_view(word) > text)
         break;  // the words are in order: none further matches
-      }
     }
   });
   return sound;
 }
 
-bool AreaNames::namesOf(const QueryWord& word, std::vector<Name>& names) const {
+size_t AreaNames::cost(const std::vector<QueryWord>& query) const {
+  size_t bytes = 0;
+  for (const QueryWord& q : query) {
+    const size_t more = cost(q);
+    bytes = more > std::numeric_limits<size_t>::max() - bytes ? std::numeric_limits<size_t>::max()
+                                                              : bytes + more;
+  }
+  return bytes;
+}
+
+bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& names) const {
+  bool sound = true;
+  const bool words = eachWordOf(text, begun, [&](std::string_view, std::string_view listed) {
+    Reader list(listed);
+    std::uint64_t place = 0;
+    while (sound && !list.atEnd()) {
+      std::uint64_t gap = 0, code = 0;
+      if (!list.varint(gap) || !list.varint(code) ||
+          gap > std::numeric_limits<std::uint32_t>::max() - place ||
+          (code >> 4) >= std::uint64_t(atlas_format::kNamesPerPlace)) {
+        sound = false;
+        break;
+      }
+      place += gap;
+      names.push_back({std::uint32_t(place), std::uint32_t(code)});
+    }
+  });
+  return words && sound;
+}
+
+bool AreaNames::namesOf(const QueryWord& word, std::vector<Name>& names, bool ordered) const {
   names.clear();
   if (!namesOf(word.word, word.begun, names) ||
       (!word.other.empty() && !namesOf(word.other, word.otherBegun, names)))
     return false;
-  sortOnce(names);
+  if (ordered) sortOnce(names);
   return true;
 }
 
@@ -265,6 +278,7 @@ bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<Que
                       std::vector<AreaMatch>& found) const {
   if (query.empty() || whole.empty()) return false;
   // The names that every word stands in: the cheapest word first, each further one narrowing.
+  // One word's names need no order, nor to be told once: the caller orders them.
   const auto namesOfEvery = [&](const std::vector<QueryWord>& words, std::vector<Name>& every) {
     std::vector<const QueryWord*> order;
     for (const QueryWord& w : words) order.push_back(&w);
@@ -272,7 +286,7 @@ bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<Que
               [&](const QueryWord* a, const QueryWord* b) { return cost(*a) < cost(*b); });
     std::vector<Name> names, both;
     for (const QueryWord* w : order) {
-      if (!namesOf(*w, names)) return false;
+      if (!namesOf(*w, names, words.size() > 1 || &words == &whole)) return false;
       if (w == order.front()) {
         every.swap(names);
       } else {
@@ -289,13 +303,9 @@ bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<Que
   if (!namesOfEvery(query, matched)) return false;
   if (matched.empty()) return true;
   if (!namesOfEvery(whole, matchedWhole)) return false;
-  size_t atWhole = 0;
-  for (const Name& n : matched) {
-    while (atWhole < matchedWhole.size() && matchedWhole[atWhole] < n) ++atWhole;
-    found.push_back({n.place,
-                     std::int64_t(n.code & 15) << atlas_format::kWordsShift | (n.code >> 4),
-                     atWhole < matchedWhole.size() && matchedWhole[atWhole] == n});
-  }
+  for (const Name& n : matched)
+    found.push_back({n.place, std::int64_t(n.code & 15) << atlas_format::kWordsShift | (n.code >> 4),
+                     std::binary_search(matchedWhole.begin(), matchedWhole.end(), n)});
   return true;
 }
 

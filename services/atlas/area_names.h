@@ -73,11 +73,12 @@ class AreaNames {
  public:
   // Adds the list of one first letter; false where its bytes are no sound list.
   bool read(char letter, std::string_view packed);
-  // The bytes of words that matching query reads: what the match costs.
+  // The bytes of the names of the words that matching query reads: what the match costs; the
+  // largest size where the bytes are unsound.
   size_t cost(const std::vector<QueryWord>& query) const;
-  // Appends the names that every word of query matches, ascending, telling those that whole
-  // (its words matched whole, queryWords(words, false)) matches too. false where the bytes are
-  // no sound list; what was appended before stays.
+  // Appends the names that every word of query matches, in no order and perhaps more than once,
+  // telling those that whole (its words matched whole, queryWords(words, false)) matches too.
+  // false where the bytes are no sound list; what was appended before stays.
   bool match(const std::vector<QueryWord>& query, const std::vector<QueryWord>& whole,
              std::vector<AreaMatch>& found) const;
 
@@ -94,11 +95,15 @@ class AreaNames {
   size_t cost(const QueryWord& word) const;
   template <class Each>
   void eachGroupOf(std::string_view text, bool begun, Each each) const;
+  // Each word that is the text or, begun, begins with it, with the bytes of its names; false
+  // where the bytes are unsound.
+  template <class Each>
+  bool eachWordOf(std::string_view text, bool begun, Each each) const;
   // The names that a word stands in which is the text or, begun, begins with it; false where
   // the bytes are unsound.
   bool namesOf(std::string_view text, bool begun, std::vector<Name>& names) const;
-  // Those of the word or its other form, each once, ascending.
-  bool namesOf(const QueryWord& word, std::vector<Name>& names) const;
+  // Those of the word or its other form; ordered, each once and ascending.
+  bool namesOf(const QueryWord& word, std::vector<Name>& names, bool ordered) const;
 
   std::vector<Group> groups_;
 };

@@ -1,6 +1,7 @@
 #include "services/atlas/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -101,11 +102,15 @@ constexpr size_t kIndexedBeginning = 3;
 // A text of plain words narrowed to some areas matches the words of their names kept beside the
 // index, where that reads at most this many bytes of words: past them the words match so many
 // names that the index's rows, in order of population, settle the list sooner.
-constexpr size_t kMatchedBytes = 64 * 1024;
-// The most bytes of the areas' lists read for it, and the areas looked up one by one: more are
-// read as one run of every area's list of the letter.
+constexpr size_t kMatchedBytes = 32 * 1024;
+// The most bytes of the areas' lists read for it, and the most lists looked up one by one, an
+// area's for each first letter of the words typed. Past them one word is read in one run of
+// every area's list of its letter; several words leave it to the index, whose rows each word
+// narrows.
 constexpr size_t kFetchedBytes = 4 * kMatchedBytes;
-constexpr size_t kLookedUpAreas = 200;
+constexpr size_t kLookedUpLists = 400;
+constexpr size_t kScannedBytes = 2 * kMatchedBytes;  // of the run, every area's
+constexpr size_t kDenseShare = 8;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -145,6 +150,48 @@ struct NameMatch {
   long long population = 0;
 };
 
+bool beforeRow(const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; }
+
+// The letters an area's words are listed by: digits, then ASCII letters.
+constexpr size_t kListLetters = 36;
+std::optional<size_t> listLetter(char c) {
+  if (c >= '0' && c <= '9') return size_t(c - '0');
+  if (c >= 'a' && c <= 'z') return size_t(10 + c - 'a');
+  return std::nullopt;
+}
+
+// Matches put in the order of their rowids only as far as they are read: a search that settles
+// early reads few of many.
+class InRowOrder {
+ public:
+  explicit InRowOrder(std::vector<NameMatch>& matches) : matches_(matches) {}
+  // Whether there is an i-th match; then it and all before it are in order, and no later one
+  // comes before them.
+  bool has(size_t i) {
+    while (i < matches_.size() && i >= ordered_) {
+      const size_t end = std::min(matches_.size(), ordered_ + std::max<size_t>(256, ordered_));
+      const auto from = matches_.begin() + std::ptrdiff_t(ordered_);
+      const auto to = matches_.begin() + std::ptrdiff_t(end);
+      if (to != matches_.end()) std::nth_element(from, to, matches_.end(), beforeRow);
+      std::sort(from, to, beforeRow);
+      ordered_ = end;
+    }
+    return i < matches_.size();
+  }
+  const NameMatch& operator[](size_t i) const { return matches_[i]; }
+  // The first of those in order whose place is not before the place.
+  size_t firstOf(std::int64_t place) const {
+    return size_t(std::partition_point(
+                      matches_.begin(), matches_.begin() + std::ptrdiff_t(ordered_),
+                      [&](const NameMatch& m) { return m.place < place; }) -
+                  matches_.begin());
+  }
+
+ private:
+  std::vector<NameMatch>& matches_;
+  size_t ordered_ = 0;
+};
+
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
 constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, then kPlaceColumns
@@ -160,7 +207,9 @@ struct Atlas::Impl {
     size_t size = 0;
     std::int64_t lastPlace = -1;
     std::vector<std::int64_t> places;  // ascending; the area's number is its index in areas
+    std::array<std::uint32_t, kListLetters> listBytes{};  // of area_words, by listLetter
   };
+  std::array<size_t, kListLetters> letterBytes{};  // of every area's lists of each letter
   std::vector<Area> areas;
   std::vector<std::uint32_t> areaOfPlace;  // by place id: its index in areas
   static constexpr std::uint32_t kNoArea = ~std::uint32_t(0);
@@ -172,6 +221,7 @@ struct Atlas::Impl {
   struct Named {
     std::string name, folded;
   };
+  std::vector<NameMatch> scanned;  // a search's matches, kept to spare their memory next time
   std::map<std::string, Named> countries;                        // code -> name
   std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
@@ -234,7 +284,8 @@ struct Atlas::Impl {
     areaOfPlace.assign(places, kNoArea);
     populationOf.assign(places, -1);
     auto ar = db.prepare(
-        "SELECT country, region, size, places, populations FROM areas ORDER BY country, region");
+        "SELECT country, region, size, places, populations, words FROM areas"
+        " ORDER BY country, region");
     std::vector<std::int64_t> ids, populations;
     while (ar.step()) {
       Area& area = areas.emplace_back(Area{ar.text(0), ar.text(1), size_t(ar.integer(2)), -1, {}});
@@ -243,6 +294,19 @@ struct Atlas::Impl {
       if (ar.bytes(3) <= kMaxVarintBytes * area.size) unpackIds(ar.blob(3), ids, area.size, true);
       if (ar.bytes(4) <= kMaxVarintBytes * area.size)
         unpackIds(ar.blob(4), populations, area.size, false);
+      // Letters and sizes; a damaged list ends where it stops making sense.
+      const std::string sizes = ar.blob(5);
+      for (size_t at = 0; at + 1 < sizes.size();) {
+        const auto letter = listLetter(sizes[at++]);
+        std::vector<std::int64_t> size;
+        size_t end = at;
+        while (end < sizes.size() && (static_cast<unsigned char>(sizes[end]) & 0x80)) ++end;
+        unpackIds(sizes.substr(at, end + 1 - at), size, 1, false);
+        at = end + 1;
+        if (!letter || size.empty() || size[0] > std::numeric_limits<std::uint32_t>::max()) break;
+        area.listBytes[*letter] = std::uint32_t(size[0]);
+        letterBytes[*letter] += size_t(size[0]);
+      }
       for (size_t i = 0; i < ids.size(); ++i) {
         const std::int64_t id = ids[i];
         if (id < 0 || size_t(id) >= places) continue;
@@ -398,34 +462,57 @@ struct Atlas::Impl {
     return found;
   }
 
-  // The names of the narrowed places that query matches, ascending, those whole matches told;
-  // none where an area's list is unsound or the match would read more than kMatchedBytes, and
-  // the index is asked instead.
-  std::optional<std::vector<NameMatch>> scannedNames(const Narrowed& n,
-                                                     const std::vector<QueryWord>& query,
-                                                     const std::vector<QueryWord>& whole) {
-    std::vector<AreaNames> lists(areas.size());
-    std::vector<bool> kept(areas.size());
-    for (const Area* area : n.kept) kept[size_t(area - areas.data())] = true;
+  // The names of the narrowed places that query matches, into found, in no order and perhaps
+  // more than once, those whole matches told; false where an area's list is unsound or the match
+  // would read more than kMatchedBytes, and the index is asked instead.
+  bool scannedNames(const Narrowed& n, const std::vector<QueryWord>& query,
+                    const std::vector<QueryWord>& whole, std::vector<NameMatch>& found) {
+    std::vector<AreaNames> lists(n.kept.size());
+    std::vector<std::uint32_t> listOf(areas.size(), kNoArea);  // by area number
+    for (size_t i = 0; i < n.kept.size(); ++i) listOf[size_t(n.kept[i] - areas.data())] = std::uint32_t(i);
     std::deque<std::string> packed;  // the lists read the bytes in place
     size_t fetched = 0;
     const auto add = [&](std::int64_t key, std::string bytes) {
       const auto number = size_t(key & ((std::int64_t(1) << fmt::kAreaNumberBits) - 1));
       fetched += bytes.size();
       packed.push_back(std::move(bytes));
-      return number < areas.size() && fetched <= kFetchedBytes &&
-             lists[number].read(char(key >> fmt::kAreaNumberBits), packed.back());
+      return number < areas.size() && listOf[number] != kNoArea && fetched <= kFetchedBytes &&
+             lists[listOf[number]].read(char(key >> fmt::kAreaNumberBits), packed.back());
     };
-    for (const char letter : firstLetters(query)) {
+    // What the lists would cost to read, from their sizes. A word of one letter begun matches
+    // nearly all of its letter's list.
+    const std::vector<char> letters = firstLetters(query);
+    size_t looks = 0, listed = 0, everyArea = 0;
+    for (const char letter : letters) {
+      const auto at = listLetter(letter);
+      if (!at) return false;
+      everyArea += letterBytes[*at];
+      size_t ofLetter = 0;
+      for (const Area* area : n.kept)
+        if (area->listBytes[*at]) ++looks, ofLetter += area->listBytes[*at];
+      const bool allOfIt = std::any_of(query.begin(), query.end(), [&](const QueryWord& q) {
+        return (q.word.size() == 1 && q.begun && q.word.front() == letter) ||
+               (q.other.size() == 1 && q.otherBegun && q.other.front() == letter);
+      });
+      if (allOfIt && ofLetter / 2 > kMatchedBytes) return false;
+      listed += ofLetter;
+    }
+    // Where the narrowed places hold much of the world's names of the letters, the index's rows
+    // are theirs often enough to settle the list sooner.
+    if (listed > kFetchedBytes || listed > everyArea / kDenseShare) return false;
+    const bool lookedUp = looks <= kLookedUpLists;
+    if (!lookedUp && (query.size() > 1 || everyArea > kScannedBytes)) return false;
+    for (const char letter : letters) {
       const auto byte = static_cast<unsigned char>(letter);
-      if (n.kept.size() <= kLookedUpAreas) {
+      if (lookedUp) {
         for (const Area* area : n.kept) {
+          if (!area->listBytes[*listLetter(letter)]) continue;
           const std::int64_t key = fmt::areaWordsKey(byte, area - areas.data());
           areaWords.reset();
           areaWords.bind(1, key);
           const bool sound = !areaWords.step() || add(key, areaWords.blob(0));
           areaWords.reset();
-          if (!sound) return std::nullopt;
+          if (!sound) return false;
         }
       } else {
         letterWords.reset();
@@ -435,32 +522,33 @@ struct Atlas::Impl {
         while (sound && letterWords.step()) {
           const std::int64_t key = letterWords.integer(0);
           const auto number = size_t(key & ((std::int64_t(1) << fmt::kAreaNumberBits) - 1));
-          if (number < kept.size() && kept[number]) sound = add(key, letterWords.blob(1));
+          if (number < listOf.size() && listOf[number] != kNoArea)
+            sound = add(key, letterWords.blob(1));
         }
         letterWords.reset();
-        if (!sound) return std::nullopt;
+        if (!sound) return false;
       }
     }
     size_t bytes = 0;
-    for (const Area* area : n.kept) {
-      const AreaNames& list = lists[size_t(area - areas.data())];
-      bytes += list.cost(query) + list.cost(whole);
-    }
-    if (bytes > kMatchedBytes) return std::nullopt;
-    std::vector<NameMatch> found;
+    for (const AreaNames& list : lists)
+      for (const size_t more : {list.cost(query), list.cost(whole)}) {
+        if (more > kMatchedBytes - std::min(bytes, kMatchedBytes)) return false;
+        bytes += more;
+      }
+    if (bytes > kMatchedBytes) return false;
+    found.clear();
     std::vector<AreaMatch> matches;
-    for (const Area* area : n.kept) {
+    for (size_t i = 0; i < n.kept.size(); ++i) {
       matches.clear();
-      if (!lists[size_t(area - areas.data())].match(query, whole, matches)) return std::nullopt;
+      if (!lists[i].match(query, whole, matches)) return false;
+      const std::vector<std::int64_t>& ids = n.kept[i]->places;
       for (const AreaMatch& m : matches) {
-        if (m.place >= area->places.size()) return std::nullopt;
-        const std::int64_t id = area->places[m.place];
-        found.push_back({id, id << fmt::kPlaceShift | m.rowBits, m.whole, populationOf[size_t(id)]});
+        if (m.place >= ids.size()) return false;
+        found.push_back({ids[m.place], ids[m.place] << fmt::kPlaceShift | m.rowBits, m.whole,
+                         populationOf[size_t(ids[m.place])]});
       }
     }
-    std::sort(found.begin(), found.end(),
-              [](const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; });
-    return found;
+    return true;
   }
 
   // Offers the rows that next gives (false at their end), in order, while the ranking is open.
@@ -562,34 +650,52 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     query.reset();
   };
   const std::string prefixText = matchText(words, true);
-  std::optional<std::vector<NameMatch>> scanned;
-  if (narrowed && plainWords(words))
-    scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
+  std::vector<NameMatch>* scanned = nullptr;
+  if (narrowed && plainWords(words) &&
+      impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false),
+                          impl_->scanned))
+    scanned = &impl_->scanned;
   const int wordCount = int(std::min<size_t>(words.size(), fmt::kMaxWords));
   // The narrowed places' words are matched where the words are plain and few enough; a few are
   // walked in the index while the last word is short; more are thinned from the index's rows,
   // and each row is checked. Every way takes the same rows in the same order, in the same two
   // passes: the names begun, then the whole own names.
   if (scanned) {
+    // The names begun in order of their rowids, as far as the ranking reads them; then those of
+    // the rest that are whole own names of as many words as typed.
     ranking.setSecondPassLater(true);
+    InRowOrder inOrder(*scanned);
     size_t at = 0;
-    const auto fromScan = [&](bool wholeOnly) {
-      return [&, wholeOnly](NameMatch& m) {
-        while (at < scanned->size()) {
-          m = (*scanned)[at++];
-          if (!wholeOnly || (m.whole && (m.rowid & fmt::kNameNumberMask) == 0 &&
-                             fmt::wordsOfName(m.rowid) == wordCount))
-            return true;
-        }
-        return false;
-      };
-    };
-    reached = impl_->offer(fromScan(false), *narrowed, ranking);
+    reached = impl_->offer(
+        [&](NameMatch& m) {
+          while (inOrder.has(at)) {
+            const bool repeated = at > 0 && inOrder[at - 1].rowid == inOrder[at].rowid;
+            m = inOrder[at++];
+            if (!repeated) return true;
+          }
+          return false;
+        },
+        *narrowed, ranking);
     if (ranking.startSecondPass()) {
-      at = size_t(std::partition_point(scanned->begin(), scanned->end(),
-                                       [&](const NameMatch& m) { return m.place < reached; }) -
-                  scanned->begin());
-      impl_->offer(fromScan(true), *narrowed, ranking);
+      std::vector<NameMatch> wholes;
+      for (size_t i = inOrder.firstOf(reached); i < scanned->size(); ++i) {
+        const NameMatch& m = (*scanned)[i];
+        if (m.whole && (m.rowid & fmt::kNameNumberMask) == 0 &&
+            fmt::wordsOfName(m.rowid) == wordCount)
+          wholes.push_back(m);
+      }
+      std::sort(wholes.begin(), wholes.end(), beforeRow);
+      at = 0;
+      impl_->offer(
+          [&](NameMatch& m) {
+            for (; at < wholes.size(); ++at)
+              if (at == 0 || wholes[at - 1].rowid != wholes[at].rowid) {
+                m = wholes[at++];
+                return true;
+              }
+            return false;
+          },
+          *narrowed, ranking);
     }
   } else if (narrowed && narrowed->places <= kWalkedPlaces &&
              words.back().size() <= kIndexedBeginning) {

@@ -13,10 +13,11 @@
 //   regions(country, code, name)    first-level region names, where a source gave them.
 //   region_aliases(country, code, alias, whole)  further folded names of regions: their ISO
 //           3166-2 codes (whole 1: matched whole), own-language names, names without "State of".
-//   areas(country, region, size, places, populations)  the places of each country and region:
-//           their number, their ids, ascending, as the varints of the differences, and their
-//           populations as varints, in the same order. An area's number is its rank in the
-//           order of (country, region).
+//   areas(country, region, size, places, populations, words)  the places of each country and
+//           region: their number, their ids, ascending, as the varints of the differences, their
+//           populations as varints, in the same order, and for each list of area_words the
+//           area has, its letter and the varint of its bytes. An area's number is its rank in
+//           the order of (country, region).
 //   area_words(key, words)  the words of the names of an area's places that begin with one
 //           letter, as the index of names holds them, each with the names it stands in
 //           (services/atlas/area_names.h); key areaWordsKey(letter, area number).

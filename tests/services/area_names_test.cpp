@@ -30,9 +30,16 @@ struct Packed {
   }
 };
 
+// The names matched, in order and each once.
 std::vector<AreaMatch> matched(const AreaNames& list, const std::vector<std::string>& words) {
   std::vector<AreaMatch> found;
   EXPECT_TRUE(list.match(queryWords(words, true), queryWords(words, false), found));
+  const auto key = [](const AreaMatch& m) { return std::tuple(m.place, m.rowBits, m.whole); };
+  std::sort(found.begin(), found.end(),
+            [&](const AreaMatch& a, const AreaMatch& b) { return key(a) < key(b); });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [&](const AreaMatch& a, const AreaMatch& b) { return key(a) == key(b); }),
+              found.end());
   return found;
 }
 
@@ -259,6 +266,7 @@ TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
         matches.emplace_back(idsOf[area].at(m.place) << 16 | m.rowBits, m.whole);
     }
     std::sort(matches.begin(), matches.end());
+    matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
     std::vector<std::int64_t> rows, wholeRows;
     for (const auto& [rowid, isWhole] : matches) {
       rows.push_back(rowid);

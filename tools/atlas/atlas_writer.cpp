@@ -64,7 +64,7 @@ CREATE VIRTUAL TABLE spots USING rtree_i32(id, lat_min, lat_max, lng_min, lng_ma
 CREATE TABLE typos(key INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(key, place))
                    WITHOUT ROWID;
 CREATE TABLE areas(country TEXT NOT NULL, region TEXT NOT NULL, size INTEGER NOT NULL,
-                   places BLOB NOT NULL, populations BLOB NOT NULL,
+                   places BLOB NOT NULL, populations BLOB NOT NULL, words BLOB NOT NULL,
                    PRIMARY KEY(country, region)) WITHOUT ROWID;
 CREATE TABLE area_words(key INTEGER PRIMARY KEY, words BLOB NOT NULL);
 )";
@@ -253,22 +253,25 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       if (!region.run()) return fail();
     }
 
-    auto area = db.prepare("INSERT INTO areas VALUES(?1, ?2, ?3, ?4, ?5)");
+    auto area = db.prepare("INSERT INTO areas VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
     auto wordsOfArea = db.prepare("INSERT INTO area_words VALUES(?1, ?2)");
     std::int64_t number = 0;  // the area's rank in the order of (country, region)
     if (areas.size() > size_t(1) << fmt::kAreaNumberBits) return fail();
     for (const auto& [key, ids] : areas) {
       const std::vector<services::AreaPlace>& named = areaNames[key];
-      area.reset(), area.bind(1, key.first), area.bind(2, key.second);
-      area.bind(3, std::int64_t(ids.size())), area.bindBlob(4, packIds(ids));
-      area.bindBlob(5, packPopulations(named));
-      if (!area.run()) return fail();
+      std::string sizes;
       for (const auto& [letter, words] : services::packAreaNames(named)) {
         wordsOfArea.reset();
         wordsOfArea.bind(1, fmt::areaWordsKey(static_cast<unsigned char>(letter), number));
         wordsOfArea.bindBlob(2, words);
         if (!wordsOfArea.run()) return fail();
+        sizes += letter;
+        putVarint(sizes, words.size());
       }
+      area.reset(), area.bind(1, key.first), area.bind(2, key.second);
+      area.bind(3, std::int64_t(ids.size())), area.bindBlob(4, packIds(ids));
+      area.bindBlob(5, packPopulations(named)), area.bindBlob(6, sizes);
+      if (!area.run()) return fail();
       ++number;
     }
 
