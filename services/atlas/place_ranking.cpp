@@ -105,6 +105,12 @@ void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace foun
     entryOf_.emplace(place, entries_.size());
     entries_.push_back({place, score, std::move(found), otherBegun});
   }
+  listed(score);
+}
+
+void Ranking::listed(double score) {
+  // A score no higher than the lowest listed one leaves it as it is: most rows of a long read.
+  if (entries_.size() > limit_ && score <= lowestListed_) return;
   if (entries_.size() >= limit_) lowestListed_ = lowestListed();
 }
 
@@ -133,7 +139,7 @@ void Ranking::foundWholeOtherName(std::int64_t place) {
   Entry& entry = entries_[known->second];
   entry.score = std::max(entry.score, wholeOtherScore(entry));
   entry.otherBegun = false;
-  if (entries_.size() >= limit_) lowestListed_ = lowestListed();
+  listed(entry.score);
 }
 
 double Ranking::lowestListed() const {

@@ -88,6 +88,8 @@ class Ranking {
   };
   double wholeOtherScore(const Entry& e) const;
   double lowestListed() const;
+  // Keeps lowestListed_ up to date after an entry took this score.
+  void listed(double score);
 
   std::vector<std::string> typed_;
   size_t limit_;
