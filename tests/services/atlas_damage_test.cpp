@@ -123,11 +123,10 @@ TEST(AtlasDamage, ADamagedGridGivesNoWrongPlace) {
     const char* sql;
   };
   const Case cases[] = {
-      {"varints that never end", "UPDATE grid SET places = x'ffffffffffffffffffffffffffffff01';"},
-      {"ids of no place", "UPDATE grid SET places = x'a08d0600';"},
-      {"ids that overflow",
-       "UPDATE grid SET places = x'ffffffffffffffff7f00' || x'ffffffffffffffff7f00';"},
-      {"positions on the next cells' edges", "UPDATE grid SET places = x'00a0d5b5a025';"},
+      {"no whole number of places", "UPDATE grid SET places = x'03ffffffffffff';"},
+      {"ids of no place", "UPDATE grid SET places = x'11a0860100000000';"},
+      {"differences of ids wider than any", "UPDATE grid SET places = x'30' || zeroblob(11);"},
+      {"positions on the next cells' edges", "UPDATE grid SET places = x'00a086010000';"},
       {"cells outside the grid", "UPDATE grid SET cell = cell + 100000;"},
       {"places moved from where the grid has them", "UPDATE places SET latitude = latitude + 1;"},
       {"no text, a number", "UPDATE grid SET places = 12345;"},
