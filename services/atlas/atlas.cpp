@@ -13,6 +13,7 @@
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
+#include "services/atlas/word_beginnings.h"
 
 namespace services {
 namespace fmt = atlas_format;
@@ -32,20 +33,14 @@ double greatCircleKm(double lat1, double lng1, double lat2, double lng2) {
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-// One FTS5 string per word, so that nothing typed can act as query syntax, or'd with its
-// abbreviation or long form; with lastBegun the last word matches the start of a word, the word
-// still being typed.
-std::string matchText(const std::vector<std::string>& words, bool lastBegun) {
-  const auto quoted = [](const std::string& word, bool prefix) {
-    std::string out = "\"";
-    for (char c : word) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    return out + (prefix ? "\"*" : "\"");
+// The words or'd with their abbreviation or long form; with beginnings, the last word matches
+// the start of a word, the word still being typed.
+std::string matchText(const std::vector<std::string>& words, WordBeginnings* beginnings) {
+  const auto quoted = [&](const std::string& word, bool begun) {
+    return begun ? beginnings->match(word) : quotedWord(word, false);
   };
   std::string out;
-  for (const QueryWord& q : queryWords(words, lastBegun)) {
+  for (const QueryWord& q : queryWords(words, beginnings != nullptr)) {
     if (!out.empty()) out += " AND ";
     if (q.other.empty())
       out += quoted(q.word, q.begun);
@@ -158,6 +153,7 @@ struct Atlas::Impl {
   std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
   size_t places = 0;
+  std::unique_ptr<WordBeginnings> beginnings;
 
   explicit Impl(const std::string& path) : db(path, false) {}
 
@@ -165,6 +161,7 @@ struct Atlas::Impl {
     if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
+    beginnings = std::make_unique<WordBeginnings>(db);
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -498,7 +495,8 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
     query.reset();
   };
-  const std::string prefixText = matchText(words, true);
+  // Only where the index is asked: a long beginning costs a list of its words.
+  const auto prefixText = [&] { return matchText(words, impl_->beginnings.get()); };
   std::optional<std::vector<NameMatch>> scanned;
   if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
     scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
@@ -530,10 +528,11 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
   } else if (narrowed && narrowed->places <= kWalkedPlaces &&
              words.back().size() <= kIndexedBeginning) {
+    const std::string begun = prefixText();
     for (const std::int64_t id : impl_->keptPlaces(*narrowed)) {
       if (ranking.finished() || impl_->db.outOfSteps()) break;
       impl_->placePrefix.reset();
-      impl_->placePrefix.bind(1, prefixText);
+      impl_->placePrefix.bind(1, begun);
       impl_->placePrefix.bind(2, id);
       collect(impl_->placePrefix);
     }
@@ -561,13 +560,13 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     ranking.setSecondPassLater(true);
     Statement& begun = impl_->prefixRows;
     begun.reset();
-    begun.bind(1, prefixText), begun.bind(2, end);
+    begun.bind(1, prefixText()), begun.bind(2, end);
     reached = impl_->offer(fromIndex(begun), *narrowed, ranking);
     begun.reset();
     if (ranking.startSecondPass()) {
       Statement& whole = impl_->wholeRows;
       whole.reset();
-      whole.bind(1, matchText(words, false)), whole.bind(2, std::int64_t(wordCount));
+      whole.bind(1, matchText(words, nullptr)), whole.bind(2, std::int64_t(wordCount));
       whole.bind(3, reached), whole.bind(4, end);
       impl_->offer(fromIndex(whole), *narrowed, ranking);
       whole.reset();
@@ -575,11 +574,11 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   } else {
     ranking.setSecondPassLater(true);
     impl_->prefix.reset();
-    impl_->prefix.bind(1, prefixText);
+    impl_->prefix.bind(1, prefixText());
     collect(impl_->prefix);
     if (ranking.startSecondPass()) {
       impl_->whole.reset();
-      impl_->whole.bind(1, matchText(words, false));
+      impl_->whole.bind(1, matchText(words, nullptr));
       impl_->whole.bind(2, std::int64_t(wordCount));
       impl_->whole.bind(3, reached);
       collect(impl_->whole);
@@ -588,7 +587,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   // Whether a place found by an other name of as many words as typed has one that is the text
   // whole: a look-up among that place's names alone, for the few that would then rank higher.
   if (!impl_->db.outOfSteps()) {
-    const std::string wholeText = matchText(words, false);
+    const std::string wholeText = matchText(words, nullptr);
     for (const std::int64_t id : ranking.wholeOtherNameCandidates()) {
       impl_->placePrefix.reset();
       impl_->placePrefix.bind(1, wholeText);
