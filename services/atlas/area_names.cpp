@@ -6,47 +6,12 @@
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/place_ranking.h"
+#include "services/atlas/varint.h"
 
 namespace services {
 namespace {
 
 bool plainByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-void putVarint(std::string& out, std::uint64_t value) {
-  while (value >= 0x80) {
-    out += char((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  out += char(value);
-}
-
-// Reads the packed bytes; once a value runs past them or past 64 bits, every read fails.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-  bool atEnd() const { return at_ == bytes_.size(); }
-  size_t left() const { return bytes_.size() - at_; }
-  bool varint(std::uint64_t& value) {
-    value = 0;
-    for (int shift = 0; shift < 64 && at_ < bytes_.size(); shift += 7) {
-      const auto c = static_cast<unsigned char>(bytes_[at_++]);
-      value |= std::uint64_t(c & 0x7f) << shift;
-      if (!(c & 0x80)) return true;
-    }
-    return false;
-  }
-  bool text(std::string_view& out) {
-    std::uint64_t size = 0;
-    if (!varint(size) || size > bytes_.size() - at_) return false;
-    out = bytes_.substr(at_, size);
-    at_ += size;
-    return true;
-  }
-
- private:
-  std::string_view bytes_;
-  size_t at_ = 0;
-};
 
 bool matches(std::string_view nameWord, const std::string& word, bool begun) {
   if (nameWord.empty() || nameWord.front() != word.front()) return false;  // most differ at once
@@ -122,7 +87,7 @@ std::string packAreaNames(const std::vector<AreaPlace>& places) {
 }
 
 bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list) {
-  Reader in(packed);
+  VarintReader in(packed);
   std::uint64_t size = 0;
   if (!in.varint(size) || size > longest) return false;
   const std::string_view deflated = packed.substr(packed.size() - in.left());
@@ -136,7 +101,7 @@ bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list)
 
 bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
                     const std::vector<QueryWord>& whole, std::vector<NameMatch>& found) {
-  Reader in(list);
+  VarintReader in(list);
   std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
   if (query.empty() || query.size() > 32 || whole.size() > 32) return false;
   const auto allOf = [](size_t words) { return words == 32 ? ~0u : (1u << words) - 1; };

@@ -10,6 +10,7 @@
 #include "services/atlas/area_names.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/place_grid.h"
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
@@ -132,8 +133,8 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, prefixRows, wholeRows, spots, placePrefix, areaPlaces, areaNames,
-      typoPlaces, placeById;
+  Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaPlaces, areaNames,
+      typoPlaces, placeById, beginRead, endRead;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -181,10 +182,9 @@ struct Atlas::Impl {
                            ") = 0 AND ((rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
                            std::to_string(fmt::kMaxWords) + ") = ?2 AND rowid >= (?3 << " +
                            std::to_string(fmt::kPlaceShift) + ") AND rowid < ?4 ORDER BY rowid");
-    spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
-                       " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
-                       " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
-                       " AND s.lng_min >= ?3 AND s.lng_max <= ?4");
+    gridCells = db.prepare("SELECT cell, places FROM grid WHERE cell BETWEEN ?1 AND ?2");
+    beginRead = db.prepare("BEGIN");
+    endRead = db.prepare("COMMIT");
     // The names of one place ?2 that match; CROSS JOIN keeps the place as the outer loop.
     const std::string ofPlace =
         std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -198,9 +198,9 @@ struct Atlas::Impl {
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
-    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !spots.ok() ||
+    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !gridCells.ok() ||
         !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
-        !placeById.ok())
+        !placeById.ok() || !beginRead.ok() || !endRead.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -256,9 +256,61 @@ struct Atlas::Impl {
         "SELECT count(*) FROM sqlite_master WHERE type NOT IN ('table', 'index')");
     if (!others.step() || others.integer(0) != 0) return false;
     auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
-                             " ('places', 'names', 'spots', 'zones', 'countries',"
+                             " ('places', 'names', 'grid', 'zones', 'countries',"
                              " 'country_aliases', 'regions', 'areas', 'area_names', 'about')");
     return tables.step() && tables.integer(0) == 10;
+  }
+
+  // Appends the places of the grid that lie in the box of units, its bounds included; a damaged
+  // cell is read up to its fault.
+  void spotsWithin(std::int64_t south, std::int64_t north, std::int64_t west, std::int64_t east,
+                   std::vector<place_grid::Spot>& within) {
+    const int westColumn = place_grid::columnOf(west), eastColumn = place_grid::columnOf(east);
+    for (int row = place_grid::rowOf(south); row <= place_grid::rowOf(north); ++row) {
+      gridCells.reset();
+      gridCells.bind(1, place_grid::cellAt(row, westColumn));
+      gridCells.bind(2, place_grid::cellAt(row, eastColumn));
+      while (gridCells.step()) {
+        cellSpots.clear();
+        place_grid::unpackCell(gridCells.integer(0), gridCells.blob(1), cellSpots);
+        for (const place_grid::Spot& s : cellSpots)
+          if (s.latitude >= south && s.latitude <= north && s.longitude >= west &&
+              s.longitude <= east)
+            within.push_back(s);
+      }
+      gridCells.reset();
+    }
+  }
+  std::vector<place_grid::Spot> cellSpots, nearSpots;
+
+  // Statements run within one holds the file's lock once, rather than each taking it and
+  // checking the file anew.
+  class ReadTogether {
+   public:
+    explicit ReadTogether(Impl& impl) : impl_(impl), begun_(impl.beginRead.run()) {}
+    ~ReadTogether() {
+      if (begun_) impl_.endRead.run();
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+   private:
+    Impl& impl_;
+    bool begun_;
+  };
+
+  // The place of a spot of the grid, which must stand where its row puts it.
+  std::optional<Nearby> nearby(const place_grid::Spot& spot, double km) {
+    placeById.reset();
+    placeById.bind(1, spot.place);
+    std::optional<Nearby> found;
+    if (placeById.step() && placeById.integer(4) == spot.latitude &&
+        placeById.integer(5) == spot.longitude) {
+      std::string regionCode;
+      found = Nearby{place(placeById, 0, regionCode), km};
+    }
+    placeById.reset();
+    return found;
   }
 
   // Reads a row of kPlaceColumns starting at column first.
@@ -659,6 +711,7 @@ std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,
   const auto units = [](double degrees) {
     return std::int64_t(std::floor(degrees * fmt::kSpotUnitsPerDegree));
   };
+  const Impl::ReadTogether read(*impl_);
   // A place found within r of the position inside a box that holds the circle of radius r is
   // the nearest of all; otherwise the box grows.
   for (double r = std::min(withinKm, 30.0);; r = std::min(withinKm, r * 4)) {
@@ -676,21 +729,19 @@ std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,
     } else {
       lngRanges = {{longitude - dLng, longitude + dLng}};
     }
-    std::optional<Nearby> best;
-    for (const auto& [low, high] : lngRanges) {
-      Statement& q = impl_->spots;
-      q.reset();
-      q.bind(1, units(latLow)), q.bind(2, units(latHigh) + 1);
-      q.bind(3, units(low)), q.bind(4, units(high) + 1);
-      while (q.step()) {
-        std::string regionCode;
-        AtlasPlace p = impl_->place(q, 0, regionCode);
-        const double d = greatCircleKm(latitude, longitude, p.latitude, p.longitude);
-        if (!best || d < best->distanceKm) best = Nearby{std::move(p), d};
-      }
-      q.reset();
+    std::vector<place_grid::Spot>& spots = impl_->nearSpots;
+    spots.clear();
+    for (const auto& [low, high] : lngRanges)
+      impl_->spotsWithin(units(latLow), units(latHigh) + 1, units(low), units(high) + 1, spots);
+    // Of places equally near, the lower id: the larger place.
+    const place_grid::Spot* best = nullptr;
+    double bestKm = 0;
+    for (const place_grid::Spot& s : spots) {
+      const double d = greatCircleKm(latitude, longitude, fmt::degreesOfUnits(s.latitude),
+                                     fmt::degreesOfUnits(s.longitude));
+      if (!best || d < bestKm || (d == bestKm && s.place < best->place)) best = &s, bestKm = d;
     }
-    if (best && best->distanceKm <= r) return best;
+    if (best && bestKm <= r) return impl_->nearby(*best, bestKm);
     if (r >= withinKm) return std::nullopt;
   }
 }

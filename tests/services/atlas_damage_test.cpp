@@ -117,5 +117,31 @@ TEST(AtlasDamage, ADamagedListOfAnAreasNamesLeavesTheSearchToTheIndex) {
   }
 }
 
+TEST(AtlasDamage, ADamagedGridGivesNoWrongPlace) {
+  struct Case {
+    const char* what;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"varints that never end", "UPDATE grid SET places = x'ffffffffffffffffffffffffffffff01';"},
+      {"ids of no place", "UPDATE grid SET places = x'a08d0600';"},
+      {"ids that overflow",
+       "UPDATE grid SET places = x'ffffffffffffffff7f00' || x'ffffffffffffffff7f00';"},
+      {"positions on the next cells' edges", "UPDATE grid SET places = x'00a0d5b5a025';"},
+      {"cells outside the grid", "UPDATE grid SET cell = cell + 100000;"},
+      {"places moved from where the grid has them", "UPDATE places SET latitude = latitude + 1;"},
+      {"no text, a number", "UPDATE grid SET places = 12345;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const auto atlas = Atlas::open(damagedCopy(dir, c.sql));
+    ASSERT_NE(atlas, nullptr) << "the schema is sound; only the grid is not";
+    for (const auto& [longitude, latitude] : {std::pair{-0.97, 51.45}, {151.20732, -33.86785},
+                                              {-179.9, -33.9}, {0.0, 90.0}})
+      EXPECT_FALSE(atlas->nearest(longitude, latitude, 3000)) << longitude << ", " << latitude;
+  }
+}
+
 }  // namespace
 }  // namespace services
