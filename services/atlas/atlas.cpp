@@ -134,7 +134,7 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 struct Atlas::Impl {
   Database db;
   Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaPlaces, areaNames,
-      typoPlaces, placeById, beginRead, endRead;
+      typoPlaces, placeById, populationOf, beginRead, endRead;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -170,10 +170,11 @@ struct Atlas::Impl {
                                   std::to_string(fmt::kPlaceShift) +
                                   ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
     prefix = db.prepare(fromNames + " ORDER BY n.rowid");
-    // The own names of as many words as typed, from the place ?3 on.
+    // The own names of as many words as typed, from the place ?3 on, before the place ?4.
     whole = db.prepare(fromNames + " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) +
                        ") = 0 AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
                        std::to_string(fmt::kMaxWords) + ") = ?2 AND n.rowid >= (?3 << " +
+                       std::to_string(fmt::kPlaceShift) + ") AND n.rowid < (?4 << " +
                        std::to_string(fmt::kPlaceShift) + ") ORDER BY n.rowid");
     // The same, the rowids alone, below the rowid ?2 (?4), for the narrowing checked row by row.
     const std::string rows = "SELECT rowid FROM names WHERE names MATCH ?1";
@@ -198,9 +199,10 @@ struct Atlas::Impl {
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
+    populationOf = db.prepare("SELECT population FROM places WHERE id = ?1");
     if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !gridCells.ok() ||
         !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
-        !placeById.ok() || !beginRead.ok() || !endRead.ok())
+        !placeById.ok() || !populationOf.ok() || !beginRead.ok() || !endRead.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -475,6 +477,34 @@ struct Atlas::Impl {
     return reached;
   }
 
+  // The first place from `from` on that the ranking is closed to, or the number of places: the
+  // places are ranked by population, so every later one is closed to it too. Sought in steps
+  // that double, then halve, as the place is often near.
+  std::int64_t firstPlaceClosed(const Ranking& ranking, std::int64_t from) {
+    const auto closed = [&](std::int64_t id) {
+      populationOf.reset();
+      populationOf.bind(1, id);
+      // A place missing from a damaged file counts as open: the cut only comes later.
+      const bool is = populationOf.step() && ranking.closedTo(populationOf.integer(0));
+      populationOf.reset();
+      return is;
+    };
+    const std::int64_t end = std::int64_t(places);
+    std::int64_t low = std::max<std::int64_t>(from, 0), high = low;
+    for (std::int64_t step = 1; high < end && !closed(high); step *= 2) {
+      low = high + 1;
+      high = std::min(end, high + step);
+    }
+    while (low < high) {  // closed(high), or high is the end; open below low
+      const std::int64_t mid = low + (high - low) / 2;
+      if (closed(mid))
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return low;
+  }
+
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
@@ -516,6 +546,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   std::vector<std::string> words = foldedWords(foldName(parts.front()));
   if (words.size() > kReadWords) words.resize(kReadWords);
   if (words.empty() || limit == 0) return found;
+  const Impl::ReadTogether read(*impl_);  // within the search's own retry, the outer one holds
   std::vector<std::string> qualifiers;
   for (size_t i = 1; i < parts.size(); ++i)
     if (std::string q = foldName(parts[i]); !q.empty()) qualifiers.push_back(std::move(q));
@@ -633,6 +664,9 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
       impl_->whole.bind(1, matchText(words, nullptr));
       impl_->whole.bind(2, std::int64_t(wordCount));
       impl_->whole.bind(3, reached);
+      // The rows past the first place too small to enter are left unread: the index would
+      // otherwise read on through every name of the word until one passes the filter.
+      impl_->whole.bind(4, impl_->firstPlaceClosed(ranking, reached));
       collect(impl_->whole);
     }
   }
