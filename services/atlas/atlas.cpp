@@ -14,6 +14,7 @@
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
+#include "services/atlas/word_beginnings.h"
 
 namespace services {
 namespace fmt = atlas_format;
@@ -33,20 +34,14 @@ double greatCircleKm(double lat1, double lng1, double lat2, double lng2) {
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-// One FTS5 string per word, so that nothing typed can act as query syntax, or'd with its
-// abbreviation or long form; with lastBegun the last word matches the start of a word, the word
-// still being typed.
-std::string matchText(const std::vector<std::string>& words, bool lastBegun) {
-  const auto quoted = [](const std::string& word, bool prefix) {
-    std::string out = "\"";
-    for (char c : word) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    return out + (prefix ? "\"*" : "\"");
+// The words or'd with their abbreviation or long form; with beginnings, the last word matches
+// the start of a word, the word still being typed.
+std::string matchText(const std::vector<std::string>& words, WordBeginnings* beginnings) {
+  const auto quoted = [&](const std::string& word, bool begun) {
+    return begun ? beginnings->match(word) : quotedWord(word, false);
   };
   std::string out;
-  for (const QueryWord& q : queryWords(words, lastBegun)) {
+  for (const QueryWord& q : queryWords(words, beginnings != nullptr)) {
     if (!out.empty()) out += " AND ";
     if (q.other.empty())
       out += quoted(q.word, q.begun);
@@ -139,7 +134,7 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 struct Atlas::Impl {
   Database db;
   Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaPlaces, areaNames,
-      typoPlaces, placeById, beginRead, endRead;
+      typoPlaces, placeById, populationOf, beginRead, endRead;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -159,6 +154,7 @@ struct Atlas::Impl {
   std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
   size_t places = 0;
+  std::unique_ptr<WordBeginnings> beginnings;
 
   explicit Impl(const std::string& path) : db(path, false) {}
 
@@ -166,6 +162,7 @@ struct Atlas::Impl {
     if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
+    beginnings = std::make_unique<WordBeginnings>(db);
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -173,10 +170,11 @@ struct Atlas::Impl {
                                   std::to_string(fmt::kPlaceShift) +
                                   ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
     prefix = db.prepare(fromNames + " ORDER BY n.rowid");
-    // The own names of as many words as typed, from the place ?3 on.
+    // The own names of as many words as typed, from the place ?3 on, before the place ?4.
     whole = db.prepare(fromNames + " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) +
                        ") = 0 AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
                        std::to_string(fmt::kMaxWords) + ") = ?2 AND n.rowid >= (?3 << " +
+                       std::to_string(fmt::kPlaceShift) + ") AND n.rowid < (?4 << " +
                        std::to_string(fmt::kPlaceShift) + ") ORDER BY n.rowid");
     // The same, the rowids alone, below the rowid ?2 (?4), for the narrowing checked row by row.
     const std::string rows = "SELECT rowid FROM names WHERE names MATCH ?1";
@@ -201,9 +199,10 @@ struct Atlas::Impl {
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
+    populationOf = db.prepare("SELECT population FROM places WHERE id = ?1");
     if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !gridCells.ok() ||
         !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
-        !placeById.ok() || !beginRead.ok() || !endRead.ok())
+        !placeById.ok() || !populationOf.ok() || !beginRead.ok() || !endRead.ok())
       return false;
     auto ar = db.prepare("SELECT country, region, size FROM areas");
     while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
@@ -478,6 +477,34 @@ struct Atlas::Impl {
     return reached;
   }
 
+  // The first place from `from` on that the ranking is closed to, or the number of places: the
+  // places are ranked by population, so every later one is closed to it too. Sought in steps
+  // that double, then halve, as the place is often near.
+  std::int64_t firstPlaceClosed(const Ranking& ranking, std::int64_t from) {
+    const auto closed = [&](std::int64_t id) {
+      populationOf.reset();
+      populationOf.bind(1, id);
+      // A place missing from a damaged file counts as open: the cut only comes later.
+      const bool is = populationOf.step() && ranking.closedTo(populationOf.integer(0));
+      populationOf.reset();
+      return is;
+    };
+    const std::int64_t end = std::int64_t(places);
+    std::int64_t low = std::max<std::int64_t>(from, 0), high = low;
+    for (std::int64_t step = 1; high < end && !closed(high); step *= 2) {
+      low = high + 1;
+      high = std::min(end, high + step);
+    }
+    while (low < high) {  // closed(high), or high is the end; open below low
+      const std::int64_t mid = low + (high - low) / 2;
+      if (closed(mid))
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return low;
+  }
+
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
@@ -519,6 +546,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   std::vector<std::string> words = foldedWords(foldName(parts.front()));
   if (words.size() > kReadWords) words.resize(kReadWords);
   if (words.empty() || limit == 0) return found;
+  const Impl::ReadTogether read(*impl_);  // within the search's own retry, the outer one holds
   std::vector<std::string> qualifiers;
   for (size_t i = 1; i < parts.size(); ++i)
     if (std::string q = foldName(parts[i]); !q.empty()) qualifiers.push_back(std::move(q));
@@ -550,7 +578,8 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
     query.reset();
   };
-  const std::string prefixText = matchText(words, true);
+  // Only where the index is asked: a long beginning costs a list of its words.
+  const auto prefixText = [&] { return matchText(words, impl_->beginnings.get()); };
   std::optional<std::vector<NameMatch>> scanned;
   if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
     scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
@@ -582,10 +611,11 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
   } else if (narrowed && narrowed->places <= kWalkedPlaces &&
              words.back().size() <= kIndexedBeginning) {
+    const std::string begun = prefixText();
     for (const std::int64_t id : impl_->keptPlaces(*narrowed)) {
       if (ranking.finished() || impl_->db.outOfSteps()) break;
       impl_->placePrefix.reset();
-      impl_->placePrefix.bind(1, prefixText);
+      impl_->placePrefix.bind(1, begun);
       impl_->placePrefix.bind(2, id);
       collect(impl_->placePrefix);
     }
@@ -613,13 +643,13 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     ranking.setSecondPassLater(true);
     Statement& begun = impl_->prefixRows;
     begun.reset();
-    begun.bind(1, prefixText), begun.bind(2, end);
+    begun.bind(1, prefixText()), begun.bind(2, end);
     reached = impl_->offer(fromIndex(begun), *narrowed, ranking);
     begun.reset();
     if (ranking.startSecondPass()) {
       Statement& whole = impl_->wholeRows;
       whole.reset();
-      whole.bind(1, matchText(words, false)), whole.bind(2, std::int64_t(wordCount));
+      whole.bind(1, matchText(words, nullptr)), whole.bind(2, std::int64_t(wordCount));
       whole.bind(3, reached), whole.bind(4, end);
       impl_->offer(fromIndex(whole), *narrowed, ranking);
       whole.reset();
@@ -627,20 +657,23 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   } else {
     ranking.setSecondPassLater(true);
     impl_->prefix.reset();
-    impl_->prefix.bind(1, prefixText);
+    impl_->prefix.bind(1, prefixText());
     collect(impl_->prefix);
     if (ranking.startSecondPass()) {
       impl_->whole.reset();
-      impl_->whole.bind(1, matchText(words, false));
+      impl_->whole.bind(1, matchText(words, nullptr));
       impl_->whole.bind(2, std::int64_t(wordCount));
       impl_->whole.bind(3, reached);
+      // The rows past the first place too small to enter are left unread: the index would
+      // otherwise read on through every name of the word until one passes the filter.
+      impl_->whole.bind(4, impl_->firstPlaceClosed(ranking, reached));
       collect(impl_->whole);
     }
   }
   // Whether a place found by an other name of as many words as typed has one that is the text
   // whole: a look-up among that place's names alone, for the few that would then rank higher.
   if (!impl_->db.outOfSteps()) {
-    const std::string wholeText = matchText(words, false);
+    const std::string wholeText = matchText(words, nullptr);
     for (const std::int64_t id : ranking.wholeOtherNameCandidates()) {
       impl_->placePrefix.reset();
       impl_->placePrefix.bind(1, wholeText);
