@@ -6,50 +6,14 @@
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/place_ranking.h"
+#include "services/atlas/varint.h"
 
 namespace services {
 namespace {
 
 bool plainByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-void putVarint(std::string& out, std::uint64_t value) {
-  while (value >= 0x80) {
-    out += char((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  out += char(value);
-}
-
-// Reads the packed bytes; once a value runs past them or past 64 bits, every read fails.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-  bool atEnd() const { return at_ == bytes_.size(); }
-  size_t left() const { return bytes_.size() - at_; }
-  bool varint(std::uint64_t& value) {
-    value = 0;
-    for (int shift = 0; shift < 64 && at_ < bytes_.size(); shift += 7) {
-      const auto c = static_cast<unsigned char>(bytes_[at_++]);
-      value |= std::uint64_t(c & 0x7f) << shift;
-      if (!(c & 0x80)) return true;
-    }
-    return false;
-  }
-  bool take(std::uint64_t size, std::string_view& out) {
-    if (size > bytes_.size() - at_) return false;
-    out = bytes_.substr(at_, size);
-    at_ += size;
-    return true;
-  }
-  bool text(std::string_view& out) {
-    std::uint64_t size = 0;
-    return varint(size) && take(size, out);
-  }
-
- private:
-  std::string_view bytes_;
-  size_t at_ = 0;
-};
+using Reader = VarintReader;
 
 unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 

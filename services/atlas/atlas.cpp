@@ -13,9 +13,11 @@
 #include "services/atlas/area_names.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/place_grid.h"
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
+#include "services/atlas/word_beginnings.h"
 
 namespace services {
 namespace fmt = atlas_format;
@@ -35,20 +37,14 @@ double greatCircleKm(double lat1, double lng1, double lat2, double lng2) {
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-// One FTS5 string per word, so that nothing typed can act as query syntax, or'd with its
-// abbreviation or long form; with lastBegun the last word matches the start of a word, the word
-// still being typed.
-std::string matchText(const std::vector<std::string>& words, bool lastBegun) {
-  const auto quoted = [](const std::string& word, bool prefix) {
-    std::string out = "\"";
-    for (char c : word) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    return out + (prefix ? "\"*" : "\"");
+// The words or'd with their abbreviation or long form; with beginnings, the last word matches
+// the start of a word, the word still being typed.
+std::string matchText(const std::vector<std::string>& words, WordBeginnings* beginnings) {
+  const auto quoted = [&](const std::string& word, bool begun) {
+    return begun ? beginnings->match(word) : quotedWord(word, false);
   };
   std::string out;
-  for (const QueryWord& q : queryWords(words, lastBegun)) {
+  for (const QueryWord& q : queryWords(words, beginnings != nullptr)) {
     if (!out.empty()) out += " AND ";
     if (q.other.empty())
       out += quoted(q.word, q.begun);
@@ -200,8 +196,8 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, prefixRows, wholeRows, spots, placePrefix, areaWords, letterWords,
-      typoPlaces, placeById;
+  Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaWords, letterWords,
+      typoPlaces, placeById, populationOf, beginRead, endRead;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -213,7 +209,7 @@ struct Atlas::Impl {
   std::vector<Area> areas;
   std::vector<std::uint32_t> areaOfPlace;  // by place id: its index in areas
   static constexpr std::uint32_t kNoArea = ~std::uint32_t(0);
-  std::vector<long long> populationOf;  // by place id; negative where the areas tell none
+  std::vector<long long> populationOfPlace;  // by place id; negative where the areas tell none
   std::map<std::string, std::vector<const Area*>> areasOfCountry;
   std::map<std::pair<std::string, std::string>, const Area*> areaOf;
   std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
@@ -226,6 +222,7 @@ struct Atlas::Impl {
   std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
   size_t places = 0;
+  std::unique_ptr<WordBeginnings> beginnings;
 
   explicit Impl(const std::string& path) : db(path, false) {}
 
@@ -237,6 +234,7 @@ struct Atlas::Impl {
     // rather than taken and dropped around each statement, spares every look-up system calls
     // and a check of the file.
     db.exec("PRAGMA locking_mode = EXCLUSIVE");
+    beginnings = std::make_unique<WordBeginnings>(db);
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -244,10 +242,11 @@ struct Atlas::Impl {
                                   std::to_string(fmt::kPlaceShift) +
                                   ") JOIN zones z ON z.id = p.zone WHERE names MATCH ?1";
     prefix = db.prepare(fromNames + " ORDER BY n.rowid");
-    // The own names of as many words as typed, from the place ?3 on.
+    // The own names of as many words as typed, from the place ?3 on, before the place ?4.
     whole = db.prepare(fromNames + " AND (n.rowid & " + std::to_string(fmt::kNameNumberMask) +
                        ") = 0 AND ((n.rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
                        std::to_string(fmt::kMaxWords) + ") = ?2 AND n.rowid >= (?3 << " +
+                       std::to_string(fmt::kPlaceShift) + ") AND n.rowid < (?4 << " +
                        std::to_string(fmt::kPlaceShift) + ") ORDER BY n.rowid");
     // The same, the rowids alone, below the rowid ?2 (?4), for the narrowing checked row by row.
     const std::string rows = "SELECT rowid FROM names WHERE names MATCH ?1";
@@ -256,10 +255,9 @@ struct Atlas::Impl {
                            ") = 0 AND ((rowid >> " + std::to_string(fmt::kWordsShift) + ") & " +
                            std::to_string(fmt::kMaxWords) + ") = ?2 AND rowid >= (?3 << " +
                            std::to_string(fmt::kPlaceShift) + ") AND rowid < ?4 ORDER BY rowid");
-    spots = db.prepare(std::string("SELECT ") + kPlaceColumns +
-                       " FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone"
-                       " WHERE s.lat_min >= ?1 AND s.lat_max <= ?2"
-                       " AND s.lng_min >= ?3 AND s.lng_max <= ?4");
+    gridCells = db.prepare("SELECT cell, places FROM grid WHERE cell BETWEEN ?1 AND ?2");
+    beginRead = db.prepare("BEGIN");
+    endRead = db.prepare("COMMIT");
     // The names of one place ?2 that match; CROSS JOIN keeps the place as the outer loop.
     const std::string ofPlace =
         std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -273,16 +271,17 @@ struct Atlas::Impl {
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
-    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !spots.ok() ||
+    populationOf = db.prepare("SELECT population FROM places WHERE id = ?1");
+    if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !gridCells.ok() ||
         !placePrefix.ok() || !areaWords.ok() || !letterWords.ok() || !typoPlaces.ok() ||
-        !placeById.ok())
+        !placeById.ok() || !populationOf.ok() || !beginRead.ok() || !endRead.ok())
       return false;
     auto n = db.prepare("SELECT count(*) FROM places");
     places = n.step() ? size_t(n.integer(0)) : 0;
     // Each place's area, so that a row of the index is told narrowed or not by its rowid alone,
     // and its population, so that a row is ranked without a look-up.
     areaOfPlace.assign(places, kNoArea);
-    populationOf.assign(places, -1);
+    populationOfPlace.assign(places, -1);
     auto ar = db.prepare(
         "SELECT country, region, size, places, populations, words FROM areas"
         " ORDER BY country, region");
@@ -311,7 +310,7 @@ struct Atlas::Impl {
         const std::int64_t id = ids[i];
         if (id < 0 || size_t(id) >= places) continue;
         areaOfPlace[size_t(id)] = std::uint32_t(areas.size() - 1);
-        if (i < populations.size()) populationOf[size_t(id)] = populations[i];
+        if (i < populations.size()) populationOfPlace[size_t(id)] = populations[i];
         area.lastPlace = std::max(area.lastPlace, id);
         area.places.push_back(id);
       }
@@ -350,9 +349,61 @@ struct Atlas::Impl {
         "SELECT count(*) FROM sqlite_master WHERE type NOT IN ('table', 'index')");
     if (!others.step() || others.integer(0) != 0) return false;
     auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
-                             " ('places', 'names', 'spots', 'zones', 'countries',"
+                             " ('places', 'names', 'grid', 'zones', 'countries',"
                              " 'country_aliases', 'regions', 'areas', 'area_words', 'about')");
     return tables.step() && tables.integer(0) == 10;
+  }
+
+  // Appends the places of the grid that lie in the box of units, its bounds included; a damaged
+  // cell is read up to its fault.
+  void spotsWithin(std::int64_t south, std::int64_t north, std::int64_t west, std::int64_t east,
+                   std::vector<place_grid::Spot>& within) {
+    const int westColumn = place_grid::columnOf(west), eastColumn = place_grid::columnOf(east);
+    for (int row = place_grid::rowOf(south); row <= place_grid::rowOf(north); ++row) {
+      gridCells.reset();
+      gridCells.bind(1, place_grid::cellAt(row, westColumn));
+      gridCells.bind(2, place_grid::cellAt(row, eastColumn));
+      while (gridCells.step()) {
+        cellSpots.clear();
+        place_grid::unpackCell(gridCells.integer(0), gridCells.blob(1), cellSpots);
+        for (const place_grid::Spot& s : cellSpots)
+          if (s.latitude >= south && s.latitude <= north && s.longitude >= west &&
+              s.longitude <= east)
+            within.push_back(s);
+      }
+      gridCells.reset();
+    }
+  }
+  std::vector<place_grid::Spot> cellSpots, nearSpots;
+
+  // Statements run within one holds the file's lock once, rather than each taking it and
+  // checking the file anew.
+  class ReadTogether {
+   public:
+    explicit ReadTogether(Impl& impl) : impl_(impl), begun_(impl.beginRead.run()) {}
+    ~ReadTogether() {
+      if (begun_) impl_.endRead.run();
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+   private:
+    Impl& impl_;
+    bool begun_;
+  };
+
+  // The place of a spot of the grid, which must stand where its row puts it.
+  std::optional<Nearby> nearby(const place_grid::Spot& spot, double km) {
+    placeById.reset();
+    placeById.bind(1, spot.place);
+    std::optional<Nearby> found;
+    if (placeById.step() && placeById.integer(4) == spot.latitude &&
+        placeById.integer(5) == spot.longitude) {
+      std::string regionCode;
+      found = Nearby{place(placeById, 0, regionCode), km};
+    }
+    placeById.reset();
+    return found;
   }
 
   // Reads a row of kPlaceColumns starting at column first.
@@ -545,7 +596,7 @@ struct Atlas::Impl {
       for (const AreaMatch& m : matches) {
         if (m.place >= ids.size()) return false;
         found.push_back({ids[m.place], ids[m.place] << fmt::kPlaceShift | m.rowBits, m.whole,
-                         populationOf[size_t(ids[m.place])]});
+                         populationOfPlace[size_t(ids[m.place])]});
       }
     }
     return true;
@@ -584,6 +635,34 @@ struct Atlas::Impl {
     return reached;
   }
 
+  // The first place from `from` on that the ranking is closed to, or the number of places: the
+  // places are ranked by population, so every later one is closed to it too. Sought in steps
+  // that double, then halve, as the place is often near.
+  std::int64_t firstPlaceClosed(const Ranking& ranking, std::int64_t from) {
+    const auto closed = [&](std::int64_t id) {
+      populationOf.reset();
+      populationOf.bind(1, id);
+      // A place missing from a damaged file counts as open: the cut only comes later.
+      const bool is = populationOf.step() && ranking.closedTo(populationOf.integer(0));
+      populationOf.reset();
+      return is;
+    };
+    const std::int64_t end = std::int64_t(places);
+    std::int64_t low = std::max<std::int64_t>(from, 0), high = low;
+    for (std::int64_t step = 1; high < end && !closed(high); step *= 2) {
+      low = high + 1;
+      high = std::min(end, high + step);
+    }
+    while (low < high) {  // closed(high), or high is the end; open below low
+      const std::int64_t mid = low + (high - low) / 2;
+      if (closed(mid))
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return low;
+  }
+
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
@@ -618,6 +697,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   std::vector<std::string> words = foldedWords(foldName(parts.front()));
   if (words.size() > kReadWords) words.resize(kReadWords);
   if (words.empty() || limit == 0) return found;
+  const Impl::ReadTogether read(*impl_);  // within the search's own retry, the outer one holds
   std::vector<std::string> qualifiers;
   for (size_t i = 1; i < parts.size(); ++i)
     if (std::string q = foldName(parts[i]); !q.empty()) qualifiers.push_back(std::move(q));
@@ -649,7 +729,8 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
     query.reset();
   };
-  const std::string prefixText = matchText(words, true);
+  // Only where the index is asked: a long beginning costs a list of its words.
+  const auto prefixText = [&] { return matchText(words, impl_->beginnings.get()); };
   std::vector<NameMatch>* scanned = nullptr;
   if (narrowed && plainWords(words) &&
       impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false),
@@ -699,10 +780,11 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
   } else if (narrowed && narrowed->places <= kWalkedPlaces &&
              words.back().size() <= kIndexedBeginning) {
+    const std::string begun = prefixText();
     for (const std::int64_t id : impl_->keptPlaces(*narrowed)) {
       if (ranking.finished() || impl_->db.outOfSteps()) break;
       impl_->placePrefix.reset();
-      impl_->placePrefix.bind(1, prefixText);
+      impl_->placePrefix.bind(1, begun);
       impl_->placePrefix.bind(2, id);
       collect(impl_->placePrefix);
     }
@@ -721,7 +803,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
           if (m.place >= 0 && size_t(m.place) < impl_->areaOfPlace.size() &&
               impl_->areaOfPlace[size_t(m.place)] != Impl::kNoArea &&
               keptArea[impl_->areaOfPlace[size_t(m.place)]]) {
-            m.population = impl_->populationOf[size_t(m.place)];
+            m.population = impl_->populationOfPlace[size_t(m.place)];
             return true;
           }
         }
@@ -731,13 +813,13 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     ranking.setSecondPassLater(true);
     Statement& begun = impl_->prefixRows;
     begun.reset();
-    begun.bind(1, prefixText), begun.bind(2, end);
+    begun.bind(1, prefixText()), begun.bind(2, end);
     reached = impl_->offer(fromIndex(begun), *narrowed, ranking);
     begun.reset();
     if (ranking.startSecondPass()) {
       Statement& whole = impl_->wholeRows;
       whole.reset();
-      whole.bind(1, matchText(words, false)), whole.bind(2, std::int64_t(wordCount));
+      whole.bind(1, matchText(words, nullptr)), whole.bind(2, std::int64_t(wordCount));
       whole.bind(3, reached), whole.bind(4, end);
       impl_->offer(fromIndex(whole), *narrowed, ranking);
       whole.reset();
@@ -745,20 +827,23 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   } else {
     ranking.setSecondPassLater(true);
     impl_->prefix.reset();
-    impl_->prefix.bind(1, prefixText);
+    impl_->prefix.bind(1, prefixText());
     collect(impl_->prefix);
     if (ranking.startSecondPass()) {
       impl_->whole.reset();
-      impl_->whole.bind(1, matchText(words, false));
+      impl_->whole.bind(1, matchText(words, nullptr));
       impl_->whole.bind(2, std::int64_t(wordCount));
       impl_->whole.bind(3, reached);
+      // The rows past the first place too small to enter are left unread: the index would
+      // otherwise read on through every name of the word until one passes the filter.
+      impl_->whole.bind(4, impl_->firstPlaceClosed(ranking, reached));
       collect(impl_->whole);
     }
   }
   // Whether a place found by an other name of as many words as typed has one that is the text
   // whole: a look-up among that place's names alone, for the few that would then rank higher.
   if (!impl_->db.outOfSteps()) {
-    const std::string wholeText = matchText(words, false);
+    const std::string wholeText = matchText(words, nullptr);
     for (const std::int64_t id : ranking.wholeOtherNameCandidates()) {
       impl_->placePrefix.reset();
       impl_->placePrefix.bind(1, wholeText);
@@ -830,6 +915,7 @@ std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,
   const auto units = [](double degrees) {
     return std::int64_t(std::floor(degrees * fmt::kSpotUnitsPerDegree));
   };
+  const Impl::ReadTogether read(*impl_);
   // A place found within r of the position inside a box that holds the circle of radius r is
   // the nearest of all; otherwise the box grows.
   for (double r = std::min(withinKm, 30.0);; r = std::min(withinKm, r * 4)) {
@@ -847,21 +933,19 @@ std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,
     } else {
       lngRanges = {{longitude - dLng, longitude + dLng}};
     }
-    std::optional<Nearby> best;
-    for (const auto& [low, high] : lngRanges) {
-      Statement& q = impl_->spots;
-      q.reset();
-      q.bind(1, units(latLow)), q.bind(2, units(latHigh) + 1);
-      q.bind(3, units(low)), q.bind(4, units(high) + 1);
-      while (q.step()) {
-        std::string regionCode;
-        AtlasPlace p = impl_->place(q, 0, regionCode);
-        const double d = greatCircleKm(latitude, longitude, p.latitude, p.longitude);
-        if (!best || d < best->distanceKm) best = Nearby{std::move(p), d};
-      }
-      q.reset();
+    std::vector<place_grid::Spot>& spots = impl_->nearSpots;
+    spots.clear();
+    for (const auto& [low, high] : lngRanges)
+      impl_->spotsWithin(units(latLow), units(latHigh) + 1, units(low), units(high) + 1, spots);
+    // Of places equally near, the lower id: the larger place.
+    const place_grid::Spot* best = nullptr;
+    double bestKm = 0;
+    for (const place_grid::Spot& s : spots) {
+      const double d = greatCircleKm(latitude, longitude, fmt::degreesOfUnits(s.latitude),
+                                     fmt::degreesOfUnits(s.longitude));
+      if (!best || d < bestKm || (d == bestKm && s.place < best->place)) best = &s, bestKm = d;
     }
-    if (best && best->distanceKm <= r) return best;
+    if (best && bestKm <= r) return impl_->nearby(*best, bestKm);
     if (r >= withinKm) return std::nullopt;
   }
 }

@@ -6,7 +6,8 @@
 //   names   full-text index (FTS5, no stored text) of every folded name of every place; its
 //           rowid packs the place, the number of words of that name and the name's own number,
 //           so that rows come out in order of population and an exact name can be told apart.
-//   spots   R*Tree of the places' coordinates, in the same units.
+//   grid(cell, places)  the places of each cell of one degree that holds any: their ids and
+//           coordinates, packed (services/atlas/place_grid.h).
 //   zones(id, name)                 IANA zone names.
 //   countries(code, name)           ISO codes and their English names.
 //   country_aliases(alias, code)    further folded names of countries ("usa", "holland").
@@ -30,7 +31,7 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 8;
+inline constexpr int kVersion = 9;
 
 // The places whose own names the typo keys hold: the larger ones, so that the keys stay a fifth
 // of the file (services/atlas/typo_keys.h).

@@ -63,10 +63,14 @@ Ranking::Ranking(std::vector<std::string> typedWords, size_t limit)
   for (const std::string& word : typed_) letters_ += word.size();
 }
 
+bool Ranking::closedTo(long long population) const {
+  const double best = importance(population) - (wholeLater_ ? penaltyOf(Fit::Start, true, 0) : 0);
+  return entries_.size() >= limit_ && lowestListed_ >= best;
+}
+
 bool Ranking::open(long long population) {
   if (finished_) return false;
-  const double best = importance(population) - (wholeLater_ ? penaltyOf(Fit::Start, true, 0) : 0);
-  if (entries_.size() >= limit_ && lowestListed_ >= best) boundStopped_ = finished_ = true;
+  if (closedTo(population)) boundStopped_ = finished_ = true;
   if (++rows_ > kRowsRead * std::max<size_t>(1, limit_ / Atlas::kSuggestions)) finished_ = true;
   return !finished_;
 }

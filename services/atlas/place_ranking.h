@@ -56,6 +56,9 @@ class Ranking {
   // are left to the second pass.
   bool open(long long population);
   bool finished() const { return finished_; }
+  // Whether no row of a place of this population, or of a smaller one, can enter the list any
+  // more: the bound open() stops at.
+  bool closedTo(long long population) const;
   void setSecondPassLater(bool later) { wholeLater_ = later; }
   // Opens the second pass, after a first one that stopped for the population alone.
   bool startSecondPass();

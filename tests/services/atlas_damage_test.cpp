@@ -120,5 +120,30 @@ TEST(AtlasDamage, ADamagedListOfAnAreasNamesLeavesTheSearchToTheIndex) {
   }
 }
 
+TEST(AtlasDamage, ADamagedGridGivesNoWrongPlace) {
+  struct Case {
+    const char* what;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"no whole number of places", "UPDATE grid SET places = x'03ffffffffffff';"},
+      {"ids of no place", "UPDATE grid SET places = x'11a0860100000000';"},
+      {"differences of ids wider than any", "UPDATE grid SET places = x'30' || zeroblob(11);"},
+      {"positions on the next cells' edges", "UPDATE grid SET places = x'00a086010000';"},
+      {"cells outside the grid", "UPDATE grid SET cell = cell + 100000;"},
+      {"places moved from where the grid has them", "UPDATE places SET latitude = latitude + 1;"},
+      {"no text, a number", "UPDATE grid SET places = 12345;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    const auto atlas = Atlas::open(damagedCopy(dir, c.sql));
+    ASSERT_NE(atlas, nullptr) << "the schema is sound; only the grid is not";
+    for (const auto& [longitude, latitude] : {std::pair{-0.97, 51.45}, {151.20732, -33.86785},
+                                              {-179.9, -33.9}, {0.0, 90.0}})
+      EXPECT_FALSE(atlas->nearest(longitude, latitude, 3000)) << longitude << ", " << latitude;
+  }
+}
+
 }  // namespace
 }  // namespace services

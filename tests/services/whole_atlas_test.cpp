@@ -88,6 +88,23 @@ TEST(WholeAtlas, PutsTheLargerPlaceFirstWhateverNameFindsIt) {
   }
 }
 
+// A name typed whole lists places of that very name far smaller than the larger ones whose names
+// only begin so: the search reads on through the whole names after the begun ones settled.
+TEST(WholeAtlas, AWholeNameListsItsSmallPlacesBelowTheBegunOnes) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;
+  const struct Case {
+    const char* typed;
+    const char* region;  // of a small place of that whole name
+  } cases[] = {{"York", "Alabama"}, {"Kent", "Western Area"}, {"Victoria", "Calabarzon"}};
+  for (const Case& c : cases) {
+    const auto found = atlas->search(c.typed);
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const AtlasPlace& p) {
+      return p.name == c.typed && p.region == c.region;
+    })) << c.typed;
+  }
+}
+
 // Regions and countries as people write them: codes, own-language names, short forms, a region
 // without its "State of", and the region or country without a comma.
 TEST(WholeAtlas, RegionsAndCountriesAsPeopleWriteThem) {

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/place_grid.h"
 #include "services/atlas/sqlite_db.h"
 #include "tools/atlas/atlas_writer.h"
 #include "tools/atlas/iso_regions.h"
@@ -345,15 +347,29 @@ TEST(AtlasWriter, WritesCountriesRegionsZonesAndCoordinates) {
   ASSERT_TRUE(region.step());
   EXPECT_EQ(region.text(0), "Illinois");
 
-  auto spot = db.prepare(
-      "SELECT p.name, z.name FROM spots s JOIN places p ON p.id = s.id JOIN zones z ON z.id = p.zone "
-      "WHERE s.lat_min BETWEEN ?1 AND ?2 AND s.lng_min BETWEEN ?3 AND ?4");
-  spot.bind(1, std::int64_t(-3400000)), spot.bind(2, std::int64_t(-3380000));
-  spot.bind(3, std::int64_t(15110000)), spot.bind(4, std::int64_t(15130000));
-  ASSERT_TRUE(spot.step());
-  EXPECT_EQ(spot.text(0), "Sydney");
-  EXPECT_EQ(spot.text(1), "Australia/Sydney");
-  EXPECT_FALSE(spot.step());
+  // Every place stands once in the grid, in the cell of its coordinates, at its coordinates.
+  std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> placed;
+  auto places = db.prepare("SELECT id, latitude, longitude FROM places");
+  while (places.step()) placed[places.integer(0)] = {places.integer(1), places.integer(2)};
+  ASSERT_EQ(placed.size(), 20u);
+  std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> gridded;
+  auto cells = db.prepare("SELECT cell, places FROM grid");
+  while (cells.step()) {
+    std::vector<services::place_grid::Spot> spots;
+    ASSERT_TRUE(services::place_grid::unpackCell(cells.integer(0), cells.blob(1), spots));
+    EXPECT_FALSE(spots.empty());
+    for (const auto& s : spots) {
+      EXPECT_EQ(services::place_grid::cellOf(s.latitude, s.longitude), cells.integer(0));
+      EXPECT_TRUE(gridded.emplace(s.place, std::pair{s.latitude, s.longitude}).second) << s.place;
+    }
+  }
+  EXPECT_EQ(gridded, placed);
+  auto sydney = db.prepare("SELECT p.latitude, p.longitude, z.name FROM places p JOIN zones z"
+                           " ON z.id = p.zone WHERE p.name = 'Sydney' AND p.country = 'AU'");
+  ASSERT_TRUE(sydney.step());
+  EXPECT_EQ(sydney.integer(0), -3386785);
+  EXPECT_EQ(sydney.integer(1), 15120732);
+  EXPECT_EQ(sydney.text(2), "Australia/Sydney");
 }
 
 TEST(AtlasWriter, ReportsAFileThatCannotBeWritten) {

@@ -12,8 +12,10 @@
 #include "services/atlas/area_names.h"
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/name_fold.h"
+#include "services/atlas/place_grid.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
+#include "services/atlas/varint.h"
 #include "tools/atlas/index_words.h"
 
 namespace atlas {
@@ -60,7 +62,7 @@ CREATE TABLE places(id INTEGER PRIMARY KEY, name TEXT NOT NULL, country TEXT NOT
                     population INTEGER NOT NULL, zone INTEGER NOT NULL);
 CREATE VIRTUAL TABLE names USING fts5(name, content='', columnsize=0, detail=none,
                                       prefix='1 2 3 4');
-CREATE VIRTUAL TABLE spots USING rtree_i32(id, lat_min, lat_max, lng_min, lng_max);
+CREATE TABLE grid(cell INTEGER PRIMARY KEY, places BLOB NOT NULL);
 CREATE TABLE typos(key INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(key, place))
                    WITHOUT ROWID;
 CREATE TABLE areas(country TEXT NOT NULL, region TEXT NOT NULL, size INTEGER NOT NULL,
@@ -84,19 +86,11 @@ int wordCount(const std::string& folded) {
 }
 
 // Ascending place ids as the varints of their differences.
-void putVarint(std::string& out, std::uint64_t value) {
-  while (value >= 0x80) {
-    out += char((value & 0x7f) | 0x80);
-    value >>= 7;
-  }
-  out += char(value);
-}
-
 std::string packIds(const std::vector<std::int64_t>& ids) {
   std::string out;
   std::int64_t previous = 0;
   for (const std::int64_t id : ids) {
-    putVarint(out, std::uint64_t(id - previous));
+    services::putVarint(out, std::uint64_t(id - previous));
     previous = id;
   }
   return out;
@@ -104,7 +98,7 @@ std::string packIds(const std::vector<std::int64_t>& ids) {
 
 std::string packPopulations(const std::vector<services::AreaPlace>& places) {
   std::string out;
-  for (const services::AreaPlace& p : places) putVarint(out, std::uint64_t(std::max(p.population, 0LL)));
+  for (const services::AreaPlace& p : places) services::putVarint(out, std::uint64_t(std::max(p.population, 0LL)));
   return out;
 }
 
@@ -163,9 +157,9 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
     if (!indexWords.ok()) return fail();
     auto place = db.prepare("INSERT INTO places VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
     auto name = db.prepare("INSERT INTO names(rowid, name) VALUES(?1, ?2)");
-    auto spot = db.prepare("INSERT INTO spots VALUES(?1, ?2, ?2, ?3, ?3)");
     auto typo = db.prepare("INSERT OR IGNORE INTO typos VALUES(?1, ?2)");
-    if (!place.ok() || !name.ok() || !spot.ok() || !typo.ok()) return fail();
+    if (!place.ok() || !name.ok() || !typo.ok()) return fail();
+    std::map<std::int64_t, std::vector<services::place_grid::Spot>> cells;
 
     for (size_t i = 0; i < places.size(); ++i) {
       const PlaceRow& row = places[i];
@@ -209,11 +203,14 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
             if (!typo.run()) return fail();
           }
 
-      spot.reset();
-      spot.bind(1, id);
-      spot.bind(2, spotUnits(row.latitude));
-      spot.bind(3, spotUnits(row.longitude));
-      if (!spot.run()) return fail();
+      const std::int64_t latitude = spotUnits(row.latitude), longitude = spotUnits(row.longitude);
+      cells[services::place_grid::cellOf(latitude, longitude)].push_back({id, latitude, longitude});
+    }
+    auto cell = db.prepare("INSERT INTO grid VALUES(?1, ?2)");
+    for (const auto& [number, spots] : cells) {
+      cell.reset(), cell.bind(1, number);
+      cell.bindBlob(2, services::place_grid::packCell(number, spots));
+      if (!cell.run()) return fail();
     }
 
     auto zoneRow = db.prepare("INSERT INTO zones VALUES(?1, ?2)");
@@ -266,7 +263,7 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
         wordsOfArea.bindBlob(2, words);
         if (!wordsOfArea.run()) return fail();
         sizes += letter;
-        putVarint(sizes, words.size());
+        services::putVarint(sizes, words.size());
       }
       area.reset(), area.bind(1, key.first), area.bind(2, key.second);
       area.bind(3, std::int64_t(ids.size())), area.bindBlob(4, packIds(ids));

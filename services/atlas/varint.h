@@ -1,0 +1,52 @@
+// Varints as the atlas packs its lists: seven bits a byte, the lowest first, the high bit set on
+// every byte but the last. The reader takes outside bytes: it never reads past them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+inline void putVarint(std::string& out, std::uint64_t value) {
+  while (value >= 0x80) {
+    out += char((value & 0x7f) | 0x80);
+    value >>= 7;
+  }
+  out += char(value);
+}
+
+class VarintReader {
+ public:
+  explicit VarintReader(std::string_view bytes) : bytes_(bytes) {}
+  bool atEnd() const { return at_ == bytes_.size(); }
+  size_t left() const { return bytes_.size() - at_; }
+  // false where the value runs past the bytes or past 64 bits.
+  bool varint(std::uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64 && at_ < bytes_.size(); shift += 7) {
+      const auto c = static_cast<unsigned char>(bytes_[at_++]);
+      value |= std::uint64_t(c & 0x7f) << shift;
+      if (!(c & 0x80)) return true;
+    }
+    return false;
+  }
+  // The next size bytes.
+  bool take(std::uint64_t size, std::string_view& out) {
+    if (size > bytes_.size() - at_) return false;
+    out = bytes_.substr(at_, size);
+    at_ += size;
+    return true;
+  }
+  // A varint of the length, then that many bytes.
+  bool text(std::string_view& out) {
+    std::uint64_t size = 0;
+    return varint(size) && take(size, out);
+  }
+
+ private:
+  std::string_view bytes_;
+  size_t at_ = 0;
+};
+
+}  // namespace services
