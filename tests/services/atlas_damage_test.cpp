@@ -98,9 +98,12 @@ TEST(AtlasDamage, ADamagedListOfAnAreasPlacesIsReadNoFurther) {
 
 TEST(AtlasDamage, ADamagedListOfAnAreasNamesLeavesTheSearchToTheIndex) {
   const char* damages[] = {
-      "UPDATE area_names SET names = x'05ffffffffffffffffffffff01';",
-      "UPDATE area_names SET names = x'ffffffff0f' || zeroblob(100);",  // 4 GB claimed
-      "UPDATE area_names SET names = zeroblob(0);",
+      "UPDATE area_words SET words = x'05ffffffffffffffffffffff01';",
+      "UPDATE area_words SET words = x'ffffffff0f' || zeroblob(100);",  // 4 GB claimed
+      "UPDATE area_words SET words = zeroblob(0);",
+      // Populations that end too soon or claim too much: the places' own rows tell them.
+      "UPDATE areas SET populations = x'ffffffffffffffffffffffffffffff01';",
+      "UPDATE areas SET populations = zeroblob(0);",
   };
   for (const char* sql : damages) {
     SCOPED_TRACE(sql);
