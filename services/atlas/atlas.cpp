@@ -426,22 +426,26 @@ struct Atlas::Impl {
   // The places that every part after a comma names: the areas (a country's places of one
   // region) that each part names, those of every part.
   struct Narrowed {
-    std::set<std::pair<std::string, std::string>> areas;  // (country, region code)
-    std::vector<const Area*> kept;
+    std::vector<bool> keptArea;  // by area number
+    std::vector<const Area*> kept;  // in the order of their numbers
     size_t places = 0;
+    const std::vector<std::uint32_t>* areaOfPlace = nullptr;
 
-    bool accepts(const std::string& country, const std::string& region) const {
-      return areas.count({country, region}) > 0;
+    bool accepts(std::int64_t place) const {
+      return place >= 0 && size_t(place) < areaOfPlace->size() &&
+             (*areaOfPlace)[size_t(place)] != kNoArea && keptArea[(*areaOfPlace)[size_t(place)]];
     }
   };
 
-  // The areas of one part after a comma: countries by their code, name or an alias begun,
-  // regions by their name begun, and regions of any country by their code.
-  std::set<const Area*> areasNamed(const std::string& qualifier) const {
-    std::set<const Area*> named;
+  // The areas of one part after a comma, marked by number: countries by their code, name or an
+  // alias begun, regions by their name begun, and regions of any country by their code.
+  std::vector<bool> areasNamed(const std::string& qualifier) const {
+    std::vector<bool> named(areas.size());
+    const auto add = [&](const Area* area) { named[size_t(area - areas.data())] = true; };
     const auto addCountry = [&](const std::string& code) {
       const auto of = areasOfCountry.find(code);
-      if (of != areasOfCountry.end()) named.insert(of->second.begin(), of->second.end());
+      if (of != areasOfCountry.end())
+        for (const Area* area : of->second) add(area);
     };
     const std::string code = withoutBlanks(qualifier);
     for (const auto& [iso, country] : countries)
@@ -451,26 +455,27 @@ struct Atlas::Impl {
     for (const auto& [key, region] : regions)
       if (region.folded.starts_with(qualifier)) {
         const auto area = areaOf.find(key);
-        if (area != areaOf.end()) named.insert(area->second);
+        if (area != areaOf.end()) add(area->second);
       }
-    for (auto [at, end] = areasOfCode.equal_range(code); at != end; ++at) named.insert(at->second);
+    for (auto [at, end] = areasOfCode.equal_range(code); at != end; ++at) add(at->second);
     for (const auto& [alias, area] : regionAliases)
-      if (alias.starts_with(qualifier)) named.insert(area);
+      if (alias.starts_with(qualifier)) add(area);
     return named;
   }
 
   Narrowed narrowed(const std::vector<std::string>& qualifiers) const {
     Narrowed n;
-    std::set<const Area*> kept = areasNamed(qualifiers.front());
-    for (size_t i = 1; i < qualifiers.size() && !kept.empty(); ++i) {
-      const std::set<const Area*> named = areasNamed(qualifiers[i]);
-      std::erase_if(kept, [&](const Area* area) { return !named.count(area); });
+    n.areaOfPlace = &areaOfPlace;
+    n.keptArea = areasNamed(qualifiers.front());
+    for (size_t i = 1; i < qualifiers.size(); ++i) {
+      const std::vector<bool> named = areasNamed(qualifiers[i]);
+      for (size_t a = 0; a < areas.size(); ++a) n.keptArea[a] = n.keptArea[a] && named[a];
     }
-    for (const Area* area : kept) {
-      n.areas.insert({area->country, area->region});
-      n.kept.push_back(area);
-      n.places += area->size;
-    }
+    for (size_t a = 0; a < areas.size(); ++a)
+      if (n.keptArea[a]) {
+        n.kept.push_back(&areas[a]);
+        n.places += areas[a].size;
+      }
     return n;
   }
 
@@ -503,7 +508,7 @@ struct Atlas::Impl {
         };
         if (!spelled([](const std::string& t, const std::string& s) { return t == s; }) &&
             spelled([](const std::string& t, const std::string& s) { return withinOneEdit(t, s); }) &&
-            (!narrowed || narrowed->accepts(p.countryCode, regionCode))) {
+            (!narrowed || narrowed->accepts(id))) {
           p.guess = true;
           found.push_back(std::move(p));
         }
@@ -630,7 +635,7 @@ struct Atlas::Impl {
       if (!ranking.worthReading(m.place, m.rowid, m.population) || !lookUp(m.place)) continue;
       std::string regionCode;
       AtlasPlace p = place(placeById, 0, regionCode);
-      if (n.accepts(p.countryCode, regionCode)) ranking.offer(m.place, m.rowid, std::move(p));
+      if (n.accepts(m.place)) ranking.offer(m.place, m.rowid, std::move(p));
     }
     placeById.reset();
     return reached;
@@ -725,7 +730,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
         continue;
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
-      if (narrowed && !narrowed->accepts(p.countryCode, regionCode)) continue;
+      if (narrowed && !narrowed->accepts(query.integer(1))) continue;
       ranking.offer(query.integer(1), rowid, std::move(p));
     }
     query.reset();
@@ -790,12 +795,10 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
       collect(impl_->placePrefix);
     }
   } else if (narrowed) {
-    std::vector<bool> keptArea(impl_->areas.size());
+    const std::vector<bool>& keptArea = narrowed->keptArea;
     std::int64_t end = 0;  // past the rowids of the last narrowed place
-    for (const Impl::Area* area : narrowed->kept) {
-      keptArea[size_t(area - impl_->areas.data())] = true;
+    for (const Impl::Area* area : narrowed->kept)
       end = std::max(end, (area->lastPlace + 1) << fmt::kPlaceShift);
-    }
     const auto fromIndex = [&](Statement& query) {
       return [&](NameMatch& m) {
         while (query.step()) {
