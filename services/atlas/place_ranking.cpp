@@ -84,7 +84,11 @@ bool Ranking::startSecondPass() {
 bool Ranking::worthReading(std::int64_t place, std::int64_t namesRowid,
                            long long population) const {
   const bool own = (namesRowid & atlas_format::kNameNumberMask) == 0;
-  const double best = importance(population) - penaltyOf(Fit::Whole, own, letters_);
+  // A name of fewer words than typed has them only inside; an other name of more words too
+  // (offer), and it is never asked whether it is the text whole.
+  const int words = atlas_format::wordsOfName(namesRowid), typed = int(typed_.size());
+  const Fit fit = words < typed || (!own && words != typed) ? Fit::Inside : Fit::Whole;
+  const double best = importance(population) - penaltyOf(fit, own, letters_);
   const auto known = entryOf_.find(place);
   if (known != entryOf_.end()) return best > entries_[known->second].score;
   return entries_.size() < limit_ || best > lowestListed_;
