@@ -1,14 +1,16 @@
 // The offline atlas over the whole GeoNames table: opening it, a name search as the person
 // types, and the nearest-place search. Goals: each search under 2 ms, opening under 50 ms, the
-// file under 60 MB (40 MB before the typo keys). The summary gives the worst search of all texts
-// and this process's memory. With --lists it prints every text's list instead, to compare builds;
-// with --over MS every text slower than MS.
+// file under 60 MB (40 MB before the typo keys). The summary gives the worst search of all texts,
+// the slowest nearest place of many positions and this process's memory. With --lists it prints
+// every text's list instead, to compare builds; with --over MS every text slower than MS.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -205,14 +207,54 @@ void AtlasSearch(benchmark::State& state) {
 }
 BENCHMARK(AtlasSearch)->DenseRange(0, int(kTyped.size()) - 1)->Unit(benchmark::kMicrosecond);
 
+// Positions all over the globe, land and sea, the same every run.
+std::vector<std::pair<double, double>> globePositions(unsigned seed, size_t count) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> lng(-180, 180), z(-1, 1);
+  std::vector<std::pair<double, double>> positions;
+  for (size_t i = 0; i < count; ++i)
+    positions.emplace_back(lng(random), std::asin(z(random)) * 57.29578);
+  return positions;
+}
+
+double nearestMs(const services::Atlas& atlas, double longitude, double latitude) {
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(atlas.nearest(longitude, latitude, 300));
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// The slowest nearest-place search of many positions: each timed once, the slowest few again,
+// the best of three runs, so that a pause of the machine is not taken for the search.
+struct SlowestNearest {
+  double ms = 0;
+  std::pair<double, double> position;
+  size_t of = 0;
+};
+
+SlowestNearest slowestNearest(const services::Atlas& atlas) {
+  const auto positions = globePositions(2024, 20000);
+  std::vector<std::pair<double, size_t>> times;
+  for (size_t i = 0; i < positions.size(); ++i)
+    times.emplace_back(nearestMs(atlas, positions[i].first, positions[i].second), i);
+  const size_t again = std::min<size_t>(50, times.size());
+  std::partial_sort(times.begin(), times.begin() + std::ptrdiff_t(again), times.end(),
+                    std::greater<>());
+  SlowestNearest slowest;
+  slowest.of = positions.size();
+  for (size_t k = 0; k < again; ++k) {
+    const auto& [x, y] = positions[times[k].second];
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) best = std::min(best, nearestMs(atlas, x, y));
+    if (best > slowest.ms) slowest.ms = best, slowest.position = {x, y};
+  }
+  return slowest;
+}
+
 void AtlasNearest(benchmark::State& state) {
   const auto& atlas = sharedAtlas();
   if (!atlas) state.SkipWithError("no atlas");
-  // Positions all over the globe, land and sea, the same every run.
-  std::mt19937 random(1979);
-  std::uniform_real_distribution<double> lng(-180, 180), z(-1, 1);
-  std::vector<std::pair<double, double>> positions;
-  for (int i = 0; i < 512; ++i) positions.emplace_back(lng(random), std::asin(z(random)) * 57.29578);
+  const auto positions = globePositions(1979, 512);
   size_t i = 0;
   for (auto _ : state) {
     const auto& [x, y] = positions[i++ % positions.size()];
@@ -280,6 +322,12 @@ int main(int argc, char** argv) {
     }
   std::printf("Nearest place, mean over the globe: %.3f ms (goal: under 2 ms) -- %s\n",
               reporter.nearestMs, verdict(reporter.nearestMs < 2));
+  if (sharedAtlas()) {
+    const SlowestNearest n = slowestNearest(*sharedAtlas());
+    std::printf("Nearest place, slowest of %zu positions (%.3f, %.3f): %.3f ms (goal: under 2 ms)"
+                " -- %s\n",
+                n.of, n.position.first, n.position.second, n.ms, verdict(n.ms < 2));
+  }
   std::printf("Resident memory of this process with the atlas open: %.1f MB\n",
               statusMb("VmRSS:"));
   return 0;

@@ -1,8 +1,8 @@
 #include "services/atlas/area_names.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <limits>
+#include <map>
 
 #include "services/atlas/atlas_format.h"
 #include "services/atlas/place_ranking.h"
@@ -13,9 +13,24 @@ namespace {
 
 bool plainByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-bool matches(std::string_view nameWord, const std::string& word, bool begun) {
-  if (nameWord.empty() || nameWord.front() != word.front()) return false;  // most differ at once
-  return begun ? nameWord.starts_with(word) : nameWord == word;
+using Reader = VarintReader;
+
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+
+// The second letter of a word's group, 0 for a word of one letter.
+unsigned char secondOf(std::string_view word) { return word.size() > 1 ? byteOf(word[1]) : 0; }
+
+// The letters every word of a group begins with.
+std::string lettersOf(unsigned char first, unsigned char second) {
+  std::string letters(1, char(first));
+  if (second) letters += char(second);
+  return letters;
+}
+
+template <class T>
+void sortOnce(std::vector<T>& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
 }  // namespace
@@ -42,98 +57,219 @@ std::vector<QueryWord> queryWords(const std::vector<std::string>& words, bool la
   return query;
 }
 
+std::vector<char> firstLetters(const std::vector<QueryWord>& query) {
+  std::vector<char> letters;
+  for (const QueryWord& q : query) {
+    if (!q.word.empty()) letters.push_back(q.word.front());
+    if (!q.other.empty()) letters.push_back(q.other.front());
+  }
+  sortOnce(letters);
+  return letters;
+}
+
 bool plainWords(const std::vector<std::string>& words) {
   return std::all_of(words.begin(), words.end(), [](const std::string& word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), plainByte);
   });
 }
 
-std::string packAreaNames(const std::vector<AreaPlace>& places) {
-  std::string list;
-  std::int64_t previous = 0;
-  for (const AreaPlace& place : places) {
-    putVarint(list, std::uint64_t(place.id - previous));
-    putVarint(list, std::uint64_t(std::max(place.population, 0LL)));
-    previous = place.id;
-    std::string names;
-    std::uint64_t kept = 0;
-    for (const AreaName& name : place.names) {
-      std::vector<const std::string*> words;
-      for (const std::string& word : name.words)
-        if (!word.empty() && plainByte(word.front())) words.push_back(&word);
-      if (words.empty()) continue;
-      ++kept;
-      putVarint(names, std::uint64_t(name.rowBits));
-      putVarint(names, words.size());
-      for (const std::string* word : words) {
-        putVarint(names, word->size());
-        names += *word;
-      }
-    }
-    putVarint(list, kept);
-    list += names;
-  }
-  std::string out;
-  putVarint(out, list.size());
-  const size_t head = out.size();
-  uLongf size = compressBound(uLong(list.size()));
-  out.resize(head + size);
-  if (compress2(reinterpret_cast<Bytef*>(out.data() + head), &size,
-                reinterpret_cast<const Bytef*>(list.data()), uLong(list.size()),
-                Z_BEST_COMPRESSION) != Z_OK)
-    return {};
-  out.resize(head + size);
-  return out;
-}
-
-bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list) {
-  VarintReader in(packed);
-  std::uint64_t size = 0;
-  if (!in.varint(size) || size > longest) return false;
-  const std::string_view deflated = packed.substr(packed.size() - in.left());
-  list.resize(size);
-  uLongf written = uLongf(size);
-  return uncompress(reinterpret_cast<Bytef*>(list.data()), &written,
-                    reinterpret_cast<const Bytef*>(deflated.data()), uLong(deflated.size())) ==
-             Z_OK &&
-         written == size;
-}
-
-bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
-                    const std::vector<QueryWord>& whole, std::vector<NameMatch>& found) {
-  VarintReader in(list);
-  std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
-  if (query.empty() || query.size() > 32 || whole.size() > 32) return false;
-  const auto allOf = [](size_t words) { return words == 32 ? ~0u : (1u << words) - 1; };
-  const std::uint32_t all = allOf(query.size()), allWhole = allOf(whole.size());
-  const auto matchesAny = [](std::string_view word, const QueryWord& typed, bool begun) {
-    return matches(word, typed.word, begun && typed.begun) ||
-           (!typed.other.empty() && matches(word, typed.other, begun && typed.otherBegun));
+std::map<char, std::string> packAreaNames(const std::vector<AreaPlace>& places) {
+  struct Name {
+    std::uint32_t place;
+    std::uint64_t code;
   };
-  while (!in.atEnd()) {
-    std::uint64_t gap = 0, population = 0, names = 0;
-    if (!in.varint(gap) || !in.varint(population) || !in.varint(names)) return false;
-    id += gap;
-    for (std::uint64_t n = 0; n < names; ++n) {
-      std::uint64_t rowBits = 0, words = 0;
-      if (!in.varint(rowBits) || !in.varint(words) ||
-          rowBits >= std::uint64_t(1) << atlas_format::kPlaceShift)
-        return false;
-      std::uint32_t met = 0, metWhole = 0;  // a bit for each query word
-      for (std::uint64_t w = 0; w < words; ++w) {
-        std::string_view word;
-        if (!in.text(word)) return false;
-        for (size_t q = 0; q < query.size(); ++q)
-          if (matchesAny(word, query[q], true)) met |= 1u << q;
-        for (size_t q = 0; q < whole.size(); ++q)
-          if (matchesAny(word, whole[q], false)) metWhole |= 1u << q;
+  std::map<std::string, std::vector<Name>> namesOfWord;
+  for (std::uint32_t at = 0; at < places.size(); ++at) {
+    std::vector<const AreaName*> byNumber;
+    for (const AreaName& name : places[at].names) byNumber.push_back(&name);
+    std::sort(byNumber.begin(), byNumber.end(), [](const AreaName* a, const AreaName* b) {
+      return (a->rowBits & atlas_format::kNameNumberMask) <
+             (b->rowBits & atlas_format::kNameNumberMask);
+    });
+    for (const AreaName* name : byNumber) {
+      const Name n{at, std::uint64_t(name->rowBits & atlas_format::kNameNumberMask) << 4 |
+                           std::uint64_t(atlas_format::wordsOfName(name->rowBits))};
+      for (const std::string& word : name->words) {
+        if (word.empty() || !plainByte(word.front())) continue;
+        std::vector<Name>& list = namesOfWord[word];
+        if (list.empty() || list.back().place != n.place || list.back().code != n.code)
+          list.push_back(n);
       }
-      if (met == all)
-        found.push_back({std::int64_t(id), std::int64_t(id << atlas_format::kPlaceShift | rowBits),
-                         metWhole == allWhole,
-                         static_cast<long long>(population & ~(1ull << 63))});
     }
   }
+
+  struct Group {
+    unsigned char second;
+    std::string words;
+  };
+  std::map<char, std::vector<Group>> groupsOf;
+  std::string before;
+  for (const auto& [word, names] : namesOfWord) {
+    std::vector<Group>& groups = groupsOf[word.front()];
+    if (groups.empty() || groups.back().second != secondOf(word)) {
+      groups.push_back({secondOf(word), {}});
+      before = lettersOf(byteOf(word.front()), secondOf(word));
+    }
+    std::string& g = groups.back().words;
+    size_t shared = 0;
+    while (shared < before.size() && shared < word.size() && before[shared] == word[shared])
+      ++shared;
+    putVarint(g, shared);
+    putVarint(g, word.size() - shared);
+    g.append(word, shared);
+    std::string listed;
+    for (size_t i = 0; i < names.size(); ++i) {
+      putVarint(listed, names[i].place - (i ? names[i - 1].place : 0));
+      putVarint(listed, names[i].code);
+    }
+    putVarint(g, listed.size());
+    g += listed;
+    before = word;
+  }
+  std::map<char, std::string> lists;
+  for (const auto& [letter, groups] : groupsOf) {
+    std::string& out = lists[letter];
+    putVarint(out, groups.size());
+    for (const Group& g : groups) {
+      out += char(g.second);
+      putVarint(out, g.words.size());
+    }
+    for (const Group& g : groups) out += g.words;
+  }
+  return lists;
+}
+
+bool AreaNames::read(char letter, std::string_view packed) {
+  Reader in(packed);
+  std::uint64_t count = 0;
+  if (!in.varint(count) || count > in.left() / 2) return false;
+  const size_t first = groups_.size();
+  std::vector<std::uint64_t> sizes;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    std::string_view second;
+    std::uint64_t size = 0;
+    if (!in.take(1, second) || !in.varint(size)) return false;
+    groups_.push_back({byteOf(letter), byteOf(second[0]), {}});
+    sizes.push_back(size);
+  }
+  for (size_t i = 0; i < sizes.size(); ++i)
+    if (!in.take(sizes[i], groups_[first + i].words)) return false;
+  return in.atEnd();
+}
+
+template <class Each>
+void AreaNames::eachGroupOf(std::string_view text, bool begun, Each each) const {
+  if (text.empty()) return;
+  const unsigned char first = byteOf(text.front()), second = secondOf(text);
+  for (const Group& g : groups_)
+    if (g.first == first && (g.second == second || (text.size() == 1 && begun))) each(g);
+}
+
+size_t AreaNames::cost(const QueryWord& word) const {
+  size_t bytes = 0;
+  const auto add = [&](std::string_view, std::string_view listed) { bytes += listed.size(); };
+  if (!eachWordOf(word.word, word.begun, add) ||
+      (!word.other.empty() && !eachWordOf(word.other, word.otherBegun, add)))
+    return std::numeric_limits<size_t>::max();  // unsound: never worth reading
+  return bytes;
+}
+
+template <class Each>
+bool AreaNames::eachWordOf(std::string_view text, bool begun, Each each) const {
+  bool sound = true;
+  eachGroupOf(text, begun, [&](const Group& g) {
+    Reader in(g.words);
+    std::string word = lettersOf(g.first, g.second);
+    while (sound && !in.atEnd()) {
+      std::uint64_t shared = 0, more = 0;
+      std::string_view letters, listed;
+      if (!in.varint(shared) || shared > word.size() || !in.varint(more) ||
+          !in.take(more, letters) || !in.text(listed)) {
+        sound = false;
+        break;
+      }
+      word.resize(shared);
+      word += letters;
+      if (begun ? word.starts_with(text) : word == text)
+        each(std::string_view(word), listed);
+      else if (std::string_view(word) > text)
+        break;  // the words are in order: none further matches
+    }
+  });
+  return sound;
+}
+
+size_t AreaNames::cost(const std::vector<QueryWord>& query) const {
+  size_t bytes = 0;
+  for (const QueryWord& q : query) {
+    const size_t more = cost(q);
+    bytes = more > std::numeric_limits<size_t>::max() - bytes ? std::numeric_limits<size_t>::max()
+                                                              : bytes + more;
+  }
+  return bytes;
+}
+
+bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& names) const {
+  bool sound = true;
+  const bool words = eachWordOf(text, begun, [&](std::string_view, std::string_view listed) {
+    Reader list(listed);
+    std::uint64_t place = 0;
+    while (sound && !list.atEnd()) {
+      std::uint64_t gap = 0, code = 0;
+      if (!list.varint(gap) || !list.varint(code) ||
+          gap > std::numeric_limits<std::uint32_t>::max() - place ||
+          (code >> 4) >= std::uint64_t(atlas_format::kNamesPerPlace)) {
+        sound = false;
+        break;
+      }
+      place += gap;
+      names.push_back({std::uint32_t(place), std::uint32_t(code)});
+    }
+  });
+  return words && sound;
+}
+
+bool AreaNames::namesOf(const QueryWord& word, std::vector<Name>& names, bool ordered) const {
+  names.clear();
+  if (!namesOf(word.word, word.begun, names) ||
+      (!word.other.empty() && !namesOf(word.other, word.otherBegun, names)))
+    return false;
+  if (ordered) sortOnce(names);
+  return true;
+}
+
+bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<QueryWord>& whole,
+                      std::vector<AreaMatch>& found) const {
+  if (query.empty() || whole.empty()) return false;
+  // The names that every word stands in: the cheapest word first, each further one narrowing.
+  // One word's names need no order, nor to be told once: the caller orders them.
+  const auto namesOfEvery = [&](const std::vector<QueryWord>& words, std::vector<Name>& every) {
+    std::vector<const QueryWord*> order;
+    for (const QueryWord& w : words) order.push_back(&w);
+    std::sort(order.begin(), order.end(),
+              [&](const QueryWord* a, const QueryWord* b) { return cost(*a) < cost(*b); });
+    std::vector<Name> names, both;
+    for (const QueryWord* w : order) {
+      if (!namesOf(*w, names, words.size() > 1 || &words == &whole)) return false;
+      if (w == order.front()) {
+        every.swap(names);
+      } else {
+        both.clear();
+        std::set_intersection(every.begin(), every.end(), names.begin(), names.end(),
+                              std::back_inserter(both));
+        every.swap(both);
+      }
+      if (every.empty()) break;
+    }
+    return true;
+  };
+  std::vector<Name> matched, matchedWhole;
+  if (!namesOfEvery(query, matched)) return false;
+  if (matched.empty()) return true;
+  if (!namesOfEvery(whole, matchedWhole)) return false;
+  for (const Name& n : matched)
+    found.push_back({n.place, std::int64_t(n.code & 15) << atlas_format::kWordsShift | (n.code >> 4),
+                     std::binary_search(matchedWhole.begin(), matchedWhole.end(), n)});
   return true;
 }
 

@@ -1,19 +1,26 @@
 // The words of the names of an area's places (a country's places of one region), as the index of
-// names holds them, so that a search narrowed to a few areas matches their places here, place by
-// place, rather than reading the index's list of every place in the world whose name begins so
-// ("w, b, india": a few hundred places, against 22,000 names beginning with "w").
+// names holds them, so that a search narrowed to some areas matches the words of their names
+// here rather than reading the index's list of every place in the world whose name begins so
+// ("k, b, france": a few dozen names of three regions, against 53,000 names beginning with "k").
+// The words are kept as a small index of the area's own, a list for each first letter: each
+// word with the names it stands in, grouped by its second letter, so that a search reads only
+// the words it may match.
 //
 // Only words that begin with an ASCII letter or digit are kept, and this path only serves texts
 // whose words are all ASCII letters and digits: the index reads such a word as it stands, and no
 // other word can begin with it.
 //
-// The list is stored deflated, after the varint of its length:
-//   for each place, ascending:  varint gap from the previous id, varint population, varint names
-//     for each name:            varint of its names rowid's low bits, varint words
-//       for each word:          varint bytes, the bytes
+// The list of one first letter, read in place:
+//   varint groups; for each:  its second letter (0: the word of one letter), varint bytes
+//   the groups' words, in that order; for each word, ascending:  varint letters shared with the
+//     word before it (the group's first word: with the group's own letters), varint further
+//     letters, those letters, varint bytes of its names, then the names it stands in, ascending:
+//     varint the place's index among the area's places (each further one as the gap from the
+//     one before), varint the name's number << 4 | its words (at most 15)
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +43,9 @@ std::vector<QueryWord> queryWords(const std::vector<std::string>& words, bool la
 // Whether every word is ASCII letters and digits only, the texts this path serves.
 bool plainWords(const std::vector<std::string>& words);
 
+// The first letters of the words the index may match for the query.
+std::vector<char> firstLetters(const std::vector<QueryWord>& query);
+
 // The atlas writer's side: a place's names, each the low bits of its rowid and its words.
 struct AreaName {
   std::int64_t rowBits = 0;
@@ -46,26 +56,56 @@ struct AreaPlace {
   std::vector<AreaName> names;
   long long population = 0;
 };
-// The places ascending by id; the words that no plain word can match are left out.
-std::string packAreaNames(const std::vector<AreaPlace>& places);
+// Every place of the area, ascending by id: a list for each first letter of a word that a plain
+// word can match.
+std::map<char, std::string> packAreaNames(const std::vector<AreaPlace>& places);
 
-// The list of packed bytes, into list; false where they are no deflated list of at most
-// longest bytes.
-bool unpackAreaNames(std::string_view packed, size_t longest, std::string& list);
-
-// A name that every query word matches: its place, its whole names rowid, and whether every
-// word of the whole query matches a word of it; the place's population.
-struct NameMatch {
-  std::int64_t place = 0;
-  std::int64_t rowid = 0;
+// A name that every query word matches: its place's index among the area's places, the low
+// bits of its rowid, and whether every word of the whole query matches a word of it.
+struct AreaMatch {
+  std::uint32_t place = 0;
+  std::int64_t rowBits = 0;
   bool whole = false;
-  long long population = 0;
 };
 
-// Appends the names of the list's places that every word of query matches, in order, telling
-// those that whole (its words matched whole, queryWords(words, false)) matches too; at most 32
-// words each. false where the bytes are no sound list; what was appended before stays.
-bool matchAreaNames(std::string_view list, const std::vector<QueryWord>& query,
-                    const std::vector<QueryWord>& whole, std::vector<NameMatch>& found);
+// The lists of one area, read in place: the bytes must outlive it.
+class AreaNames {
+ public:
+  // Adds the list of one first letter; false where its bytes are no sound list.
+  bool read(char letter, std::string_view packed);
+  // The bytes of the names of the words that matching query reads: what the match costs; the
+  // largest size where the bytes are unsound.
+  size_t cost(const std::vector<QueryWord>& query) const;
+  // Appends the names that every word of query matches, in no order and perhaps more than once,
+  // telling those that whole (its words matched whole, queryWords(words, false)) matches too.
+  // false where the bytes are no sound list; what was appended before stays.
+  bool match(const std::vector<QueryWord>& query, const std::vector<QueryWord>& whole,
+             std::vector<AreaMatch>& found) const;
+
+ private:
+  struct Group {
+    unsigned char first, second;
+    std::string_view words;
+  };
+  struct Name {
+    std::uint32_t place;
+    std::uint32_t code;
+    auto operator<=>(const Name&) const = default;
+  };
+  size_t cost(const QueryWord& word) const;
+  template <class Each>
+  void eachGroupOf(std::string_view text, bool begun, Each each) const;
+  // Each word that is the text or, begun, begins with it, with the bytes of its names; false
+  // where the bytes are unsound.
+  template <class Each>
+  bool eachWordOf(std::string_view text, bool begun, Each each) const;
+  // The names that a word stands in which is the text or, begun, begins with it; false where
+  // the bytes are unsound.
+  bool namesOf(std::string_view text, bool begun, std::vector<Name>& names) const;
+  // Those of the word or its other form; ordered, each once and ascending.
+  bool namesOf(const QueryWord& word, std::vector<Name>& names, bool ordered) const;
+
+  std::vector<Group> groups_;
+};
 
 }  // namespace services

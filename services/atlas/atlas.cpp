@@ -1,8 +1,11 @@
 #include "services/atlas/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -64,9 +67,11 @@ std::string lower(std::string text) {
 // The longest varint of a 64-bit value.
 constexpr std::size_t kMaxVarintBytes = 10;
 
-// Ids packed by the atlas writer: varints of the differences of ascending ids, at most count of
-// them. A damaged list ends where a varint runs past 64 bits.
-void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::size_t count) {
+// Varints packed by the atlas writer, at most count of them: with summed, the differences of
+// ascending ids, else the values themselves. A damaged list ends where a varint runs past 64
+// bits; a value past the largest int64 is no value.
+void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::size_t count,
+               bool summed) {
   std::uint64_t id = 0;  // unsigned: a crafted gap wraps instead of overflowing
   std::uint64_t gap = 0;
   int shift = 0;
@@ -76,7 +81,8 @@ void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::si
     gap |= std::uint64_t(static_cast<unsigned char>(c) & 0x7f) << shift;
     shift += 7;
     if (!(static_cast<unsigned char>(c) & 0x80)) {
-      id += gap;
+      id = summed ? id + gap : gap;
+      if (id > std::uint64_t(std::numeric_limits<std::int64_t>::max())) return;
       ids.push_back(std::int64_t(id));
       ++unpacked;
       gap = 0, shift = 0;
@@ -89,12 +95,18 @@ void unpackIds(const std::string& bytes, std::vector<std::int64_t>& ids, std::si
 // the index of word beginnings: a longer beginning costs a merge of its words for every place.
 constexpr size_t kWalkedPlaces = 32;
 constexpr size_t kIndexedBeginning = 3;
-// A text of plain words narrowed to at most this many places matches the words of their names
-// kept beside the index: their scan costs less than the index's lists of the whole world.
-constexpr size_t kScannedPlaces = 2500;
-// The most bytes of words an area may keep for each of its places; a longer list is no sound
-// one, and the search asks the index instead.
-constexpr size_t kNameBytesPerPlace = 4096;
+// A text of plain words narrowed to some areas matches the words of their names kept beside the
+// index, where that reads at most this many bytes of words: past them the words match so many
+// names that the index's rows, in order of population, settle the list sooner.
+constexpr size_t kMatchedBytes = 32 * 1024;
+// The most bytes of the areas' lists read for it, and the most lists looked up one by one, an
+// area's for each first letter of the words typed. Past them one word is read in one run of
+// every area's list of its letter; several words leave it to the index, whose rows each word
+// narrows.
+constexpr size_t kFetchedBytes = 4 * kMatchedBytes;
+constexpr size_t kLookedUpLists = 400;
+constexpr size_t kScannedBytes = 2 * kMatchedBytes;  // of the run, every area's
+constexpr size_t kDenseShare = 8;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -125,6 +137,57 @@ std::vector<std::string_view> readParts(std::string_view text) {
   }
 }
 
+// A names row that matched, as the search offers it: its place, its rowid, whether the words
+// typed match it whole, and the place's population (negative where the row tells none).
+struct NameMatch {
+  std::int64_t place = 0;
+  std::int64_t rowid = 0;
+  bool whole = false;
+  long long population = 0;
+};
+
+bool beforeRow(const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; }
+
+// The letters an area's words are listed by: digits, then ASCII letters.
+constexpr size_t kListLetters = 36;
+std::optional<size_t> listLetter(char c) {
+  if (c >= '0' && c <= '9') return size_t(c - '0');
+  if (c >= 'a' && c <= 'z') return size_t(10 + c - 'a');
+  return std::nullopt;
+}
+
+// Matches put in the order of their rowids only as far as they are read: a search that settles
+// early reads few of many.
+class InRowOrder {
+ public:
+  explicit InRowOrder(std::vector<NameMatch>& matches) : matches_(matches) {}
+  // Whether there is an i-th match; then it and all before it are in order, and no later one
+  // comes before them.
+  bool has(size_t i) {
+    while (i < matches_.size() && i >= ordered_) {
+      const size_t end = std::min(matches_.size(), ordered_ + std::max<size_t>(256, ordered_));
+      const auto from = matches_.begin() + std::ptrdiff_t(ordered_);
+      const auto to = matches_.begin() + std::ptrdiff_t(end);
+      if (to != matches_.end()) std::nth_element(from, to, matches_.end(), beforeRow);
+      std::sort(from, to, beforeRow);
+      ordered_ = end;
+    }
+    return i < matches_.size();
+  }
+  const NameMatch& operator[](size_t i) const { return matches_[i]; }
+  // The first of those in order whose place is not before the place.
+  size_t firstOf(std::int64_t place) const {
+    return size_t(std::partition_point(
+                      matches_.begin(), matches_.begin() + std::ptrdiff_t(ordered_),
+                      [&](const NameMatch& m) { return m.place < place; }) -
+                  matches_.begin());
+  }
+
+ private:
+  std::vector<NameMatch>& matches_;
+  size_t ordered_ = 0;
+};
+
 constexpr const char* kPlaceColumns =
     "p.id, p.name, p.country, p.region, p.latitude, p.longitude, p.population, z.name";
 constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, then kPlaceColumns
@@ -133,16 +196,20 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 
 struct Atlas::Impl {
   Database db;
-  Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaPlaces, areaNames,
+  Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaWords, letterWords,
       typoPlaces, placeById, populationOf, beginRead, endRead;
   struct Area {
     std::string country, region;
     size_t size = 0;
     std::int64_t lastPlace = -1;
+    std::vector<std::int64_t> places;  // ascending; the area's number is its index in areas
+    std::array<std::uint32_t, kListLetters> listBytes{};  // of area_words, by listLetter
   };
+  std::array<size_t, kListLetters> letterBytes{};  // of every area's lists of each letter
   std::vector<Area> areas;
   std::vector<std::uint32_t> areaOfPlace;  // by place id: its index in areas
   static constexpr std::uint32_t kNoArea = ~std::uint32_t(0);
+  std::vector<long long> populationOfPlace;  // by place id; negative where the areas tell none
   std::map<std::string, std::vector<const Area*>> areasOfCountry;
   std::map<std::pair<std::string, std::string>, const Area*> areaOf;
   std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
@@ -150,6 +217,7 @@ struct Atlas::Impl {
   struct Named {
     std::string name, folded;
   };
+  std::vector<NameMatch> scanned;  // a search's matches, kept to spare their memory next time
   std::map<std::string, Named> countries;                        // code -> name
   std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
@@ -162,6 +230,10 @@ struct Atlas::Impl {
     if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
+    // Nothing writes the file while it is open: a reader's lock held for the connection's life,
+    // rather than taken and dropped around each statement, spares every look-up system calls
+    // and a check of the file.
+    db.exec("PRAGMA locking_mode = EXCLUSIVE");
     beginnings = std::make_unique<WordBeginnings>(db);
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
@@ -194,41 +266,60 @@ struct Atlas::Impl {
         ") AND (?2 << " + std::to_string(fmt::kPlaceShift) + ") + " +
         std::to_string((1 << fmt::kPlaceShift) - 1);
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
-    areaPlaces = db.prepare("SELECT places FROM areas WHERE country = ?1 AND region = ?2");
-    areaNames = db.prepare("SELECT names FROM area_names WHERE country = ?1 AND region = ?2");
+    areaWords = db.prepare("SELECT words FROM area_words WHERE key = ?1");
+    letterWords = db.prepare("SELECT key, words FROM area_words WHERE key BETWEEN ?1 AND ?2");
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
     placeById = db.prepare(std::string("SELECT ") + kPlaceColumns +
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
     populationOf = db.prepare("SELECT population FROM places WHERE id = ?1");
     if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !gridCells.ok() ||
-        !placePrefix.ok() || !areaPlaces.ok() || !areaNames.ok() || !typoPlaces.ok() ||
+        !placePrefix.ok() || !areaWords.ok() || !letterWords.ok() || !typoPlaces.ok() ||
         !placeById.ok() || !populationOf.ok() || !beginRead.ok() || !endRead.ok())
       return false;
-    auto ar = db.prepare("SELECT country, region, size FROM areas");
-    while (ar.step()) areas.push_back({ar.text(0), ar.text(1), size_t(ar.integer(2))});
+    auto n = db.prepare("SELECT count(*) FROM places");
+    places = n.step() ? size_t(n.integer(0)) : 0;
+    // Each place's area, so that a row of the index is told narrowed or not by its rowid alone,
+    // and its population, so that a row is ranked without a look-up.
+    areaOfPlace.assign(places, kNoArea);
+    populationOfPlace.assign(places, -1);
+    auto ar = db.prepare(
+        "SELECT country, region, size, places, populations, words FROM areas"
+        " ORDER BY country, region");
+    std::vector<std::int64_t> ids, populations;
+    while (ar.step()) {
+      Area& area = areas.emplace_back(Area{ar.text(0), ar.text(1), size_t(ar.integer(2)), -1, {}});
+      ids.clear(), populations.clear();
+      // A sound list holds at most a varint for each of the area's places.
+      if (ar.bytes(3) <= kMaxVarintBytes * area.size) unpackIds(ar.blob(3), ids, area.size, true);
+      if (ar.bytes(4) <= kMaxVarintBytes * area.size)
+        unpackIds(ar.blob(4), populations, area.size, false);
+      // Letters and sizes; a damaged list ends where it stops making sense.
+      const std::string sizes = ar.blob(5);
+      for (size_t at = 0; at + 1 < sizes.size();) {
+        const auto letter = listLetter(sizes[at++]);
+        std::vector<std::int64_t> size;
+        size_t end = at;
+        while (end < sizes.size() && (static_cast<unsigned char>(sizes[end]) & 0x80)) ++end;
+        unpackIds(sizes.substr(at, end + 1 - at), size, 1, false);
+        at = end + 1;
+        if (!letter || size.empty() || size[0] > std::numeric_limits<std::uint32_t>::max()) break;
+        area.listBytes[*letter] = std::uint32_t(size[0]);
+        letterBytes[*letter] += size_t(size[0]);
+      }
+      for (size_t i = 0; i < ids.size(); ++i) {
+        const std::int64_t id = ids[i];
+        if (id < 0 || size_t(id) >= places) continue;
+        areaOfPlace[size_t(id)] = std::uint32_t(areas.size() - 1);
+        if (i < populations.size()) populationOfPlace[size_t(id)] = populations[i];
+        area.lastPlace = std::max(area.lastPlace, id);
+        area.places.push_back(id);
+      }
+    }
+    if (areas.size() > size_t(1) << fmt::kAreaNumberBits) return false;
     for (const Area& area : areas) {
       areasOfCountry[area.country].push_back(&area);
       areaOf[{area.country, area.region}] = &area;
       if (!area.region.empty()) areasOfCode.emplace(lower(withoutBlanks(area.region)), &area);
-    }
-    auto n = db.prepare("SELECT count(*) FROM places");
-    places = n.step() ? size_t(n.integer(0)) : 0;
-    // Each place's area, so that a row of the index is told narrowed or not by its rowid alone.
-    areaOfPlace.assign(places, kNoArea);
-    std::vector<std::int64_t> ids;
-    for (Area& area : areas) {
-      ids.clear();
-      areaPlaces.reset();
-      areaPlaces.bind(1, area.country), areaPlaces.bind(2, area.region);
-      // A sound list holds at most a varint for each of the area's places.
-      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area.size)
-        unpackIds(areaPlaces.blob(0), ids, area.size);
-      areaPlaces.reset();
-      for (const std::int64_t id : ids)
-        if (id >= 0 && size_t(id) < places) {
-          areaOfPlace[size_t(id)] = std::uint32_t(&area - areas.data());
-          area.lastPlace = std::max(area.lastPlace, id);
-        }
     }
 
     auto c = db.prepare("SELECT code, name FROM countries");
@@ -259,7 +350,7 @@ struct Atlas::Impl {
     if (!others.step() || others.integer(0) != 0) return false;
     auto tables = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
                              " ('places', 'names', 'grid', 'zones', 'countries',"
-                             " 'country_aliases', 'regions', 'areas', 'area_names', 'about')");
+                             " 'country_aliases', 'regions', 'areas', 'area_words', 'about')");
     return tables.step() && tables.integer(0) == 10;
   }
 
@@ -422,26 +513,93 @@ struct Atlas::Impl {
     return found;
   }
 
-  // The names of the narrowed places that query matches, ascending, those whole matches told;
-  // none where an area's list is unsound, and the index is asked instead.
-  std::optional<std::vector<NameMatch>> scannedNames(const Narrowed& n,
-                                                     const std::vector<QueryWord>& query,
-                                                     const std::vector<QueryWord>& whole) {
-    std::vector<NameMatch> found;
-    std::string nameList;
-    bool sound = true;
-    for (const Area* area : n.kept) {
-      areaNames.reset();
-      areaNames.bind(1, area->country), areaNames.bind(2, area->region);
-      if (areaNames.step())
-        sound = unpackAreaNames(areaNames.blob(0), kNameBytesPerPlace * area->size, nameList) &&
-                matchAreaNames(nameList, query, whole, found);
-      areaNames.reset();
-      if (!sound) return std::nullopt;
+  // The names of the narrowed places that query matches, into found, in no order and perhaps
+  // more than once, those whole matches told; false where an area's list is unsound or the match
+  // would read more than kMatchedBytes, and the index is asked instead.
+  bool scannedNames(const Narrowed& n, const std::vector<QueryWord>& query,
+                    const std::vector<QueryWord>& whole, std::vector<NameMatch>& found) {
+    std::vector<AreaNames> lists(n.kept.size());
+    std::vector<std::uint32_t> listOf(areas.size(), kNoArea);  // by area number
+    for (size_t i = 0; i < n.kept.size(); ++i) listOf[size_t(n.kept[i] - areas.data())] = std::uint32_t(i);
+    std::deque<std::string> packed;  // the lists read the bytes in place
+    size_t fetched = 0;
+    const auto add = [&](std::int64_t key, std::string bytes) {
+      const auto number = size_t(key & ((std::int64_t(1) << fmt::kAreaNumberBits) - 1));
+      fetched += bytes.size();
+      packed.push_back(std::move(bytes));
+      return number < areas.size() && listOf[number] != kNoArea && fetched <= kFetchedBytes &&
+             lists[listOf[number]].read(char(key >> fmt::kAreaNumberBits), packed.back());
+    };
+    // What the lists would cost to read, from their sizes. A word of one letter begun matches
+    // nearly all of its letter's list.
+    const std::vector<char> letters = firstLetters(query);
+    size_t looks = 0, listed = 0, everyArea = 0;
+    for (const char letter : letters) {
+      const auto at = listLetter(letter);
+      if (!at) return false;
+      everyArea += letterBytes[*at];
+      size_t ofLetter = 0;
+      for (const Area* area : n.kept)
+        if (area->listBytes[*at]) ++looks, ofLetter += area->listBytes[*at];
+      const bool allOfIt = std::any_of(query.begin(), query.end(), [&](const QueryWord& q) {
+        return (q.word.size() == 1 && q.begun && q.word.front() == letter) ||
+               (q.other.size() == 1 && q.otherBegun && q.other.front() == letter);
+      });
+      if (allOfIt && ofLetter / 2 > kMatchedBytes) return false;
+      listed += ofLetter;
     }
-    std::sort(found.begin(), found.end(),
-              [](const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; });
-    return found;
+    // Where the narrowed places hold much of the world's names of the letters, the index's rows
+    // are theirs often enough to settle the list sooner.
+    if (listed > kFetchedBytes || listed > everyArea / kDenseShare) return false;
+    const bool lookedUp = looks <= kLookedUpLists;
+    if (!lookedUp && (query.size() > 1 || everyArea > kScannedBytes)) return false;
+    for (const char letter : letters) {
+      const auto byte = static_cast<unsigned char>(letter);
+      if (lookedUp) {
+        for (const Area* area : n.kept) {
+          if (!area->listBytes[*listLetter(letter)]) continue;
+          const std::int64_t key = fmt::areaWordsKey(byte, area - areas.data());
+          areaWords.reset();
+          areaWords.bind(1, key);
+          const bool sound = !areaWords.step() || add(key, areaWords.blob(0));
+          areaWords.reset();
+          if (!sound) return false;
+        }
+      } else {
+        letterWords.reset();
+        letterWords.bind(1, fmt::areaWordsKey(byte, 0));
+        letterWords.bind(2, fmt::areaWordsKey(byte + 1, 0) - 1);
+        bool sound = true;
+        while (sound && letterWords.step()) {
+          const std::int64_t key = letterWords.integer(0);
+          const auto number = size_t(key & ((std::int64_t(1) << fmt::kAreaNumberBits) - 1));
+          if (number < listOf.size() && listOf[number] != kNoArea)
+            sound = add(key, letterWords.blob(1));
+        }
+        letterWords.reset();
+        if (!sound) return false;
+      }
+    }
+    size_t bytes = 0;
+    for (const AreaNames& list : lists)
+      for (const size_t more : {list.cost(query), list.cost(whole)}) {
+        if (more > kMatchedBytes - std::min(bytes, kMatchedBytes)) return false;
+        bytes += more;
+      }
+    if (bytes > kMatchedBytes) return false;
+    found.clear();
+    std::vector<AreaMatch> matches;
+    for (size_t i = 0; i < n.kept.size(); ++i) {
+      matches.clear();
+      if (!lists[i].match(query, whole, matches)) return false;
+      const std::vector<std::int64_t>& ids = n.kept[i]->places;
+      for (const AreaMatch& m : matches) {
+        if (m.place >= ids.size()) return false;
+        found.push_back({ids[m.place], ids[m.place] << fmt::kPlaceShift | m.rowBits, m.whole,
+                         populationOfPlace[size_t(ids[m.place])]});
+      }
+    }
+    return true;
   }
 
   // Offers the rows that next gives (false at their end), in order, while the ranking is open.
@@ -508,14 +666,7 @@ struct Atlas::Impl {
   // The ids of the narrowed places, ascending.
   std::vector<std::int64_t> keptPlaces(const Narrowed& n) {
     std::vector<std::int64_t> ids;
-    for (const Area* area : n.kept) {
-      areaPlaces.reset();
-      areaPlaces.bind(1, area->country), areaPlaces.bind(2, area->region);
-      // A sound list holds at most a varint for each of the area's places.
-      if (areaPlaces.step() && areaPlaces.bytes(0) <= kMaxVarintBytes * area->size)
-        unpackIds(areaPlaces.blob(0), ids, area->size);
-      areaPlaces.reset();
-    }
+    for (const Area* area : n.kept) ids.insert(ids.end(), area->places.begin(), area->places.end());
     std::sort(ids.begin(), ids.end());
     return ids;
   }
@@ -580,34 +731,52 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   };
   // Only where the index is asked: a long beginning costs a list of its words.
   const auto prefixText = [&] { return matchText(words, impl_->beginnings.get()); };
-  std::optional<std::vector<NameMatch>> scanned;
-  if (narrowed && narrowed->places <= kScannedPlaces && plainWords(words))
-    scanned = impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false));
+  std::vector<NameMatch>* scanned = nullptr;
+  if (narrowed && plainWords(words) &&
+      impl_->scannedNames(*narrowed, queryWords(words, true), queryWords(words, false),
+                          impl_->scanned))
+    scanned = &impl_->scanned;
   const int wordCount = int(std::min<size_t>(words.size(), fmt::kMaxWords));
-  // Up to a few thousand places narrowed are scanned where the words are plain; a few are
+  // The narrowed places' words are matched where the words are plain and few enough; a few are
   // walked in the index while the last word is short; more are thinned from the index's rows,
   // and each row is checked. Every way takes the same rows in the same order, in the same two
   // passes: the names begun, then the whole own names.
   if (scanned) {
+    // The names begun in order of their rowids, as far as the ranking reads them; then those of
+    // the rest that are whole own names of as many words as typed.
     ranking.setSecondPassLater(true);
+    InRowOrder inOrder(*scanned);
     size_t at = 0;
-    const auto fromScan = [&](bool wholeOnly) {
-      return [&, wholeOnly](NameMatch& m) {
-        while (at < scanned->size()) {
-          m = (*scanned)[at++];
-          if (!wholeOnly || (m.whole && (m.rowid & fmt::kNameNumberMask) == 0 &&
-                             fmt::wordsOfName(m.rowid) == wordCount))
-            return true;
-        }
-        return false;
-      };
-    };
-    reached = impl_->offer(fromScan(false), *narrowed, ranking);
+    reached = impl_->offer(
+        [&](NameMatch& m) {
+          while (inOrder.has(at)) {
+            const bool repeated = at > 0 && inOrder[at - 1].rowid == inOrder[at].rowid;
+            m = inOrder[at++];
+            if (!repeated) return true;
+          }
+          return false;
+        },
+        *narrowed, ranking);
     if (ranking.startSecondPass()) {
-      at = size_t(std::partition_point(scanned->begin(), scanned->end(),
-                                       [&](const NameMatch& m) { return m.place < reached; }) -
-                  scanned->begin());
-      impl_->offer(fromScan(true), *narrowed, ranking);
+      std::vector<NameMatch> wholes;
+      for (size_t i = inOrder.firstOf(reached); i < scanned->size(); ++i) {
+        const NameMatch& m = (*scanned)[i];
+        if (m.whole && (m.rowid & fmt::kNameNumberMask) == 0 &&
+            fmt::wordsOfName(m.rowid) == wordCount)
+          wholes.push_back(m);
+      }
+      std::sort(wholes.begin(), wholes.end(), beforeRow);
+      at = 0;
+      impl_->offer(
+          [&](NameMatch& m) {
+            for (; at < wholes.size(); ++at)
+              if (at == 0 || wholes[at - 1].rowid != wholes[at].rowid) {
+                m = wholes[at++];
+                return true;
+              }
+            return false;
+          },
+          *narrowed, ranking);
     }
   } else if (narrowed && narrowed->places <= kWalkedPlaces &&
              words.back().size() <= kIndexedBeginning) {
@@ -631,11 +800,12 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
         while (query.step()) {
           m.rowid = query.integer(0);
           m.place = fmt::placeOfName(m.rowid);
-          m.population = -1;
           if (m.place >= 0 && size_t(m.place) < impl_->areaOfPlace.size() &&
               impl_->areaOfPlace[size_t(m.place)] != Impl::kNoArea &&
-              keptArea[impl_->areaOfPlace[size_t(m.place)]])
+              keptArea[impl_->areaOfPlace[size_t(m.place)]]) {
+            m.population = impl_->populationOfPlace[size_t(m.place)];
             return true;
+          }
         }
         return false;
       };

@@ -14,10 +14,14 @@
 //   regions(country, code, name)    first-level region names, where a source gave them.
 //   region_aliases(country, code, alias, whole)  further folded names of regions: their ISO
 //           3166-2 codes (whole 1: matched whole), own-language names, names without "State of".
-//   areas(country, region, size, places)  the places of each country and region: their number
-//           and their ids, ascending, as the varints of the differences.
-//   area_names(country, region, names)  the words of the names of each area's places, as the
-//           index of names holds them (services/atlas/area_names.h).
+//   areas(country, region, size, places, populations, words)  the places of each country and
+//           region: their number, their ids, ascending, as the varints of the differences, their
+//           populations as varints, in the same order, and for each list of area_words the
+//           area has, its letter and the varint of its bytes. An area's number is its rank in
+//           the order of (country, region).
+//   area_words(key, words)  the words of the names of an area's places that begin with one
+//           letter, as the index of names holds them, each with the names it stands in
+//           (services/atlas/area_names.h); key areaWordsKey(letter, area number).
 //   typos(key, place)               the typo keys of the own names of places of kTypoPopulation
 //           people or more, and of their first words (services/atlas/typo_keys.h typoTargets).
 //   about(key, value)               format, source and licence.
@@ -27,7 +31,7 @@
 
 namespace services::atlas_format {
 
-inline constexpr int kVersion = 8;
+inline constexpr int kVersion = 9;
 
 // The places whose own names the typo keys hold: the larger ones, so that the keys stay a fifth
 // of the file (services/atlas/typo_keys.h).
@@ -47,6 +51,13 @@ inline constexpr std::int64_t namesRowid(std::int64_t place, int words, int name
 inline constexpr std::int64_t placeOfName(std::int64_t rowid) { return rowid >> kPlaceShift; }
 inline constexpr int wordsOfName(std::int64_t rowid) {
   return int(rowid >> kWordsShift) & kMaxWords;
+}
+
+// area_words.key: the first letter's byte, then the area's number, so that one letter's lists
+// of every area follow each other.
+inline constexpr int kAreaNumberBits = 16;
+inline constexpr std::int64_t areaWordsKey(unsigned char letter, std::int64_t area) {
+  return std::int64_t(letter) << kAreaNumberBits | area;
 }
 
 inline constexpr double kSpotUnitsPerDegree = 1e5;

@@ -4,9 +4,10 @@
 // places table (atlas_format.h); only the cells that hold a place are stored.
 //
 // Cell row * kColumns + column counts from the south-west corner (-90, -180); the north pole and
-// the 180th meridian fall in the last row and the last column. A cell's blob holds its places,
-// ascending by id, each as two varints: the id less the previous one (less 0 for the first), and
-// latitude * kSpan + longitude, both measured in units from the cell's south-west corner.
+// the 180th meridian fall in the last row and the last column. A cell's blob is a bit stream,
+// the lowest bit of each byte first: a byte giving b, then for each place, ascending by id, its
+// id less the previous one (less 0 for the first) in b bits, and its latitude and longitude in
+// units from the cell's south-west corner in 17 bits each; zero bits fill the last byte.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,6 @@
 namespace services::place_grid {
 
 inline constexpr std::int64_t kCellUnits = 100'000;  // one degree
-inline constexpr std::int64_t kSpan = kCellUnits + 1;  // the last row and column hold their edge
 inline constexpr int kRows = 180;
 inline constexpr int kColumns = 360;
 inline constexpr std::int64_t kCells = std::int64_t(kRows) * kColumns;
@@ -39,9 +39,9 @@ struct Spot {
 // REQUIRES: every spot lies in cell, in ascending order of place.
 std::string packCell(std::int64_t cell, const std::vector<Spot>& spots);
 
-// Appends the places of the cell's blob to spots; false where the bytes are no sound cell (a
-// varint broken off, ids not ascending, a position outside the cell), what was read before
-// staying appended.
+// Appends the places of the cell's blob to spots; false where the bytes are no sound cell (its
+// length no whole number of places, ids not ascending, a position outside the cell), what was
+// read before staying appended.
 bool unpackCell(std::int64_t cell, std::string_view bytes, std::vector<Spot>& spots);
 
 }  // namespace services::place_grid

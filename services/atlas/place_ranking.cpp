@@ -84,7 +84,7 @@ bool Ranking::startSecondPass() {
 bool Ranking::worthReading(std::int64_t place, std::int64_t namesRowid,
                            long long population) const {
   const bool own = (namesRowid & atlas_format::kNameNumberMask) == 0;
-  // A name of fewer words than typed has them only inside; an other name of more words too
+  // A name of fewer words than typed has them only inside; so has an other name of more words
   // (offer), and it is never asked whether it is the text whole.
   const int words = atlas_format::wordsOfName(namesRowid), typed = int(typed_.size());
   const Fit fit = words < typed || (!own && words != typed) ? Fit::Inside : Fit::Whole;
@@ -113,13 +113,25 @@ void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace foun
     entryOf_.emplace(place, entries_.size());
     entries_.push_back({place, score, std::move(found), otherBegun});
   }
-  listed(score);
+  scored(place, score);
 }
 
-void Ranking::listed(double score) {
-  // A score no higher than the lowest listed one leaves it as it is: most rows of a long read.
-  if (entries_.size() > limit_ && score <= lowestListed_) return;
-  if (entries_.size() >= limit_) lowestListed_ = lowestListed();
+void Ranking::scored(std::int64_t place, double score) {
+  // Scores only rise, so a place that leaves the best never returns but by a higher score.
+  const auto listed = std::find_if(best_.begin(), best_.end(),
+                                   [&](const std::pair<double, std::int64_t>& b) {
+                                     return b.second == place;
+                                   });
+  if (listed != best_.end())
+    listed->first = score;
+  else if (best_.size() < limit_)
+    best_.emplace_back(score, place);
+  else if (score > best_.back().first)
+    best_.back() = {score, place};
+  else
+    return;
+  std::sort(best_.begin(), best_.end(), std::greater<>());
+  if (best_.size() >= limit_) lowestListed_ = best_.back().first;
 }
 
 double Ranking::wholeOtherScore(const Entry& e) const {
@@ -145,18 +157,11 @@ void Ranking::foundWholeOtherName(std::int64_t place) {
   const auto known = entryOf_.find(place);
   if (known == entryOf_.end()) return;
   Entry& entry = entries_[known->second];
-  entry.score = std::max(entry.score, wholeOtherScore(entry));
   entry.otherBegun = false;
-  listed(entry.score);
-}
-
-double Ranking::lowestListed() const {
-  std::vector<double> scores;
-  scores.reserve(entries_.size());
-  for (const Entry& e : entries_) scores.push_back(e.score);
-  std::nth_element(scores.begin(), scores.begin() + std::ptrdiff_t(limit_ - 1), scores.end(),
-                   std::greater<>());
-  return scores[limit_ - 1];
+  if (wholeOtherScore(entry) > entry.score) {
+    entry.score = wholeOtherScore(entry);
+    scored(place, entry.score);
+  }
 }
 
 std::vector<AtlasPlace> Ranking::best() {

@@ -31,13 +31,17 @@ class VarintReader {
     }
     return false;
   }
-  // A varint of the length, then that many bytes.
-  bool text(std::string_view& out) {
-    std::uint64_t size = 0;
-    if (!varint(size) || size > bytes_.size() - at_) return false;
+  // The next size bytes.
+  bool take(std::uint64_t size, std::string_view& out) {
+    if (size > bytes_.size() - at_) return false;
     out = bytes_.substr(at_, size);
     at_ += size;
     return true;
+  }
+  // A varint of the length, then that many bytes.
+  bool text(std::string_view& out) {
+    std::uint64_t size = 0;
+    return varint(size) && take(size, out);
   }
 
  private:

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,76 +21,118 @@
 namespace services {
 namespace {
 
-std::vector<NameMatch> matched(const std::string& packed, const std::vector<std::string>& words) {
-  std::string list;
-  std::vector<NameMatch> found;
-  EXPECT_TRUE(unpackAreaNames(packed, 1 << 20, list));
-  EXPECT_TRUE(matchAreaNames(list, queryWords(words, true), queryWords(words, false), found));
+// An area's lists, packed and read back, with the bytes they read in place.
+struct Packed {
+  std::map<char, std::string> bytes;
+  AreaNames list;
+  explicit Packed(const std::vector<AreaPlace>& places) : bytes(packAreaNames(places)) {
+    for (const auto& [letter, words] : bytes) EXPECT_TRUE(list.read(letter, words));
+  }
+};
+
+// The names matched, in order and each once.
+std::vector<AreaMatch> matched(const AreaNames& list, const std::vector<std::string>& words) {
+  std::vector<AreaMatch> found;
+  EXPECT_TRUE(list.match(queryWords(words, true), queryWords(words, false), found));
+  const auto key = [](const AreaMatch& m) { return std::tuple(m.place, m.rowBits, m.whole); };
+  std::sort(found.begin(), found.end(),
+            [&](const AreaMatch& a, const AreaMatch& b) { return key(a) < key(b); });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [&](const AreaMatch& a, const AreaMatch& b) { return key(a) == key(b); }),
+              found.end());
   return found;
 }
 
 TEST(AreaNames, EveryWordInOneNameTheLastOneBegun) {
-  const std::string packed = packAreaNames({
+  const Packed area({
       {3, {{0x1000, {"springfield"}}, {0x2001, {"spring", "field"}}}},
       {7, {{0x2000, {"saint", "louis"}}, {0x2001, {"st", "louis"}}, {0x1002, {"Лондон"}}}},
       {9, {{0x2000, {"new", "york"}}, {0x1001, {"york"}}}},
   });
   struct Case {
     std::vector<std::string> words;
-    std::vector<std::int64_t> rowids;  // in order
+    std::vector<std::pair<std::uint32_t, std::int64_t>> names;  // place index, rowid bits
     std::vector<bool> whole;
   };
-  const std::int64_t p3 = 3 << 16, p7 = 7 << 16, p9 = 9 << 16;
   const Case cases[] = {
-      {{"spr"}, {p3 | 0x1000, p3 | 0x2001}, {false, false}},
-      {{"spring"}, {p3 | 0x1000, p3 | 0x2001}, {false, true}},
-      {{"field"}, {p3 | 0x2001}, {true}},
-      {{"spring", "f"}, {p3 | 0x2001}, {false}},
+      {{"spr"}, {{0, 0x1000}, {0, 0x2001}}, {false, false}},
+      {{"spring"}, {{0, 0x1000}, {0, 0x2001}}, {false, true}},
+      {{"field"}, {{0, 0x2001}}, {true}},
+      {{"spring", "f"}, {{0, 0x2001}}, {false}},
       // As the index: each word anywhere in the name, the words before the last one whole.
-      {{"field", "spr"}, {p3 | 0x2001}, {false}},
+      {{"field", "spr"}, {{0, 0x2001}}, {false}},
       {{"fi", "spring"}, {}, {}},
       // An abbreviation and its long form match each other; "st" being typed also begins others.
-      {{"st", "louis"}, {p7 | 0x2000, p7 | 0x2001}, {true, true}},
-      {{"saint", "l"}, {p7 | 0x2000, p7 | 0x2001}, {false, false}},
-      {{"st"}, {p7 | 0x2000, p7 | 0x2001}, {true, true}},
+      {{"st", "louis"}, {{1, 0x2000}, {1, 0x2001}}, {true, true}},
+      {{"saint", "l"}, {{1, 0x2000}, {1, 0x2001}}, {false, false}},
+      {{"st"}, {{1, 0x2000}, {1, 0x2001}}, {true, true}},
       // The words of two names of one place are no name.
-      {{"new", "york", "york"}, {p9 | 0x2000}, {true}},
+      {{"new", "york", "york"}, {{2, 0x2000}}, {true}},
       {{"york", "saint"}, {}, {}},
       {{"x"}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words.front() + (c.words.size() > 1 ? " " + c.words[1] : ""));
-    const auto found = matched(packed, c.words);
-    ASSERT_EQ(found.size(), c.rowids.size());
+    const auto found = matched(area.list, c.words);
+    ASSERT_EQ(found.size(), c.names.size());
     for (size_t i = 0; i < found.size(); ++i) {
-      EXPECT_EQ(found[i].rowid, c.rowids[i]);
-      EXPECT_EQ(found[i].place, c.rowids[i] >> 16);
+      EXPECT_EQ(found[i].place, c.names[i].first);
+      EXPECT_EQ(found[i].rowBits, c.names[i].second);
       EXPECT_EQ(found[i].whole, c.whole[i]);
     }
   }
 }
 
-TEST(AreaNames, UnsoundBytesAreNoList) {
-  const std::string packed = packAreaNames({{1, {{0x1000, {"lyon"}}}}, {4, {{0x1000, {"nice"}}}}});
-  std::string list;
-  EXPECT_FALSE(unpackAreaNames(packed, 3, list)) << "longer than allowed";
-  EXPECT_FALSE(unpackAreaNames(packed.substr(0, packed.size() - 2), 1 << 20, list));
-  EXPECT_FALSE(unpackAreaNames("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01", 1 << 20, list));
-  ASSERT_TRUE(unpackAreaNames(packed, 1 << 20, list));
-  const auto query = queryWords({"n"}, true);
-  std::vector<NameMatch> found;
-  for (const std::string& bad : {
-           list.substr(0, list.size() - 1),        // a word cut short
-           std::string("\x01\x01\x80\x80\x04\x01\x04nice"),  // rowid bits past the place's
-           std::string("\x01\x05\x00"),              // more names than bytes
-           std::string("\x01\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"),
-       }) {
-    found.clear();
-    EXPECT_FALSE(matchAreaNames(bad, query, query, found));
+TEST(AreaNames, ReadOnlyTheGroupsOfTheWordsTyped) {
+  const Packed area({
+      {2, {{0x1000, {"lyon"}}, {0x1001, {"lugdunum"}}}},
+      {5, {{0x1000, {"l"}}, {0x2002, {"la", "ly"}}}},
+      {6, {{0x1000, {"marseille"}}}},
+  });
+  EXPECT_EQ(area.bytes.size(), 2u) << "a list for each first letter";
+  const auto cost = [&](const std::vector<std::string>& words, bool begun = true) {
+    return area.list.cost(queryWords(words, begun));
+  };
+  // "l" begun reads all four groups of "l"; two letters read one, a word of one letter its own.
+  EXPECT_GT(cost({"ly"}), 0u);
+  EXPECT_EQ(cost({"ly"}) + cost({"lu"}) + cost({"la"}) + cost({"l"}, false), cost({"l"}));
+  EXPECT_EQ(cost({"x"}), 0u);
+  const auto found = matched(area.list, {"l"});
+  ASSERT_EQ(found.size(), 4u);
+  const std::pair<std::uint32_t, std::int64_t> names[] = {
+      {0, 0x1000}, {0, 0x1001}, {1, 0x1000}, {1, 0x2002}};
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].place, names[i].first);
+    EXPECT_EQ(found[i].rowBits, names[i].second);
+    EXPECT_EQ(found[i].whole, i == 2) << "only the place named \"l\" is the word whole";
   }
-  found.clear();
-  EXPECT_TRUE(matchAreaNames(list, query, query, found));
-  EXPECT_EQ(found.size(), 1u);
+  EXPECT_EQ(matched(area.list, {"marseille"}).size(), 1u);
+}
+
+TEST(AreaNames, UnsoundBytesAreNoList) {
+  const Packed area({{1, {{0x1000, {"nantes"}}, {0x2001, {"nice", "nord"}}}},
+                     {4, {{0x1000, {"nimes"}}}}});
+  const std::string& packed = area.bytes.at('n');
+  AreaNames list;
+  for (size_t cut = 0; cut < packed.size(); ++cut)
+    EXPECT_FALSE(AreaNames().read('n', packed.substr(0, cut))) << "cut at " << cut;
+  EXPECT_FALSE(list.read('n', packed + "x")) << "bytes past the groups";
+  EXPECT_FALSE(list.read('n', "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"));
+
+  // Lists that read but whose words or names are unsound: each byte of the list changed.
+  const auto query = queryWords({"n"}, true);
+  size_t unsound = 0;
+  for (size_t at = 0; at < packed.size(); ++at)
+    for (const char value : {'\x00', '\x7f', '\xff'}) {
+      std::string bad = packed;
+      bad[at] = value;
+      AreaNames damaged;
+      std::vector<AreaMatch> found;
+      if (damaged.read('n', bad) && !damaged.match(query, query, found)) ++unsound;
+      for (const AreaMatch& m : found) EXPECT_LT(m.rowBits, 1 << 16);
+    }
+  EXPECT_GT(unsound, 0u) << "some damage is told";
+  EXPECT_EQ(matched(area.list, {"n"}).size(), 3u);
 }
 
 // The rows that the index's own query gives, and those the kept words give, for the same words.
@@ -156,19 +201,35 @@ std::set<std::string> AreaNamesOfAnAtlas::words_;
 TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(path_->c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  std::vector<std::string> lists;
+  // Each area's lists, and the ids of its places, from the file as the atlas reads them.
+  std::deque<std::string> packed;
+  std::map<std::int64_t, AreaNames> lists;
   sqlite3_stmt* read = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT names FROM area_names", -1, &read, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, words FROM area_words", -1, &read, nullptr),
+            SQLITE_OK);
   while (sqlite3_step(read) == SQLITE_ROW) {
-    std::string list;
-    ASSERT_TRUE(unpackAreaNames(
-        std::string(static_cast<const char*>(sqlite3_column_blob(read, 0)),
-                    size_t(sqlite3_column_bytes(read, 0))),
-        1 << 20, list));
-    lists.push_back(list);
+    packed.emplace_back(static_cast<const char*>(sqlite3_column_blob(read, 1)),
+                        size_t(sqlite3_column_bytes(read, 1)));
+    const std::int64_t key = sqlite3_column_int64(read, 0);
+    ASSERT_TRUE(lists[key & 0xffff].read(char(key >> 16), packed.back()));
   }
   sqlite3_finalize(read);
   ASSERT_EQ(lists.size(), 4u);
+  std::map<std::int64_t, std::vector<std::int64_t>> idsOf;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT id, country, region FROM places ORDER BY id", -1, &read,
+                               nullptr),
+            SQLITE_OK);
+  std::map<std::pair<std::string, std::string>, std::int64_t> numberOf;  // in (country, region) order
+  std::vector<std::tuple<std::int64_t, std::string, std::string>> rows;
+  while (sqlite3_step(read) == SQLITE_ROW)
+    rows.emplace_back(sqlite3_column_int64(read, 0),
+                      reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
+                      reinterpret_cast<const char*>(sqlite3_column_text(read, 2)));
+  sqlite3_finalize(read);
+  for (const auto& [id, country, region] : rows) numberOf[{country, region}] = 0;
+  std::int64_t number = 0;
+  for (auto& [key, n] : numberOf) n = number++;
+  for (const auto& [id, country, region] : rows) idsOf[numberOf[{country, region}]].push_back(id);
 
   // Every plain word of the names, its first letters, two words together, and abbreviations.
   std::vector<std::vector<std::string>> texts = {
@@ -196,15 +257,20 @@ TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
     SCOPED_TRACE(text.front() + (text.size() > 1 ? " " + text[1] : ""));
     ASSERT_TRUE(plainWords(text));
     const auto query = queryWords(text, true);
-    std::vector<NameMatch> matches;
     const auto whole = queryWords(text, false);
-    for (const std::string& list : lists) ASSERT_TRUE(matchAreaNames(list, query, whole, matches));
-    std::sort(matches.begin(), matches.end(),
-              [](const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; });
+    std::vector<std::pair<std::int64_t, bool>> matches;  // rowid, whole
+    for (const auto& [area, list] : lists) {
+      std::vector<AreaMatch> found;
+      ASSERT_TRUE(list.match(query, whole, found));
+      for (const AreaMatch& m : found)
+        matches.emplace_back(idsOf[area].at(m.place) << 16 | m.rowBits, m.whole);
+    }
+    std::sort(matches.begin(), matches.end());
+    matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
     std::vector<std::int64_t> rows, wholeRows;
-    for (const NameMatch& m : matches) {
-      rows.push_back(m.rowid);
-      if (m.whole) wholeRows.push_back(m.rowid);
+    for (const auto& [rowid, isWhole] : matches) {
+      rows.push_back(rowid);
+      if (isWhole) wholeRows.push_back(rowid);
     }
     EXPECT_EQ(rows, rowsOf(matchText(query)));
     // The words left out of the query asked nothing more: the index finds the same with all.

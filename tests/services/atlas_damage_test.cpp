@@ -98,9 +98,12 @@ TEST(AtlasDamage, ADamagedListOfAnAreasPlacesIsReadNoFurther) {
 
 TEST(AtlasDamage, ADamagedListOfAnAreasNamesLeavesTheSearchToTheIndex) {
   const char* damages[] = {
-      "UPDATE area_names SET names = x'05ffffffffffffffffffffff01';",
-      "UPDATE area_names SET names = x'ffffffff0f' || zeroblob(100);",  // 4 GB claimed
-      "UPDATE area_names SET names = zeroblob(0);",
+      "UPDATE area_words SET words = x'05ffffffffffffffffffffff01';",
+      "UPDATE area_words SET words = x'ffffffff0f' || zeroblob(100);",  // 4 GB claimed
+      "UPDATE area_words SET words = zeroblob(0);",
+      // Populations that end too soon or claim too much: the places' own rows tell them.
+      "UPDATE areas SET populations = x'ffffffffffffffffffffffffffffff01';",
+      "UPDATE areas SET populations = zeroblob(0);",
   };
   for (const char* sql : damages) {
     SCOPED_TRACE(sql);
@@ -123,11 +126,10 @@ TEST(AtlasDamage, ADamagedGridGivesNoWrongPlace) {
     const char* sql;
   };
   const Case cases[] = {
-      {"varints that never end", "UPDATE grid SET places = x'ffffffffffffffffffffffffffffff01';"},
-      {"ids of no place", "UPDATE grid SET places = x'a08d0600';"},
-      {"ids that overflow",
-       "UPDATE grid SET places = x'ffffffffffffffff7f00' || x'ffffffffffffffff7f00';"},
-      {"positions on the next cells' edges", "UPDATE grid SET places = x'00a0d5b5a025';"},
+      {"no whole number of places", "UPDATE grid SET places = x'03ffffffffffff';"},
+      {"ids of no place", "UPDATE grid SET places = x'11a0860100000000';"},
+      {"differences of ids wider than any", "UPDATE grid SET places = x'30' || zeroblob(11);"},
+      {"positions on the next cells' edges", "UPDATE grid SET places = x'00a086010000';"},
       {"cells outside the grid", "UPDATE grid SET cell = cell + 100000;"},
       {"places moved from where the grid has them", "UPDATE places SET latitude = latitude + 1;"},
       {"no text, a number", "UPDATE grid SET places = 12345;"},

@@ -52,7 +52,9 @@ TEST(PlaceGrid, CellsCountFromTheSouthWestAndHoldTheirNorthAndEastEdges) {
 
 TEST(PlaceGrid, ADamagedCellIsReadUpToItsFault) {
   const std::int64_t cell = grid::cellOf(4'500'000, 2'600'000);
-  const std::string sound = grid::packCell(cell, {{5, 4'500'000, 2'600'000}});
+  const Spot spot = {5, 4'500'000, 2'600'000};
+  const std::string sound = grid::packCell(cell, {spot});
+  const std::int64_t widest = (std::int64_t(1) << 47) - 1;
   struct Case {
     const char* what;
     std::int64_t cell;
@@ -60,16 +62,18 @@ TEST(PlaceGrid, ADamagedCellIsReadUpToItsFault) {
     size_t kept;
   };
   const Case cases[] = {
-      {"a varint broken off", cell, sound + "\x01\x80", 1},
-      {"a varint past 64 bits", cell, sound + std::string(11, '\xff') + "\x01", 1},
-      {"a place twice", cell, sound + std::string("\x00\x00", 2), 1},
-      // Below the last row and column, the north and east edges are the next cell's.
-      {"on the north edge", cell, sound + "\x01\xa0\xd5\xb5\xa0\x25", 1},
-      {"on the east edge", cell, sound + "\x01\xa0\x8d\x06", 1},
+      {"no bytes", cell, "", 0},
+      {"a byte past the last place", cell, sound + '\0', 0},
+      {"a place cut short", cell, sound.substr(0, sound.size() - 1), 0},
+      {"a place twice", cell, grid::packCell(cell, {spot, spot}), 1},
       {"ids past the largest", cell,
-       "\xff\xff\xff\xff\xff\xff\xff\xff\x7f" + std::string(1, '\0') +
-           "\xff\xff\xff\xff\xff\xff\xff\xff\x7f" + std::string(1, '\0'),
+       grid::packCell(cell, {{widest, 4'500'000, 2'600'000}, {2 * widest, 4'500'000, 2'600'000}}),
        1},
+      {"differences of ids wider than any", cell, "\x30" + std::string(11, '\0'), 0},
+      // Below the last row and column, the north and east edges are the next cell's: 100,000
+      // in the first and in the second 17 bits of a place of id 0.
+      {"on the north edge", cell, std::string("\x00\xa0\x86\x01\x00\x00", 6), 0},
+      {"on the east edge", cell, std::string("\x00\x00\x00\x40\x0d\x03", 6), 0},
       {"a cell outside the grid", grid::kCells, sound, 0},
       {"a negative cell", -1, sound, 0},
   };
@@ -80,6 +84,11 @@ TEST(PlaceGrid, ADamagedCellIsReadUpToItsFault) {
     EXPECT_EQ(read.size(), c.kept);
     for (const Spot& s : read) EXPECT_EQ(grid::cellOf(s.latitude, s.longitude), c.cell);
   }
+  // The same edges in the last row and column are the pole and the 180th meridian.
+  std::vector<Spot> read;
+  EXPECT_TRUE(grid::unpackCell(grid::kCells - 1, std::string("\x00\x00\x00\x40\x0d\x03", 6),
+                               read));
+  EXPECT_EQ(read, (std::vector<Spot>{{0, 8'900'000, 18'000'000}}));
 }
 
 atlas::PlaceRow placeAt(long long id, const char* name, double latitude, double longitude,

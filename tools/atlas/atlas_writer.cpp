@@ -66,9 +66,9 @@ CREATE TABLE grid(cell INTEGER PRIMARY KEY, places BLOB NOT NULL);
 CREATE TABLE typos(key INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(key, place))
                    WITHOUT ROWID;
 CREATE TABLE areas(country TEXT NOT NULL, region TEXT NOT NULL, size INTEGER NOT NULL,
-                   places BLOB NOT NULL, PRIMARY KEY(country, region)) WITHOUT ROWID;
-CREATE TABLE area_names(country TEXT NOT NULL, region TEXT NOT NULL, names BLOB NOT NULL,
-                        PRIMARY KEY(country, region)) WITHOUT ROWID;
+                   places BLOB NOT NULL, populations BLOB NOT NULL, words BLOB NOT NULL,
+                   PRIMARY KEY(country, region)) WITHOUT ROWID;
+CREATE TABLE area_words(key INTEGER PRIMARY KEY, words BLOB NOT NULL);
 )";
 
 std::string countryName(const std::string& code) {
@@ -93,6 +93,12 @@ std::string packIds(const std::vector<std::int64_t>& ids) {
     services::putVarint(out, std::uint64_t(id - previous));
     previous = id;
   }
+  return out;
+}
+
+std::string packPopulations(const std::vector<services::AreaPlace>& places) {
+  std::string out;
+  for (const services::AreaPlace& p : places) services::putVarint(out, std::uint64_t(std::max(p.population, 0LL)));
   return out;
 }
 
@@ -244,17 +250,26 @@ bool writeAtlas(std::vector<PlaceRow> places, const RegionNames& regions,
       if (!region.run()) return fail();
     }
 
-    auto area = db.prepare("INSERT INTO areas VALUES(?1, ?2, ?3, ?4)");
+    auto area = db.prepare("INSERT INTO areas VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    auto wordsOfArea = db.prepare("INSERT INTO area_words VALUES(?1, ?2)");
+    std::int64_t number = 0;  // the area's rank in the order of (country, region)
+    if (areas.size() > size_t(1) << fmt::kAreaNumberBits) return fail();
     for (const auto& [key, ids] : areas) {
+      const std::vector<services::AreaPlace>& named = areaNames[key];
+      std::string sizes;
+      for (const auto& [letter, words] : services::packAreaNames(named)) {
+        wordsOfArea.reset();
+        wordsOfArea.bind(1, fmt::areaWordsKey(static_cast<unsigned char>(letter), number));
+        wordsOfArea.bindBlob(2, words);
+        if (!wordsOfArea.run()) return fail();
+        sizes += letter;
+        services::putVarint(sizes, words.size());
+      }
       area.reset(), area.bind(1, key.first), area.bind(2, key.second);
       area.bind(3, std::int64_t(ids.size())), area.bindBlob(4, packIds(ids));
+      area.bindBlob(5, packPopulations(named)), area.bindBlob(6, sizes);
       if (!area.run()) return fail();
-    }
-    auto namesOfArea = db.prepare("INSERT INTO area_names VALUES(?1, ?2, ?3)");
-    for (const auto& [key, named] : areaNames) {
-      namesOfArea.reset(), namesOfArea.bind(1, key.first), namesOfArea.bind(2, key.second);
-      namesOfArea.bindBlob(3, services::packAreaNames(named));
-      if (!namesOfArea.run()) return fail();
+      ++number;
     }
 
     if (!db.exec("COMMIT") || !db.exec("INSERT INTO names(names) VALUES('optimize')") ||
