@@ -168,9 +168,13 @@ void AreaNames::eachGroupOf(std::string_view text, bool begun, Each each) const 
 size_t AreaNames::cost(const QueryWord& word) const {
   size_t bytes = 0;
   const auto add = [&](std::string_view, std::string_view listed) { bytes += listed.size(); };
-  if (!eachWordOf(word.word, word.begun, add) ||
-      (!word.other.empty() && !eachWordOf(word.other, word.otherBegun, add)))
-    return std::numeric_limits<size_t>::max();  // unsound: never worth reading
+  for (const auto& [text, begun] : {std::pair(std::string_view(word.word), word.begun),
+                                    std::pair(std::string_view(word.other), word.otherBegun)}) {
+    if (text.size() == 1 && begun)  // every word of the letter: its groups whole
+      eachGroupOf(text, begun, [&](const Group& g) { bytes += g.words.size(); });
+    else if (!eachWordOf(text, begun, add))
+      return std::numeric_limits<size_t>::max();  // unsound: never worth reading
+  }
   return bytes;
 }
 

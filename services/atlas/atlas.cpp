@@ -106,7 +106,7 @@ constexpr size_t kMatchedBytes = 32 * 1024;
 constexpr size_t kFetchedBytes = 4 * kMatchedBytes;
 constexpr size_t kLookedUpLists = 400;
 constexpr size_t kScannedBytes = 2 * kMatchedBytes;  // of the run, every area's
-constexpr size_t kDenseShare = 8;
+constexpr size_t kDenseShare = 16;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -545,12 +545,13 @@ struct Atlas::Impl {
         return (q.word.size() == 1 && q.begun && q.word.front() == letter) ||
                (q.other.size() == 1 && q.otherBegun && q.other.front() == letter);
       });
-      if (allOfIt && ofLetter / 2 > kMatchedBytes) return false;
+      // Where the narrowed places hold much of the world's names of a letter typed alone, the
+      // index's rows are theirs often enough to settle the list sooner.
+      if (allOfIt && (ofLetter / 2 > kMatchedBytes || ofLetter > letterBytes[*at] / kDenseShare))
+        return false;
       listed += ofLetter;
     }
-    // Where the narrowed places hold much of the world's names of the letters, the index's rows
-    // are theirs often enough to settle the list sooner.
-    if (listed > kFetchedBytes || listed > everyArea / kDenseShare) return false;
+    if (listed > kFetchedBytes) return false;
     const bool lookedUp = looks <= kLookedUpLists;
     if (!lookedUp && (query.size() > 1 || everyArea > kScannedBytes)) return false;
     for (const char letter : letters) {

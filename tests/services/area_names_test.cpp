@@ -93,9 +93,11 @@ TEST(AreaNames, ReadOnlyTheGroupsOfTheWordsTyped) {
   const auto cost = [&](const std::vector<std::string>& words, bool begun = true) {
     return area.list.cost(queryWords(words, begun));
   };
-  // "l" begun reads all four groups of "l"; two letters read one, a word of one letter its own.
+  // "l" begun reads all four groups of "l", words and all; two letters read the names of the
+  // words of one group, a word of one letter its own.
   EXPECT_GT(cost({"ly"}), 0u);
-  EXPECT_EQ(cost({"ly"}) + cost({"lu"}) + cost({"la"}) + cost({"l"}, false), cost({"l"}));
+  EXPECT_GT(cost({"l"}), cost({"ly"}) + cost({"lu"}) + cost({"la"}) + cost({"l"}, false));
+  EXPECT_LT(cost({"lyo"}), cost({"ly"})) << "ly: the names of lyon and ly";
   EXPECT_EQ(cost({"x"}), 0u);
   const auto found = matched(area.list, {"l"});
   ASSERT_EQ(found.size(), 4u);
