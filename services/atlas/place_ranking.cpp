@@ -84,11 +84,11 @@ bool Ranking::startSecondPass() {
 bool Ranking::worthReading(std::int64_t place, std::int64_t namesRowid,
                            long long population) const {
   const bool own = (namesRowid & atlas_format::kNameNumberMask) == 0;
-  // An other name of more or fewer words than typed can only be taken as standing inside.
-  const Fit bestFit = own || atlas_format::wordsOfName(namesRowid) == int(typed_.size())
-                          ? Fit::Whole
-                          : Fit::Inside;
-  const double best = importance(population) - penaltyOf(bestFit, own, letters_);
+  // A name of fewer words than typed has them only inside; so has an other name of more words
+  // (offer), and it is never asked whether it is the text whole.
+  const int words = atlas_format::wordsOfName(namesRowid), typed = int(typed_.size());
+  const Fit fit = words < typed || (!own && words != typed) ? Fit::Inside : Fit::Whole;
+  const double best = importance(population) - penaltyOf(fit, own, letters_);
   const auto known = entryOf_.find(place);
   if (known != entryOf_.end()) return best > entries_[known->second].score;
   return entries_.size() < limit_ || best > lowestListed_;

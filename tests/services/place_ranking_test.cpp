@@ -40,5 +40,27 @@ TEST(PlaceRanking, TheLineToEnterFollowsARaisedPlace) {
   EXPECT_EQ(best[1].name, "y x");  // place 50, listed as first found
 }
 
+// A row is read only where its name could better the list: the words of the name, counted in
+// its rowid, tell whether the typed words can begin it or only stand inside it.
+TEST(PlaceRanking, ReadsOnlyTheRowsWhoseNameCouldEnter) {
+  Ranking ranking({"new", "york"}, 1);
+  ranking.offer(0, fmt::namesRowid(0, 2, 0), named("new york", 1000));  // whole: 3
+  const struct Case {
+    const char* what;
+    int words, nameNumber;
+    bool worth;  // for a place of 10,000: 4 if whole, 2 if the words stand inside
+  } cases[] = {
+      {"own name of one word", 1, 0, false},
+      {"own name of as many words", 2, 0, true},
+      {"own name of more words", 3, 0, true},
+      {"other name of as many words", 2, 1, true},
+      {"other name of more words", 3, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ranking.worthReading(1, fmt::namesRowid(1, c.words, c.nameNumber), 10000), c.worth);
+  }
+}
+
 }  // namespace
 }  // namespace services
