@@ -98,15 +98,15 @@ constexpr size_t kIndexedBeginning = 3;
 // A text of plain words narrowed to some areas matches the words of their names kept beside the
 // index, where that reads at most this many bytes of words: past them the words match so many
 // names that the index's rows, in order of population, settle the list sooner.
-constexpr size_t kMatchedBytes = 32 * 1024;
+constexpr size_t kMatchedBytes = 96 * 1024;
 // The most bytes of the areas' lists read for it, and the most lists looked up one by one, an
 // area's for each first letter of the words typed. Past them one word is read in one run of
 // every area's list of its letter; several words leave it to the index, whose rows each word
 // narrows.
 constexpr size_t kFetchedBytes = 4 * kMatchedBytes;
-constexpr size_t kLookedUpLists = 400;
-constexpr size_t kScannedBytes = 2 * kMatchedBytes;  // of the run, every area's
-constexpr size_t kDenseShare = 16;
+constexpr size_t kLookedUpLists = 100;
+constexpr size_t kScannedBytes = 64 * 1024;  // of the run, every area's
+constexpr size_t kDenseShare = 3;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -146,7 +146,10 @@ struct NameMatch {
   long long population = 0;
 };
 
-bool beforeRow(const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; }
+// By rowid; of one name listed twice, the whole match first.
+bool beforeRow(const NameMatch& a, const NameMatch& b) {
+  return a.rowid != b.rowid ? a.rowid < b.rowid : a.whole > b.whole;
+}
 
 // The letters an area's words are listed by: digits, then ASCII letters.
 constexpr size_t kListLetters = 36;
