@@ -200,7 +200,7 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 struct Atlas::Impl {
   Database db;
   Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaWords, letterWords,
-      typoPlaces, placeById, populationOf, beginRead, endRead;
+      typoPlaces, placeById, populationOf, beginRead, endRead, begunRows;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -238,6 +238,11 @@ struct Atlas::Impl {
     // and a check of the file.
     db.exec("PRAGMA locking_mode = EXCLUSIVE");
     beginnings = std::make_unique<WordBeginnings>(db);
+    // Not needed to open: without it every beginning is asked of the index.
+    begunRows = db.prepare(std::string("SELECT d.doc, ") + kPlaceColumns + " FROM (" +
+                           WordBeginnings::kRowsOfWords +
+                           ") AS d CROSS JOIN places p CROSS JOIN zones z WHERE p.id = (d.doc >> " +
+                           std::to_string(fmt::kPlaceShift) + ") AND z.id = p.zone");
     auto format = db.prepare("SELECT value FROM about WHERE key = 'format'");
     if (!format.step() || format.text(0) != std::to_string(fmt::kVersion)) return false;
     const std::string fromNames = std::string("SELECT n.rowid, ") + kPlaceColumns +
@@ -644,6 +649,26 @@ struct Atlas::Impl {
     return reached;
   }
 
+  // The first pass of a search not narrowed, ready to step: the index's rows of the words, or
+  // for one long beginning that the index would merge, the same rows listed word by word.
+  Statement& begunNames(const std::vector<std::string>& words) {
+    const std::vector<QueryWord> query = queryWords(words, true);
+    prefix.reset();
+    if (query.size() != 1 || !query.front().begun || !query.front().other.empty()) {
+      prefix.bind(1, matchText(words, beginnings.get()));
+      return prefix;
+    }
+    const std::string& word = query.front().word;
+    const WordBeginnings::Asked asked = beginnings->ask(word);
+    if (!asked.mergedPrefix || !begunRows.ok()) {
+      prefix.bind(1, asked.match);
+      return prefix;
+    }
+    begunRows.reset();
+    begunRows.bind(1, word), begunRows.bind(2, WordBeginnings::past(word));
+    return begunRows;
+  }
+
   // The first place from `from` on that the ranking is closed to, or the number of places: the
   // places are ranked by population, so every later one is closed to it too. Sought in steps
   // that double, then halve, as the place is often near.
@@ -833,9 +858,7 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     }
   } else {
     ranking.setSecondPassLater(true);
-    impl_->prefix.reset();
-    impl_->prefix.bind(1, prefixText());
-    collect(impl_->prefix);
+    collect(impl_->begunNames(words));
     if (ranking.startSecondPass()) {
       impl_->whole.reset();
       impl_->whole.bind(1, matchText(words, nullptr));

@@ -35,8 +35,22 @@ class WordBeginnings {
   // a prefix.
   explicit WordBeginnings(Database& db);
 
-  // The FTS5 text for a word that begins with word (folded).
-  std::string match(const std::string& word);
+  // The FTS5 text for a word that begins with word (folded); mergedPrefix tells a long
+  // beginning left to the index's merge, whose rows cost less listed (kRowsOfWords).
+  struct Asked {
+    std::string match;
+    bool mergedPrefix = false;
+  };
+  Asked ask(const std::string& word);
+  std::string match(const std::string& word) { return ask(word).match; }
+
+  // The rowids of the names with a word from ?1 on below ?2, ascending, each once: what a
+  // prefix finds, listed word by word and ordered, at less than half the cost of the merge.
+  static constexpr const char* kRowsOfWords =
+      "SELECT DISTINCT doc FROM temp.name_word_rows WHERE term >= ?1 AND term < ?2"
+      " ORDER BY doc LIMIT -1";
+  // The bound below which the words that begin with a plain word lie.
+  static std::string past(const std::string& word);
 
  private:
   Database& db_;

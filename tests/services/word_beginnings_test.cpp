@@ -70,10 +70,29 @@ TEST(WordBeginnings, AsksAPrefixWhereWordsAreManyOrTheirRowsFewOrTheIndexKeepsIt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(beginnings.match(c.word), "\"" + c.word + "\"*");
-    EXPECT_FALSE(index.rows(beginnings.match(c.word)).empty());
+    const WordBeginnings::Asked asked = beginnings.ask(c.word);
+    EXPECT_EQ(asked.match, "\"" + c.word + "\"*");
+    EXPECT_FALSE(index.rows(asked.match).empty());
+    // Only a long beginning of plain letters is left to the merge; the others cost no more.
+    EXPECT_EQ(asked.mergedPrefix, c.word == "villa" || c.word == "saint");
   }
   EXPECT_EQ(beginnings.match("villa1000 \"x"), "\"villa1000 \"\"x\"*");  // typed, still quoted
+}
+
+// The rows of a beginning's words, listed, are the prefix's: ascending, each name once though
+// two of its words begin so, none of the words beside them.
+TEST(WordBeginnings, ListsTheRowsOfALongBeginningAsThePrefixFindsThem) {
+  Index index({{"vill", 3}, {"villa", 3}, {"villab", 2}, {"villb", 2}, {"villa9", 1}});
+  Statement both = index.db.prepare("INSERT INTO names(rowid, name) VALUES (3, 'villa villab')");
+  ASSERT_TRUE(both.run());  // a "vill" name that gains two words beginning so
+  WordBeginnings beginnings(index.db);
+  ASSERT_TRUE(beginnings.ask("villa").mergedPrefix);
+  Statement listed = index.db.prepare(WordBeginnings::kRowsOfWords);
+  listed.bind(1, std::string("villa")), listed.bind(2, WordBeginnings::past("villa"));
+  std::vector<std::int64_t> rows;
+  while (listed.step()) rows.push_back(listed.integer(0));
+  EXPECT_EQ(rows, index.rows("\"villa\"*"));
+  EXPECT_EQ(rows, (std::vector<std::int64_t>{3, 4, 5, 6, 7, 8, 11}));
 }
 
 }  // namespace
