@@ -13,8 +13,6 @@ namespace {
 
 bool plainByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-using Reader = VarintReader;
-
 unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 
 // The second letter of a word's group, 0 for a word of one letter.
@@ -140,7 +138,7 @@ std::map<char, std::string> packAreaNames(const std::vector<AreaPlace>& places) 
 }
 
 bool AreaNames::read(char letter, std::string_view packed) {
-  Reader in(packed);
+  VarintReader in(packed);
   std::uint64_t count = 0;
   if (!in.varint(count) || count > in.left() / 2) return false;
   const size_t first = groups_.size();
@@ -182,7 +180,7 @@ template <class Each>
 bool AreaNames::eachWordOf(std::string_view text, bool begun, Each each) const {
   bool sound = true;
   eachGroupOf(text, begun, [&](const Group& g) {
-    Reader in(g.words);
+    VarintReader in(g.words);
     std::string word = lettersOf(g.first, g.second);
     while (sound && !in.atEnd()) {
       std::uint64_t shared = 0, more = 0;
@@ -217,7 +215,7 @@ template <class Each>
 bool AreaNames::eachNameOf(std::string_view text, bool begun, Each each) const {
   bool sound = true;
   const bool words = eachWordOf(text, begun, [&](std::string_view word, std::string_view listed) {
-    Reader list(listed);
+    VarintReader list(listed);
     std::uint64_t place = 0;
     while (sound && !list.atEnd()) {
       std::uint64_t gap = 0, code = 0;
@@ -258,7 +256,8 @@ bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<Que
       query[0].other == whole[0].other) {
     const QueryWord& q = query[0];
     const auto add = [&](const Name& n, std::string_view word) {
-      found.push_back({n.place, rowBitsOf(n), word == q.word || (!q.other.empty() && word == q.other)});
+      const bool isWhole = word == q.word || (!q.other.empty() && word == q.other);
+      found.push_back({n.place, rowBitsOf(n), isWhole});
     };
     return eachNameOf(q.word, q.begun, add) &&
            (q.other.empty() || eachNameOf(q.other, q.otherBegun, add));

@@ -336,7 +336,8 @@ struct Atlas::Impl {
 
     const auto addCountryName = [&](std::string folded, const std::string& code) {
       const auto of = areasOfCountry.find(code);
-      if (of != areasOfCountry.end()) qualifierNames.push_back({std::move(folded), &of->second, nullptr});
+      if (of != areasOfCountry.end())
+        qualifierNames.push_back({std::move(folded), &of->second, nullptr});
     };
     auto c = db.prepare("SELECT code, name FROM countries");
     while (c.step()) {
@@ -350,7 +351,8 @@ struct Atlas::Impl {
     while (r.step()) {
       regions[{r.text(0), r.text(1)}] = {r.text(2), foldName(r.text(2))};
       const auto area = areaOf.find({r.text(0), r.text(1)});
-      if (area != areaOf.end()) qualifierNames.push_back({foldName(r.text(2)), nullptr, area->second});
+      if (area != areaOf.end())
+        qualifierNames.push_back({foldName(r.text(2)), nullptr, area->second});
     }
     auto ra = db.prepare("SELECT country, code, alias, whole FROM region_aliases");
     while (ra.step()) {
@@ -473,7 +475,8 @@ struct Atlas::Impl {
         for (const Area* area : of->second) add(area);
     };
     const std::string code = withoutBlanks(qualifier);
-    if (const auto iso = countryOfCode.find(code); iso != countryOfCode.end()) addCountry(iso->second);
+    if (const auto iso = countryOfCode.find(code); iso != countryOfCode.end())
+      addCountry(iso->second);
     for (auto at = std::lower_bound(qualifierNames.begin(), qualifierNames.end(),
                                     QualifierName{qualifier});
          at != qualifierNames.end() && at->folded.starts_with(qualifier); ++at)
@@ -548,7 +551,8 @@ struct Atlas::Impl {
                     const std::vector<QueryWord>& whole, std::vector<NameMatch>& found) {
     std::vector<AreaNames> lists(n.kept.size());
     std::vector<std::uint32_t> listOf(areas.size(), kNoArea);  // by area number
-    for (size_t i = 0; i < n.kept.size(); ++i) listOf[size_t(n.kept[i] - areas.data())] = std::uint32_t(i);
+    for (size_t i = 0; i < n.kept.size(); ++i)
+      listOf[size_t(n.kept[i] - areas.data())] = std::uint32_t(i);
     std::deque<std::string> packed;  // the lists read the bytes in place
     size_t fetched = 0;
     const auto add = [&](std::int64_t key, std::string bytes) {

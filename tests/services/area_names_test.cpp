@@ -222,7 +222,8 @@ TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
   ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT id, country, region FROM places ORDER BY id", -1, &read,
                                nullptr),
             SQLITE_OK);
-  std::map<std::pair<std::string, std::string>, std::int64_t> numberOf;  // in (country, region) order
+  // Each area's number: its rank in the order of (country, region).
+  std::map<std::pair<std::string, std::string>, std::int64_t> numberOf;
   std::vector<std::tuple<std::int64_t, std::string, std::string>> rows;
   while (sqlite3_step(read) == SQLITE_ROW)
     rows.emplace_back(sqlite3_column_int64(read, 0),

@@ -98,7 +98,8 @@ std::string packIds(const std::vector<std::int64_t>& ids) {
 
 std::string packPopulations(const std::vector<services::AreaPlace>& places) {
   std::string out;
-  for (const services::AreaPlace& p : places) services::putVarint(out, std::uint64_t(std::max(p.population, 0LL)));
+  for (const services::AreaPlace& p : places)
+    services::putVarint(out, std::uint64_t(std::max(p.population, 0LL)));
   return out;
 }
 
