@@ -213,9 +213,10 @@ size_t AreaNames::cost(const std::vector<QueryWord>& query) const {
   return bytes;
 }
 
-bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& names) const {
+template <class Each>
+bool AreaNames::eachNameOf(std::string_view text, bool begun, Each each) const {
   bool sound = true;
-  const bool words = eachWordOf(text, begun, [&](std::string_view, std::string_view listed) {
+  const bool words = eachWordOf(text, begun, [&](std::string_view word, std::string_view listed) {
     Reader list(listed);
     std::uint64_t place = 0;
     while (sound && !list.atEnd()) {
@@ -227,10 +228,14 @@ bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& na
         break;
       }
       place += gap;
-      names.push_back({std::uint32_t(place), std::uint32_t(code)});
+      each(Name{std::uint32_t(place), std::uint32_t(code)}, word);
     }
   });
   return words && sound;
+}
+
+bool AreaNames::namesOf(std::string_view text, bool begun, std::vector<Name>& names) const {
+  return eachNameOf(text, begun, [&](const Name& n, std::string_view) { names.push_back(n); });
 }
 
 bool AreaNames::namesOf(const QueryWord& word, std::vector<Name>& names, bool ordered) const {
@@ -245,6 +250,19 @@ bool AreaNames::namesOf(const QueryWord& word, std::vector<Name>& names, bool or
 bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<QueryWord>& whole,
                       std::vector<AreaMatch>& found) const {
   if (query.empty() || whole.empty()) return false;
+  const auto rowBitsOf = [](const Name& n) {
+    return std::int64_t(n.code & 15) << atlas_format::kWordsShift | (n.code >> 4);
+  };
+  // One word, the same whole: a name is matched whole by the word's own postings, no set asked.
+  if (query.size() == 1 && whole.size() == 1 && query[0].word == whole[0].word &&
+      query[0].other == whole[0].other) {
+    const QueryWord& q = query[0];
+    const auto add = [&](const Name& n, std::string_view word) {
+      found.push_back({n.place, rowBitsOf(n), word == q.word || (!q.other.empty() && word == q.other)});
+    };
+    return eachNameOf(q.word, q.begun, add) &&
+           (q.other.empty() || eachNameOf(q.other, q.otherBegun, add));
+  }
   // The names that every word stands in: the cheapest word first, each further one narrowing.
   // One word's names need no order, nor to be told once: the caller orders them.
   const auto namesOfEvery = [&](const std::vector<QueryWord>& words, std::vector<Name>& every) {
@@ -272,8 +290,8 @@ bool AreaNames::match(const std::vector<QueryWord>& query, const std::vector<Que
   if (matched.empty()) return true;
   if (!namesOfEvery(whole, matchedWhole)) return false;
   for (const Name& n : matched)
-    found.push_back({n.place, std::int64_t(n.code & 15) << atlas_format::kWordsShift | (n.code >> 4),
-                     std::binary_search(matchedWhole.begin(), matchedWhole.end(), n)});
+    found.push_back(
+        {n.place, rowBitsOf(n), std::binary_search(matchedWhole.begin(), matchedWhole.end(), n)});
   return true;
 }
 

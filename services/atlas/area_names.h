@@ -76,8 +76,9 @@ class AreaNames {
   // The bytes of the names of the words that matching query reads: what the match costs; the
   // largest size where the bytes are unsound.
   size_t cost(const std::vector<QueryWord>& query) const;
-  // Appends the names that every word of query matches, in no order and perhaps more than once,
-  // telling those that whole (its words matched whole, queryWords(words, false)) matches too.
+  // Appends the names that every word of query matches, in no order and perhaps more than once
+  // (a name listed again, by another of its words, may be told whole once only), telling those
+  // that whole (its words matched whole, queryWords(words, false)) matches too.
   // false where the bytes are no sound list; what was appended before stays.
   bool match(const std::vector<QueryWord>& query, const std::vector<QueryWord>& whole,
              std::vector<AreaMatch>& found) const;
@@ -99,6 +100,10 @@ class AreaNames {
   // where the bytes are unsound.
   template <class Each>
   bool eachWordOf(std::string_view text, bool begun, Each each) const;
+  // Each name, with the word it stands by, of the words that are the text or, begun, begin
+  // with it; false where the bytes are unsound.
+  template <class Each>
+  bool eachNameOf(std::string_view text, bool begun, Each each) const;
   // The names that a word stands in which is the text or, begun, begins with it; false where
   // the bytes are unsound.
   bool namesOf(std::string_view text, bool begun, std::vector<Name>& names) const;

@@ -98,15 +98,15 @@ constexpr size_t kIndexedBeginning = 3;
 // A text of plain words narrowed to some areas matches the words of their names kept beside the
 // index, where that reads at most this many bytes of words: past them the words match so many
 // names that the index's rows, in order of population, settle the list sooner.
-constexpr size_t kMatchedBytes = 32 * 1024;
+constexpr size_t kMatchedBytes = 96 * 1024;
 // The most bytes of the areas' lists read for it, and the most lists looked up one by one, an
 // area's for each first letter of the words typed. Past them one word is read in one run of
 // every area's list of its letter; several words leave it to the index, whose rows each word
 // narrows.
 constexpr size_t kFetchedBytes = 4 * kMatchedBytes;
-constexpr size_t kLookedUpLists = 400;
-constexpr size_t kScannedBytes = 2 * kMatchedBytes;  // of the run, every area's
-constexpr size_t kDenseShare = 16;
+constexpr size_t kLookedUpLists = 100;
+constexpr size_t kScannedBytes = 64 * 1024;  // of the run, every area's
+constexpr size_t kDenseShare = 3;
 
 // What a search reads of the text: a person types a town and at most a region and a country,
 // so characters, words and parts past these are left unread, and no text costs more than these.
@@ -146,7 +146,10 @@ struct NameMatch {
   long long population = 0;
 };
 
-bool beforeRow(const NameMatch& a, const NameMatch& b) { return a.rowid < b.rowid; }
+// By rowid; of one name listed twice, the whole match first.
+bool beforeRow(const NameMatch& a, const NameMatch& b) {
+  return a.rowid != b.rowid ? a.rowid < b.rowid : a.whole > b.whole;
+}
 
 // The letters an area's words are listed by: digits, then ASCII letters.
 constexpr size_t kListLetters = 36;
@@ -213,13 +216,21 @@ struct Atlas::Impl {
   std::map<std::string, std::vector<const Area*>> areasOfCountry;
   std::map<std::pair<std::string, std::string>, const Area*> areaOf;
   std::multimap<std::string, const Area*> areasOfCode;  // folded region code without blanks
-  std::vector<std::pair<std::string, const Area*>> regionAliases;  // folded names, begun
+  // Every folded name that a part after a comma may begin, in order: a country's name or alias,
+  // standing for all its areas, or a region's name or alias, for its area.
+  struct QualifierName {
+    std::string folded;
+    const std::vector<const Area*>* country = nullptr;
+    const Area* area = nullptr;
+    bool operator<(const QualifierName& other) const { return folded < other.folded; }
+  };
+  std::vector<QualifierName> qualifierNames;
+  std::map<std::string, std::string> countryOfCode;  // lowered ISO code -> code
   struct Named {
     std::string name, folded;
   };
   std::vector<NameMatch> scanned;  // a search's matches, kept to spare their memory next time
   std::map<std::string, Named> countries;                        // code -> name
-  std::multimap<std::string, std::string> aliases;               // code -> folded alias
   std::map<std::pair<std::string, std::string>, Named> regions;  // (country, code) -> name
   size_t places = 0;
   std::unique_ptr<WordBeginnings> beginnings;
@@ -230,10 +241,6 @@ struct Atlas::Impl {
     if (!db.ok() || !soundSchema()) return false;
     // The file is read in place rather than copied page by page: a search reads long lists.
     db.exec("PRAGMA mmap_size = 268435456");
-    // Nothing writes the file while it is open: a reader's lock held for the connection's life,
-    // rather than taken and dropped around each statement, spares every look-up system calls
-    // and a check of the file.
-    db.exec("PRAGMA locking_mode = EXCLUSIVE");
     beginnings = std::make_unique<WordBeginnings>(db);
     // Not needed to open: without it every beginning is asked of the index.
     begunRows = db.prepare(std::string("SELECT d.doc, ") + kPlaceColumns + " FROM (" +
@@ -333,12 +340,24 @@ struct Atlas::Impl {
       if (!area.region.empty()) areasOfCode.emplace(lower(withoutBlanks(area.region)), &area);
     }
 
+    const auto addCountryName = [&](std::string folded, const std::string& code) {
+      const auto of = areasOfCountry.find(code);
+      if (of != areasOfCountry.end()) qualifierNames.push_back({std::move(folded), &of->second, nullptr});
+    };
     auto c = db.prepare("SELECT code, name FROM countries");
-    while (c.step()) countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
+    while (c.step()) {
+      countries[c.text(0)] = {c.text(1), foldName(c.text(1))};
+      countryOfCode[lower(withoutBlanks(c.text(0)))] = c.text(0);
+      addCountryName(foldName(c.text(1)), c.text(0));
+    }
     auto a = db.prepare("SELECT alias, code FROM country_aliases");
-    while (a.step()) aliases.emplace(a.text(1), a.text(0));
+    while (a.step()) addCountryName(a.text(0), a.text(1));
     auto r = db.prepare("SELECT country, code, name FROM regions");
-    while (r.step()) regions[{r.text(0), r.text(1)}] = {r.text(2), foldName(r.text(2))};
+    while (r.step()) {
+      regions[{r.text(0), r.text(1)}] = {r.text(2), foldName(r.text(2))};
+      const auto area = areaOf.find({r.text(0), r.text(1)});
+      if (area != areaOf.end()) qualifierNames.push_back({foldName(r.text(2)), nullptr, area->second});
+    }
     auto ra = db.prepare("SELECT country, code, alias, whole FROM region_aliases");
     while (ra.step()) {
       const auto area = areaOf.find({ra.text(0), ra.text(1)});
@@ -346,8 +365,9 @@ struct Atlas::Impl {
       if (ra.integer(3))
         areasOfCode.emplace(ra.text(2), area->second);
       else
-        regionAliases.emplace_back(ra.text(2), area->second);
+        qualifierNames.push_back({ra.text(2), nullptr, area->second});
     }
+    std::sort(qualifierNames.begin(), qualifierNames.end());
     return true;
   }
 
@@ -459,18 +479,16 @@ struct Atlas::Impl {
         for (const Area* area : of->second) add(area);
     };
     const std::string code = withoutBlanks(qualifier);
-    for (const auto& [iso, country] : countries)
-      if (code == lower(iso) || country.folded.starts_with(qualifier)) addCountry(iso);
-    for (const auto& [iso, alias] : aliases)
-      if (alias.starts_with(qualifier)) addCountry(iso);
-    for (const auto& [key, region] : regions)
-      if (region.folded.starts_with(qualifier)) {
-        const auto area = areaOf.find(key);
-        if (area != areaOf.end()) add(area->second);
+    if (const auto iso = countryOfCode.find(code); iso != countryOfCode.end()) addCountry(iso->second);
+    for (auto at = std::lower_bound(qualifierNames.begin(), qualifierNames.end(),
+                                    QualifierName{qualifier});
+         at != qualifierNames.end() && at->folded.starts_with(qualifier); ++at)
+      if (at->country) {
+        for (const Area* area : *at->country) add(area);
+      } else {
+        add(at->area);
       }
     for (auto [at, end] = areasOfCode.equal_range(code); at != end; ++at) add(at->second);
-    for (const auto& [alias, area] : regionAliases)
-      if (alias.starts_with(qualifier)) add(area);
     return named;
   }
 

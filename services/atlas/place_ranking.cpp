@@ -107,31 +107,32 @@ void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace foun
   if (known != entryOf_.end()) {
     Entry& entry = entries_[known->second];
     if (score <= entry.score) return;
+    const double before = entry.score;
     entry.score = score;
     entry.otherBegun = otherBegun;
+    scored(place, before, score);
   } else {
     entryOf_.emplace(place, entries_.size());
     entries_.push_back({place, score, std::move(found), otherBegun});
+    scored(place, std::nullopt, score);
   }
-  scored(place, score);
 }
 
-void Ranking::scored(std::int64_t place, double score) {
+void Ranking::scored(std::int64_t place, std::optional<double> before, double score) {
   // Scores only rise, so a place that leaves the best never returns but by a higher score.
-  const auto listed = std::find_if(best_.begin(), best_.end(),
-                                   [&](const std::pair<double, std::int64_t>& b) {
-                                     return b.second == place;
-                                   });
-  if (listed != best_.end())
-    listed->first = score;
-  else if (best_.size() < limit_)
-    best_.emplace_back(score, place);
-  else if (score > best_.back().first)
-    best_.back() = {score, place};
-  else
+  const auto listed = before ? best_.find({*before, place}) : best_.end();
+  if (listed != best_.end()) {
+    best_.erase(listed);
+    best_.emplace(score, place);
+  } else if (best_.size() < limit_) {
+    best_.emplace(score, place);
+  } else if (score > best_.begin()->first) {
+    best_.erase(best_.begin());
+    best_.emplace(score, place);
+  } else {
     return;
-  std::sort(best_.begin(), best_.end(), std::greater<>());
-  if (best_.size() >= limit_) lowestListed_ = best_.back().first;
+  }
+  if (best_.size() >= limit_) lowestListed_ = best_.begin()->first;
 }
 
 double Ranking::wholeOtherScore(const Entry& e) const {
@@ -159,8 +160,9 @@ void Ranking::foundWholeOtherName(std::int64_t place) {
   Entry& entry = entries_[known->second];
   entry.otherBegun = false;
   if (wholeOtherScore(entry) > entry.score) {
+    const double before = entry.score;
     entry.score = wholeOtherScore(entry);
-    scored(place, entry.score);
+    scored(place, before, entry.score);
   }
 }
 

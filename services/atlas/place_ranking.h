@@ -26,6 +26,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,15 +92,15 @@ class Ranking {
     bool otherBegun = false;  // the score is of an other name taken as begun
   };
   double wholeOtherScore(const Entry& e) const;
-  // Keeps the best limit scores as a place's rises.
-  void scored(std::int64_t place, double score);
+  // Keeps the best limit scores as a place's rises from before (none: a new place).
+  void scored(std::int64_t place, std::optional<double> before, double score);
 
   std::vector<std::string> typed_;
   size_t limit_;
   size_t letters_ = 0;  // bytes of the folded words: a letter of another script counts more
   std::vector<Entry> entries_;
   std::unordered_map<std::int64_t, size_t> entryOf_;
-  std::vector<std::pair<double, std::int64_t>> best_;  // the best limit scores, the highest first
+  std::set<std::pair<double, std::int64_t>> best_;  // the best limit scores, the lowest first
   double lowestListed_ = 0;  // of the best limit entries, once there are as many
   size_t rows_ = 0;
   bool finished_ = false;

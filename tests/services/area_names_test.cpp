@@ -30,17 +30,18 @@ struct Packed {
   }
 };
 
-// The names matched, in order and each once.
+// The names matched, in order and each once, whole where any of its listings says so.
 std::vector<AreaMatch> matched(const AreaNames& list, const std::vector<std::string>& words) {
   std::vector<AreaMatch> found;
   EXPECT_TRUE(list.match(queryWords(words, true), queryWords(words, false), found));
-  const auto key = [](const AreaMatch& m) { return std::tuple(m.place, m.rowBits, m.whole); };
-  std::sort(found.begin(), found.end(),
-            [&](const AreaMatch& a, const AreaMatch& b) { return key(a) < key(b); });
-  found.erase(std::unique(found.begin(), found.end(),
-                          [&](const AreaMatch& a, const AreaMatch& b) { return key(a) == key(b); }),
-              found.end());
-  return found;
+  std::map<std::pair<std::uint32_t, std::int64_t>, bool> byName;
+  for (const AreaMatch& m : found) {
+    bool& whole = byName[{m.place, m.rowBits}];
+    whole = whole || m.whole;
+  }
+  std::vector<AreaMatch> once;
+  for (const auto& [name, whole] : byName) once.push_back({name.first, name.second, whole});
+  return once;
 }
 
 TEST(AreaNames, EveryWordInOneNameTheLastOneBegun) {
@@ -267,10 +268,11 @@ TEST_F(AreaNamesOfAnAtlas, MatchTheRowsOfTheIndex) {
       for (const AreaMatch& m : found)
         matches.emplace_back(idsOf[area].at(m.place) << 16 | m.rowBits, m.whole);
     }
-    std::sort(matches.begin(), matches.end());
-    matches.erase(std::unique(matches.begin(), matches.end()), matches.end());
+    // A name listed by two of its words counts once, whole where either says so.
+    std::map<std::int64_t, bool> byRow;
+    for (const auto& [rowid, isWhole] : matches) byRow[rowid] = byRow[rowid] || isWhole;
     std::vector<std::int64_t> rows, wholeRows;
-    for (const auto& [rowid, isWhole] : matches) {
+    for (const auto& [rowid, isWhole] : byRow) {
       rows.push_back(rowid);
       if (isWhole) wholeRows.push_back(rowid);
     }
