@@ -48,10 +48,10 @@ const std::vector<std::string> kTyped = {
 };
 
 // Texts no one means but anyone can type or paste, by class: a letter and two parts after
-// commas over letters, short parts and countries; words with a part that names nothing; words of
-// one or two letters without a comma; the longest texts a search reads (200 characters, ten
-// words, four parts); common beginnings of four to six letters; and long pasted texts, read only
-// as far as a search reads.
+// commas over letters, short parts and countries, and over letters of other scripts; words with
+// a part that names nothing; words of one or two letters without a comma; the longest texts a
+// search reads (200 characters, ten words, four parts); common beginnings of four to six
+// letters; and long pasted texts, read only as far as a search reads.
 struct AwkwardClass {
   std::string name;
   std::vector<std::string> texts;
@@ -71,6 +71,12 @@ std::vector<AwkwardClass> awkwardClasses() {
     for (const char* part : parts)
       for (const char* country : countries)
         pairParts.texts.push_back(std::string(pair) + ", " + part + ", " + country);
+  // Letters of other scripts, which the index alone reads, over the same parts and countries.
+  AwkwardClass& scripts = classes.emplace_back(AwkwardClass{"other scripts, part, country", {}});
+  for (const char* letter : {"м", "ж", "я", "μ", "北", "ש", "ا"})
+    for (const char* part : parts)
+      for (const char* country : countries)
+        scripts.texts.push_back(std::string(letter) + ", " + part + ", " + country);
   AwkwardClass& nothing = classes.emplace_back(AwkwardClass{"words, a part naming nothing", {}});
   for (const char* word : {"zhen", "sant", "berg", "stad", "ville", "wood", "saint martin de"})
     for (const char* tail : {", china, zz", ", zz", ", usa, zz", ", de, qq, zz"})
