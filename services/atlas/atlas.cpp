@@ -200,7 +200,7 @@ constexpr int kPopulationColumn = 1 + 6;  // in a names row: the names rowid, th
 struct Atlas::Impl {
   Database db;
   Statement prefix, whole, prefixRows, wholeRows, gridCells, placePrefix, areaWords, letterWords,
-      typoPlaces, placeById, populationOf, beginRead, endRead, begunRows;
+      typoPlaces, placeById, populationOf, beginRead, endRead, begunRows, placeRows;
   struct Area {
     std::string country, region;
     size_t size = 0;
@@ -278,6 +278,11 @@ struct Atlas::Impl {
         ") AND (?2 << " + std::to_string(fmt::kPlaceShift) + ") + " +
         std::to_string((1 << fmt::kPlaceShift) - 1);
     placePrefix = db.prepare(ofPlace + " ORDER BY n.rowid");
+    // The rowids of one place ?2's names that match ?1.
+    placeRows = db.prepare(
+        "SELECT rowid FROM names WHERE names MATCH ?1 AND rowid BETWEEN (?2 << " +
+        std::to_string(fmt::kPlaceShift) + ") AND (?2 << " + std::to_string(fmt::kPlaceShift) +
+        ") + " + std::to_string((1 << fmt::kPlaceShift) - 1) + " ORDER BY rowid");
     areaWords = db.prepare("SELECT words FROM area_words WHERE key = ?1");
     letterWords = db.prepare("SELECT key, words FROM area_words WHERE key BETWEEN ?1 AND ?2");
     typoPlaces = db.prepare("SELECT place FROM typos WHERE key = ?1");
@@ -285,8 +290,9 @@ struct Atlas::Impl {
                            " FROM places p JOIN zones z ON z.id = p.zone WHERE p.id = ?1");
     populationOf = db.prepare("SELECT population FROM places WHERE id = ?1");
     if (!prefix.ok() || !whole.ok() || !prefixRows.ok() || !wholeRows.ok() || !gridCells.ok() ||
-        !placePrefix.ok() || !areaWords.ok() || !letterWords.ok() || !typoPlaces.ok() ||
-        !placeById.ok() || !populationOf.ok() || !beginRead.ok() || !endRead.ok())
+        !placePrefix.ok() || !placeRows.ok() || !areaWords.ok() || !letterWords.ok() ||
+        !typoPlaces.ok() || !placeById.ok() || !populationOf.ok() || !beginRead.ok() ||
+        !endRead.ok())
       return false;
     auto n = db.prepare("SELECT count(*) FROM places");
     places = n.step() ? size_t(n.integer(0)) : 0;
@@ -668,6 +674,32 @@ struct Atlas::Impl {
     return reached;
   }
 
+  // Whether the place has an other name of `words` words that every query word matches. Each
+  // word is asked alone among the place's rows: asked together, the index would first walk
+  // their lists from the start to the first name they share, before the place's rows.
+  bool hasWholeOtherName(std::int64_t id, const std::vector<QueryWord>& query, int words) {
+    std::vector<std::int64_t> shared, rows;
+    for (size_t i = 0; i < query.size(); ++i) {
+      const QueryWord& q = query[i];
+      rows.clear();
+      placeRows.reset();
+      placeRows.bind(1, q.other.empty() ? quotedWord(q.word, false)
+                                        : "(" + quotedWord(q.word, false) + " OR " +
+                                              quotedWord(q.other, false) + ")");
+      placeRows.bind(2, id);
+      while (placeRows.step()) {
+        const std::int64_t rowid = placeRows.integer(0);
+        if ((rowid & fmt::kNameNumberMask) != 0 && fmt::wordsOfName(rowid) == words &&
+            (i == 0 || std::binary_search(shared.begin(), shared.end(), rowid)))
+          rows.push_back(rowid);
+      }
+      placeRows.reset();
+      shared.swap(rows);
+      if (shared.empty()) return false;
+    }
+    return !shared.empty();
+  }
+
   // The first pass of a search not narrowed, ready to step: the index's rows of the words, or
   // for one long beginning that the index would merge, the same rows listed word by word.
   Statement& begunNames(const std::vector<std::string>& words) {
@@ -892,21 +924,9 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
   // Whether a place found by an other name of as many words as typed has one that is the text
   // whole: a look-up among that place's names alone, for the few that would then rank higher.
   if (!impl_->db.outOfSteps()) {
-    const std::string wholeText = matchText(words, nullptr);
-    for (const std::int64_t id : ranking.wholeOtherNameCandidates()) {
-      impl_->placePrefix.reset();
-      impl_->placePrefix.bind(1, wholeText);
-      impl_->placePrefix.bind(2, id);
-      while (impl_->placePrefix.step()) {
-        const std::int64_t rowid = impl_->placePrefix.integer(0);
-        if ((rowid & fmt::kNameNumberMask) != 0 &&
-            fmt::wordsOfName(rowid) == int(std::min<size_t>(words.size(), fmt::kMaxWords))) {
-          ranking.foundWholeOtherName(id);
-          break;
-        }
-      }
-      impl_->placePrefix.reset();
-    }
+    const std::vector<QueryWord> whole = queryWords(words, false);
+    for (const std::int64_t id : ranking.wholeOtherNameCandidates())
+      if (impl_->hasWholeOtherName(id, whole, wordCount)) ranking.foundWholeOtherName(id);
   }
   std::vector<AtlasPlace> best = ranking.best();
   // One-letter typos: the places one edit away lead where the text found nothing or only places

@@ -69,7 +69,7 @@ TEST(WholeAtlas, PutsTheLargerPlaceFirstWhateverNameFindsIt) {
       {"St. Louis", "St. Louis"},  {"St Petersburg", "Saint Petersburg"},
       {"Mt Vernon, NY", "Mount Vernon"},
       // an other name typed whole: the city before the small places whose own name it is
-      {"Geneva", "Genève"},        {"Cologne", "Köln"},
+      {"Geneva", "Genève"},        {"Cologne", "Köln"},          {"Panama City", "Panamá"},
   };
   for (const auto& [typed, name] : cases) {
     const auto found = atlas->search(typed);
