@@ -45,7 +45,7 @@ class WordBeginnings {
   std::string match(const std::string& word) { return ask(word).match; }
 
   // The rowids of the names with a word from ?1 on below ?2, ascending, each once: what a
-  // prefix finds, listed word by word and ordered, at less than half the cost of the merge.
+  // prefix finds, listed word by word and ordered, at about half the cost of the merge.
   static constexpr const char* kRowsOfWords =
       "SELECT DISTINCT doc FROM temp.name_word_rows WHERE term >= ?1 AND term < ?2"
       " ORDER BY doc LIMIT -1";
