@@ -17,6 +17,7 @@
 #include "services/atlas/place_ranking.h"
 #include "services/atlas/sqlite_db.h"
 #include "services/atlas/typo_keys.h"
+#include "services/atlas/varint.h"
 #include "services/atlas/word_beginnings.h"
 
 namespace services {
@@ -313,16 +314,13 @@ struct Atlas::Impl {
         unpackIds(ar.blob(4), populations, area.size, false);
       // Letters and sizes; a damaged list ends where it stops making sense.
       const std::string sizes = ar.blob(5);
-      for (size_t at = 0; at + 1 < sizes.size();) {
-        const auto letter = listLetter(sizes[at++]);
-        std::vector<std::int64_t> size;
-        size_t end = at;
-        while (end < sizes.size() && (static_cast<unsigned char>(sizes[end]) & 0x80)) ++end;
-        unpackIds(sizes.substr(at, end + 1 - at), size, 1, false);
-        at = end + 1;
-        if (!letter || size.empty() || size[0] > std::numeric_limits<std::uint32_t>::max()) break;
-        area.listBytes[*letter] = std::uint32_t(size[0]);
-        letterBytes[*letter] += size_t(size[0]);
+      VarintReader in(sizes);
+      std::string_view letter;
+      std::uint64_t size = 0;
+      while (in.take(1, letter) && in.varint(size) && listLetter(letter[0]) &&
+             size <= std::numeric_limits<std::uint32_t>::max()) {
+        area.listBytes[*listLetter(letter[0])] = std::uint32_t(size);
+        letterBytes[*listLetter(letter[0])] += size_t(size);
       }
       for (size_t i = 0; i < ids.size(); ++i) {
         const std::int64_t id = ids[i];
