@@ -14,6 +14,9 @@ const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kClock = QStringLiteral("display/clock");
+const QString kClock12 = QStringLiteral("12-hour");
+const QString kClock24 = QStringLiteral("24-hour");
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
@@ -33,6 +36,8 @@ AppSettings AppSettings::load(QSettings& store) {
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  const QString clock = store.value(kClock).toString();
+  if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
   return s;
 }
 
@@ -44,6 +49,11 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kShowPoints, showPoints);
+  if (hour24) {
+    store.setValue(kClock, *hour24 ? kClock24 : kClock12);
+  } else {
+    store.remove(kClock);
+  }
 }
 
 void keepOwnerOnly(const QSettings& store) {

@@ -6,6 +6,7 @@
 
 #include <QSettings>
 
+#include <optional>
 #include <string>
 
 #include "presentation/chart_options.h"
@@ -22,6 +23,8 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
+  std::optional<bool> hour24;
 
   ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
 

@@ -36,6 +36,8 @@ void Main::setUpSettings() {
     panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
   }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  for (bool hour24 : {false, true})
+    panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
   panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
   panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
   panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
@@ -86,6 +88,13 @@ void Main::onZodiac(AppSettings::Zodiac zodiac) {
 void Main::onShowPoints() {
   settings_.showPoints = !settings_.showPoints;
   storeSettings();
+}
+
+// Every time shown is written again on the new clock.
+void Main::onClock(bool hour24) {
+  settings_.hour24 = hour24;
+  storeSettings();
+  takeDateStyle();
 }
 
 void Main::onPlaceService(AppSettings::PlaceService service) {

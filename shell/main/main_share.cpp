@@ -40,7 +40,8 @@ form::BirthRecord Main::birthRecord() const {
           .zone = std::string(form.zone), .daylight = std::string(form.daylight),
           .lat = std::string(form.lat), .lng = std::string(form.lng),
           .place = qs(place) == layout::kPlacePlaceholder ? std::string() : place,
-          .exactPlace = placeReading() == PlaceReading::Exact};
+          .exactPlace = placeReading() == PlaceReading::Exact,
+          .dateStyle = dateStyle()};
 }
 
 void Main::wireShareButtons() {

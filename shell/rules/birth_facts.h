@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/date_style.h"
+
 namespace form {
 
 // The form's ten texts, the place text and how the place was counted.
@@ -16,6 +18,7 @@ struct BirthRecord {
   std::string zone, daylight, lat, lng;
   std::string place;        // the place as typed or found; empty when none
   bool exactPlace = false;  // the exact birthplace: minutes of arc counted too
+  dates::DateStyle dateStyle = {};  // the locale's way of writing the date and time
 };
 
 struct Fact {
@@ -30,8 +33,8 @@ std::vector<Fact> birthFacts(const BirthRecord& record);
 // The chart's caption line (chart_caption.h).
 std::string chartTitle(const BirthRecord& record);
 
-// A file name without its extension, after the caption's name and date: "Anna 5 March 1975",
-// or "Chart 5 March 1975" without a name; a date that does not read is left out. Characters a
+// A file name without its extension, after the caption's name and date: "Anna March 5, 1975",
+// or "Chart March 5, 1975" without a name; a date that does not read is left out. Characters a
 // folder may refuse become "-".
 std::string exportFileStem(const BirthRecord& record);
 
