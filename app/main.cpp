@@ -1,18 +1,29 @@
 // The Orbisca app: full screen on a phone, a phone-shaped window on a desktop.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QSettings>
 
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/display_kind.h"
 #include "platform/stage.h"
 #include "shell/main/app_settings.h"
 #include "shell/main/Main.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "usage: orbisca [--help | --version]\n"
+    "\n"
+    "Works out a birth chart and reads it in plain words, in a window of its own.\n"
+    "  --help     print this and exit\n"
+    "  --version  print the version and exit\n"
+    "The command-line tool orbisca-chart prints the same chart for scripts.\n";
 
 // A desktop window of the design's proportions, as tall as the design when the screen allows
 // and smaller on short screens. The window may then take any size; a phone's shell gives it the
@@ -28,10 +39,15 @@ QSize desktopWindowSize() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Answered before Qt starts, so that it needs no display.
+  // Answered before Qt starts, so that they need no display.
   for (int k = 1; k < argc; ++k) {
-    if (std::string_view(argv[k]) == "--version") {
+    const std::string_view arg(argv[k]);
+    if (arg == "--version") {
       std::cout << "orbisca " ORBISCA_VERSION "\n";
+      return 0;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
       return 0;
     }
   }
@@ -40,23 +56,32 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Orbisca"));
   QApplication::setApplicationVersion(QStringLiteral(ORBISCA_VERSION));
   // The desktop entry's id: a phone's shell matches the window to its entry and icon by it.
+  // On X11 the window's class is the application's name, "Orbisca", which the entry's
+  // StartupWMClass names.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.orbisca.Orbisca"));
+  // The installed icon, or the one built in when run from the build tree.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbisca.Orbisca"),
+                                               QIcon(QStringLiteral(":/org.orbisca.Orbisca.svg"))));
 
   // The display is the screen or the window's inside, whatever its proportions; the app lays
   // its screens out again whenever it changes.
   platform::Stage stage;
-#ifdef Q_OS_ANDROID
-  stage.showFullScreen();
-#else
   stage.view()->setWindowTitle(QStringLiteral("Orbisca"));
-  stage.view()->setMinimumSize(120, 200);
-  stage.showInWindow(desktopWindowSize());
-#endif
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && platform::isPhoneScreen(screen->geometry().size())) {
+    // No frame: a Wayland compositor that leaves the decorations to the app would otherwise get
+    // Qt's desktop title bar, with minimise and close, on a phone.
+    stage.view()->setWindowFlag(Qt::FramelessWindowHint);
+    stage.showFullScreen();
+  } else {
+    stage.view()->setMinimumSize(120, 200);
+    stage.showInWindow(desktopWindowSize());
+  }
 
   platform::SystemClock clock;
-  QSettings settings;  // organisation and application "Orbisca"
-  keepOwnerOnly(settings);  // a key written into the file by hand is private too
-  Main main(stage, clock, AppSettings::load(settings));
-  main.keepSettingsIn(&settings);  // the settings panel writes its changes through
+  AppSettings loaded;
+  const std::unique_ptr<QSettings> settings = openSettings(appSettingsPath(), loaded);
+  Main main(stage, clock, loaded);
+  main.keepSettingsIn(settings.get());  // the settings panel writes its changes through
   return QApplication::exec();
 }

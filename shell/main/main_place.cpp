@@ -97,6 +97,7 @@ void Main::onDoneSearch() {
 }
 
 void Main::showNotice(const QString& text) {
+  quitAsked_ = false;
   wndGotLoc->bringToFront();
   wndGotLoc->show();
   wndGotLoc->txt->setText(text);
@@ -105,8 +106,8 @@ void Main::showNotice(const QString& text) {
 }
 
 void Main::calcZone() {
-  lookUpZone(*wndNew, numbers::readReal(text(wndNew->txtLong)),
-             numbers::readReal(text(wndNew->txtLat)),
+  lookUpZone(*wndNew, numbers::readTypedReal(text(wndNew->txtLong)),
+             numbers::readTypedReal(text(wndNew->txtLat)),
              [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
 }
 

@@ -462,7 +462,9 @@ TEST_F(ChartFiles, ASaveEndsWithANoticeNamingTheChart) {
   saveAs("Dr. Lee");
   expectNoDialogAndTabBarShown();
   ASSERT_TRUE(main.wndGotLoc->isVisible());
-  EXPECT_EQ(main.wndGotLoc->txt->text(), QString::fromUtf8("Saved as \u201CDr. Lee\u201D."));
+  const QString where = QDir(app.documents.path()).dirName() + "/tarnwick/data";
+  EXPECT_EQ(main.wndGotLoc->txt->text(),
+            QString::fromUtf8("Saved as \u201CDr. Lee\u201D in %1.").arg(where));
   app.screenshot("chart_saved_notice");
   pointer.tap(*main.wndGotLoc);
   EXPECT_FALSE(main.wndGotLoc->isVisible());
@@ -563,9 +565,38 @@ TEST_F(ChartFiles, ValueBoxesShowANoteBesideAValueThatIsNotRight) {
   EXPECT_EQ(form().txtZone->text(), "25");
   EXPECT_EQ(form().txtLong->text(), "-74.5 W");
   app.screenshot("form_value_notes");
+  // A tap on a note puts the cursor in its field, at the value's end.
+  for (ValueBox* box : {form().zoneBox, form().dayLightBox, form().latBox, form().longBox}) {
+    pointer.tap(*box, box->note->pos() + QPointF(box->note->width(), box->note->height()) / 2);
+    EXPECT_TRUE(box->edit->hasFocus());
+    EXPECT_EQ(box->edit->lineEdit()->cursorPosition(), box->edit->text().size());
+  }
 
   form().txtLat->setText("-33.87");
   EXPECT_FALSE(form().latBox->note->isVisible());
+}
+
+// A decimal comma was read as the end of the number: "2,5" cast the chart for zone 2.
+TEST_F(ChartFiles, ADecimalCommaIsReadAsThePointAndSavedWithIt) {
+  writeFile("comma.dat", "year=1990&month=7&day=9&hour=12&minute=0&zone=2,5&daylight=0"
+                         "&lat=44,43&long=26.1&city=Somewhere");
+  load("comma");
+  EXPECT_EQ(form().txtZone->text(), "2,5");  // shown as typed
+  EXPECT_EQ(form().zoneBox->note->text(), "read as 2.5");
+  EXPECT_EQ(form().latBox->note->text(), "read as 44.43");
+  EXPECT_EQ(form().zoneBox->note->defaultTextColor(), look::muted);  // told, not warned
+  EXPECT_FALSE(form().longBox->note->isVisible());
+  app.screenshot("form_decimal_comma");
+
+  pointer.tap(*main.topButtons->btnChart);
+  EXPECT_NE(main.wndChart->head->caption->text().indexOf("UTC+2:30"), -1)
+      << main.wndChart->head->caption->text().toStdString();
+
+  pointer.tap(*main.topButtons->btnEdit);
+  saveAs("comma");
+  EXPECT_EQ(fileBytes("comma.dat"),
+            "year=1990&month=7&day=9&hour=12&minute=0&zone=2.5&daylight=0&lat=44.43&long=26.1&"
+            "city=Somewhere");
 }
 
 TEST_F(ChartFiles, LoadingKeepsTheStoredZoneAndDaylight) {
@@ -631,6 +662,33 @@ TEST_F(ChartFiles, EveryChartScreenNamesTheChartLoadedOrSavedUntilTheFormChanges
   load("ny");
   EXPECT_TRUE(captions(app)[3].startsWith("ny · 5 March 1975, 8:05 PM"));
   app.screenshot("reading_caption");
+}
+
+TEST_F(ChartFiles, DeletingTheChartTheFormHoldsTakesItsNameOffTheCaptionAndTheOpenDialogSaysWhere) {
+  QStandardPaths::setTestModeEnabled(true);
+  setFields(kNewYork);
+  saveAs("mum");
+  saveAs("dad");
+  load("mum");
+  auto remove = [this](const char* name) {
+    pointer.tap(*form().btnLoad);
+    SelItem* row = itemOf(loadDialog(), name);
+    ASSERT_NE(row, nullptr);
+    pointer.tap(*row, {row->size().width() - SelListBox::kBinWidth / 2, row->size().height() / 2});
+    pointer.tap(*form().wndConfirm->btnYes);
+    pointer.tap(*loadDialog().btnCancel);
+  };
+  pointer.tap(*form().btnLoad);
+  EXPECT_EQ(loadDialog().txtWhere->text(),
+            "Kept in " + QDir(app.documents.path()).dirName() + "/tarnwick/data");
+  pointer.tap(*loadDialog().btnCancel);
+  // Another chart's deletion leaves the name; the form's own takes it away.
+  remove("dad");
+  EXPECT_TRUE(captions(app)[0].startsWith("mum · "));
+  pointer.tap(*main.topButtons->btnEdit);
+  remove("mum");
+  EXPECT_EQ(captions(app)[0], QString::fromUtf8("5 March 1975, 7:05 PM · New York · UTC-4 (DST)"));
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace
