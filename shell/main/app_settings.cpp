@@ -19,6 +19,7 @@ const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kTextSize = QStringLiteral("display/textSize");
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
@@ -38,6 +39,11 @@ AppSettings AppSettings::load(QSettings& store) {
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  // Kept as the percentage; any other value reads as the default.
+  const int percent = store.value(kTextSize, 100).toInt();
+  for (int k = 0; k < kTextSizes; ++k) {
+    if (percent == 100 + 25 * k) s.textSize = TextSize(k);
+  }
   return s;
 }
 
@@ -49,6 +55,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kShowPoints, showPoints);
+  store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
 }
 
 void keepOwnerOnly(const QSettings& store) {

@@ -90,6 +90,7 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, orbisca::engine::kHouseSystems> chipHouses;  // by HouseSystem
   std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
+  std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field
