@@ -38,6 +38,9 @@ void Main::setUpSettings() {
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
   for (bool hour24 : {false, true})
     panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
+  for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
+    panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
+  }
   panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
   panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
   panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
@@ -95,6 +98,19 @@ void Main::onClock(bool hour24) {
   settings_.hour24 = hour24;
   storeSettings();
   takeDateStyle();
+}
+
+void Main::onTextSize(AppSettings::TextSize size) {
+  settings_.textSize = size;
+  storeSettings();
+  applyTextSize();
+}
+
+void Main::applyTextSize() {
+  const double scale = settings_.textScale();
+  wndAll->setTextScale(scale);
+  wndInfo->setTextScale(scale);
+  SelListBox::setTextScale(scale);
 }
 
 void Main::onPlaceService(AppSettings::PlaceService service) {

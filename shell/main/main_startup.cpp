@@ -139,6 +139,7 @@ void Main::setUp() {
   wndInfo->setGrowing();
   wndAll->setGrowing();
   takeDateStyle();
+  applyTextSize();
   takeDeviceDateAndTime();
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
 }

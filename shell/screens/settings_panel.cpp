@@ -1,5 +1,7 @@
 #include "shell/screens/settings_panel.h"
 
+#include "services/base_address.h"
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLocale>
@@ -86,6 +88,8 @@ SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line,
     : platform::Element(rect.size(), parent), mark_(mark) {
   setPos(rect.topLeft());
   setTakesHits(true);
+  setAccessibleRole(mark == Mark::Switch ? QAccessible::CheckBox : QAccessible::RadioButton);
+  setAccessibleChecked(false);
   const double markWidth = mark == Mark::Switch ? kSwitch.width() : kRadio;
   const double textWidth = rect.width() - 20 - markWidth - 36;
   txtTitle = ui::textAcross(this, title, 20, 13, textWidth, look::kBody, look::text, true,
@@ -108,6 +112,7 @@ SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line,
 
 void SettingsRow::setOn(bool on) {
   on_ = on;
+  setAccessibleChecked(on);
   if (mark_ == Mark::Switch) {
     const double inset = (kSwitch.height() - kKnob) / 2;
     track_->setFill(on ? look::gold : look::surfaceHigh, kSwitch.height() / 2,
@@ -127,6 +132,8 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
     : platform::Element(QSizeF(0, kChipHeight), parent) {
   setPos(topLeft);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::RadioButton);
+  setAccessibleChecked(false);
   const double width = std::ceil(QFontMetricsF(look::font(kChipFont, true)).horizontalAdvance(label));
   setSize(QSizeF(width + 2 * kChipPadding, kChipHeight));
   txt = ui::textAcross(this, label, 0, 0, size().width(), kChipFont, look::text, true);
@@ -136,6 +143,7 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
 
 void SettingsChip::setOn(bool on) {
   on_ = on;
+  setAccessibleChecked(on);
   setFill(on ? look::gold : look::surfaceHigh, kChipHeight / 2, on ? look::gold : look::hairline,
           1);
   txt->setColor(on ? look::onGold : look::lavender);
@@ -178,6 +186,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   page->setPos(0, -kPageTop);
 
   btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
+  btnBack->setAccessibleName(QStringLiteral("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({31, 15}, {20, 26}, 3, look::gold);
   chevron->addLine({20, 26}, {31, 37}, 3, look::gold);
@@ -189,6 +198,13 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
       Qt::AlignLeft);
   txtStoreProblem->setZValue(2);
   txtStoreProblem->hide();
+  txtFileRefused = ui::textAcross(
+      this, QStringLiteral("The settings file is not a regular file and is not used; changes "
+                           "hold until Orbisca closes."),
+      66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
+      Qt::AlignLeft);
+  txtFileRefused->setZValue(2);
+  txtFileRefused->hide();
 
   // The chart.
   caption(page, QStringLiteral("CHART"), 100);
@@ -222,6 +238,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   txtApiKey->setFontFamily(look::family);
   txtApiKey->setFontPixelSize(look::kBody);
   txtApiKey->setColor(look::text);
+  txtApiKey->setAccessibleName(QStringLiteral("API key"));
   QLineEdit* edit = txtApiKey->lineEdit();
   edit->setEchoMode(QLineEdit::Password);
   edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
@@ -263,6 +280,20 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   clockCard->setSize(QSizeF(kContentWidth, inCard));
   y = clockCard->y() + clockCard->size().height();
 
+  // The size of the reading texts.
+  caption(page, QStringLiteral("READING"), y + 32);
+  platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(readingCard, QStringLiteral("Text size"), {20, 14}, look::kBody, look::text, true);
+  ui::text(readingCard, QStringLiteral("Of the readings, the pop-ups and the lists"), {20, 42},
+           look::kCaption + 1, look::muted);
+  inCard = chipLines(chipTextSizes,
+                     std::array<QString, AppSettings::kTextSizes>{
+                         QStringLiteral("100 %"), QStringLiteral("125 %"), QStringLiteral("150 %")},
+                     readingCard, 20, 72, kContentWidth - 40) +
+           18;
+  readingCard->setSize(QSizeF(kContentWidth, inCard));
+  y = readingCard->y() + readingCard->size().height();
+
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -276,6 +307,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   // A press anywhere starts the page's drag; the page never leaves its window.
   drag_.setItem(page);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::NoRole);  // the page scrolls; its controls are what is read
   onPress([this](QPointF) {
     pressTop_ = page->y();
     drag_.start();
@@ -321,20 +353,31 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
   chipClocks[0]->setOn(!hour24);
   chipClocks[1]->setOn(hour24);
+  for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
+    chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
+  }
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();
   // The web services chosen without a key: the atlas answers, and the caption says so.
   const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
-  txtKeyCaption->setText(waitingForKey
+  const std::string refusal = services::checkBaseAddress(settings.baseAddress).refusal;
+  txtKeyCaption->setText(!refusal.empty()
+                             ? QStringLiteral("Base address refused: ") + QString::fromStdString(refusal)
+                         : waitingForKey
                              ? QStringLiteral("API key \u00B7 until one is saved, the offline "
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
-  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
-  txtKeyHint->setText(stored ? QStringLiteral("Saved  ") + maskedKey(settings.apiKey)
+  txtKeyCaption->setColor(!refusal.empty() ? look::warning
+                          : waitingForKey  ? look::gold
+                                           : look::muted);
+  txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
+                                                     : QStringLiteral("Saved  ")) +
+                                   maskedKey(settings.apiKey)
                              : QStringLiteral("Paste your key"));
   txtKeyHint->setVisible(txtApiKey->text().isEmpty());
   btnClearKey->setVisible(stored);
+  txtFileRefused->setVisible(settings.fileRefused);
 }
 
 void SettingsPanel::showStoreFailed(bool failed) {
