@@ -21,9 +21,10 @@ struct AppSettings {
   bool exactPlace = false;                                   // chart/exactPlace
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
+  Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky}; }
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;
