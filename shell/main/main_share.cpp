@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -122,7 +121,7 @@ void Main::onShareDocument() {
   const Shared shared = writeShared(
       folder, qs(form::exportFileStem(birth)), QStringLiteral(".pdf"),
       [&](const QString& path) {
-        return writeChartPdf(path, document, picture, pageSizeFor(QLocale::system()));
+        return writeChartPdf(path, document, picture, pageSizeFor(systemPaper()));
       });
   showSharedNotice(shared.path, shared.why, QStringLiteral("The chart"));
 }

@@ -121,9 +121,11 @@ Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem*
     : platform::Element(rect.size(), parent) {
   setPos(rect.topLeft());
   setTakesHits(true);
-  ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
+  sym = ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
   txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
-  // The current tab is dimmed, its symbol with it; its name stays readable over the mark.
+  // The current tab is dimmed, but its symbol and name read over the mark as clearly as the
+  // others': the mark and the gold name show which tab it is.
+  sym->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
   txt->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
 }
 
@@ -156,6 +158,8 @@ TabBar::TabBar(QGraphicsItem* parent)
 }
 
 void TabBar::markCurrent(const Tab* tab) {
+  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore})
+    each->txt->setColor(each == tab ? look::gold : look::lavender);
   if (!tab) {
     mark->hide();
     return;
@@ -277,16 +281,18 @@ void ValueBox::tell(const QString& aboutValue) {
 }
 
 void ValueBox::check() {
-  const std::string problem = form::valueNote(quantity_, edit->text().toStdString());
+  const std::string value = edit->text().toStdString();
+  const std::string problem = form::valueNote(quantity_, value);
+  const bool warning = form::warns(form::problemOf(quantity_, value));
   const bool telling = problem.empty() && !told_.isEmpty() && edit->text() == toldValue_;
   note->setText(telling ? told_ : QString::fromStdString(problem));
-  note->setColor(telling ? look::muted : look::warning);
+  note->setColor(warning ? look::warning : look::muted);
   note->setVisible(!problem.empty() || telling);
   // The note stands at the end of the value's line, and the value gives it room.
   const double noteWidth = note->isVisible() ? note->width() + 4 : 0;
   note->setPos(size().width() - 10 - noteWidth, 26 + (34 - note->height()) / 2);
   edit->setSize(QSizeF(size().width() - 20 - noteWidth, 34));
-  setFill(look::surface, look::kRadius, problem.empty() ? look::hairline : look::warning, 1);
+  setFill(look::surface, look::kRadius, warning ? look::warning : look::hairline, 1);
 }
 
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {

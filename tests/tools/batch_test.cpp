@@ -66,6 +66,21 @@ TEST(Batch, EachLineGivesItsResultInOrderAndABadLineDoesNotStopTheRun) {
   EXPECT_EQ(r.lines[7], "{\"line\":8,\"error\":\"exactPlace expects true or false\"}");
 }
 
+TEST(Batch, TransitsAreTheTransitFlags) {
+  const BatchRun r = batch(
+      "{\"date\":\"1990-05-15\",\"time\":\"13:20\",\"transits\":\"2027-01-01..2027-01-05\"}\n"
+      "{\"date\":\"1990-05-15\",\"time\":\"13:20\",\"transitsAt\":\"2027-06-01T12:00Z\"}\n"
+      "{\"date\":\"1990-05-15\",\"time\":\"13:20\",\"transitsAt\":\"June\"}\n");
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1990-05-15", "--time", "13:20", "--transits",
+                                "2027-01-01..2027-01-05"}));
+  EXPECT_EQ(r.lines[0].rfind("{\"transits\":[{\"time\":", 0), 0u);
+  EXPECT_EQ(r.lines[1], single({"--date", "1990-05-15", "--time", "13:20", "--transits-at",
+                                "2027-06-01T12:00Z"}));
+  EXPECT_EQ(r.lines[2].rfind("{\"line\":3,\"error\":\"--transits-at expects", 0), 0u)
+      << r.lines[2];
+}
+
 TEST(Batch, AllGoodLinesExitZeroAndPlacesComeFromTheAtlas) {
   ASSERT_TRUE(support::sampleAtlas());
   const std::string atlas = support::sampleAtlasPath();
@@ -85,6 +100,16 @@ TEST(Batch, AllGoodLinesExitZeroAndPlacesComeFromTheAtlas) {
   ASSERT_EQ(missing.lines.size(), 2u);
   EXPECT_EQ(missing.lines[0], "{\"line\":1,\"error\":\"no place of the atlas matches 'Nowhere'\"}");
   EXPECT_EQ(missing.lines[1].rfind("{\"bodies\":", 0), 0u);
+
+  // An escaped control character, NUL as much as any, is refused, never dropped to find London.
+  const BatchRun controls = batch(
+      "{\"date\":\"1941-06-15\",\"time\":\"12:00\",\"place\":\"\\u0000London\"}\n"
+      "{\"date\":\"1941-06-15\",\"time\":\"12:00\",\"place\":\"Lon\\u001bdon\"}\n", atlas);
+  EXPECT_EQ(controls.code, 2);
+  ASSERT_EQ(controls.lines.size(), 2u);
+  EXPECT_EQ(controls.lines[0], "{\"line\":1,\"error\":\"--place expects a place name on one "
+                               "line, not '\\\\x00London'\"}");
+  EXPECT_NE(controls.lines[1].find("\\\\x1b"), std::string::npos) << controls.lines[1];
 }
 
 TEST(Batch, ALineTooLongIsRefusedWholeAndTheNextIsRead) {

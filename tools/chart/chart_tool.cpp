@@ -23,6 +23,7 @@
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
 #include "tools/chart/export_outputs.h"
+#include "tools/chart/transit_outputs.h"
 #include "common/offset_text.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr std::string_view kUsage =
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
     "                     [--houses SYSTEM] [--zodiac ZODIAC] [--sky SKY] [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
+    "                     [--transits FROM..TO | --transits-at MOMENT]\n"
     "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
     "\n"
@@ -60,8 +62,15 @@ constexpr std::string_view kUsage =
     "  --svg          write the wheel as an SVG drawing to FILE as well\n"
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
+    "  --transits     list the transits to the chart from one date to another, FROM..TO as\n"
+    "                 YYYY-MM-DD..YYYY-MM-DD in universal time, at most 100 years: each\n"
+    "                 entering of the orb, exact pass and leaving, and the stations, by time\n"
+    "  --transits-at  list the transits in orb at a universal time YYYY-MM-DDTHH:MMZ, the\n"
+    "                 closest first (the Sun and Mercury to Pluto to the ten bodies, the\n"
+    "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, sky, name) and\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, sky, name,\n"
+    "                 transits, transitsAt) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
@@ -78,6 +87,7 @@ struct Options {
   PlaceReading place = PlaceReading::WholeDegrees;
   ChartOptions chart;
   ExportRequest exports;
+  TransitRequest transits;
 };
 
 struct BadInput {
@@ -115,6 +125,12 @@ std::string quoted(std::string_view value) {
   out += '\'';
   if (value.size() > shown.size()) out += "... (" + std::to_string(value.size()) + " bytes)";
   return out;
+}
+
+// A control character (NUL included) has no place in a name or a place: it would break a line
+// of the table or a caption, or be dropped unseen by the search.
+bool holdsControl(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
 // Every numeric flag refuses blank space anywhere in its value, of every kind, alike.
@@ -195,6 +211,15 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
         return BadInput{why + ", not " + quoted(value)};
       continue;
     }
+    if (isTransitFlag(flag)) {
+      if (i + 1 >= args.size()) return BadInput{std::string(flag) + " needs a value (see --help)"};
+      const std::string_view value = args[++i];
+      if (options.transits.any())
+        return BadInput{"--transits and --transits-at are given once, one of them"};
+      if (std::string why = takeTransitFlag(flag, value, options.transits); !why.empty())
+        return BadInput{why + ", not " + quoted(value)};
+      continue;
+    }
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
@@ -208,15 +233,14 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     if (flag == "--houses" || flag == "--zodiac" || flag == "--sky") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
+      if (holdsControl(value))
+        return BadInput{"--place expects a place name on one line, not " + quoted(value)};
       options.placeText = std::string(value);
       options.havePlace = true;
     } else if (flag == "--name") {
       // One line of a caption and a heading: something to show, and no control character.
       const bool shows = value.find_first_not_of(" \t") != std::string_view::npos;
-      const bool oneLine = std::ranges::none_of(value, [](unsigned char c) {
-        return c < 0x20 || c == 0x7F;
-      });
-      if (!shows || !oneLine)
+      if (!shows || holdsControl(value))
         return BadInput{"--name expects the name to show, on one line, not " + quoted(value)};
       options.name = std::string(value);
     } else if (flag == "--date") {
@@ -675,7 +699,12 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
   }
-  if (options.json && jsonText) {
+  if (options.transits.any()) {
+    std::string text;
+    addTransits(jsonText && options.json ? *jsonText : text, options.transits, chart,
+                options.json);
+    out << text;
+  } else if (options.json && jsonText) {
     addJson(*jsonText, options.name, place, chart, found);
   } else if (options.json) {
     std::string text;
