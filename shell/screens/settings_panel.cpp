@@ -1,5 +1,7 @@
 #include "shell/screens/settings_panel.h"
 
+#include "services/base_address.h"
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 
@@ -283,6 +285,20 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
   y = castCard->y() + castCard->size().height();
 
+  // The size of the reading texts.
+  caption(page, QStringLiteral("READING"), y + 32);
+  platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(readingCard, QStringLiteral("Text size"), {20, 14}, look::kBody, look::text, true);
+  ui::text(readingCard, QStringLiteral("Of the readings, the pop-ups and the lists"), {20, 42},
+           look::kCaption + 1, look::muted);
+  inCard = chipLines(chipTextSizes,
+                     std::array<QString, AppSettings::kTextSizes>{
+                         QStringLiteral("100 %"), QStringLiteral("125 %"), QStringLiteral("150 %")},
+                     readingCard, 20, 72, kContentWidth - 40) +
+           18;
+  readingCard->setSize(QSizeF(kContentWidth, inCard));
+  y = readingCard->y() + readingCard->size().height();
+
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -296,6 +312,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   // A press anywhere starts the page's drag; the page never leaves its window.
   drag_.setItem(page);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::NoRole);  // the page scrolls; its controls are what is read
   onPress([this](QPointF) {
     pressTop_ = page->y();
     drag_.start();
@@ -341,16 +358,24 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
     chipSkies[k]->setOn(settings.sky == Sky(k));
   }
   rowPoints->setOn(settings.showPoints);
+  for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
+    chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
+  }
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();
   // The web services chosen without a key: the atlas answers, and the caption says so.
   const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
-  txtKeyCaption->setText(waitingForKey
+  const std::string refusal = services::checkBaseAddress(settings.baseAddress).refusal;
+  txtKeyCaption->setText(!refusal.empty()
+                             ? QStringLiteral("Base address refused: ") + QString::fromStdString(refusal)
+                         : waitingForKey
                              ? QStringLiteral("API key \u00B7 until one is saved, the offline "
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
-  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
+  txtKeyCaption->setColor(!refusal.empty() ? look::warning
+                          : waitingForKey  ? look::gold
+                                           : look::muted);
   txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
                                                      : QStringLiteral("Saved  ")) +
                                    maskedKey(settings.apiKey)

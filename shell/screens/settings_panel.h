@@ -92,6 +92,7 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, 2> chipSkies;    // by Sky: the 1900 model, Swiss Ephemeris
   platform::TextField* txtSkyNote = nullptr;  // why Chiron is missing; only without the files
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
+  std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field
