@@ -27,7 +27,8 @@
 // switch or a radio dot) at the right. The whole row takes the tap.
 class SettingsRow : public platform::Element {
  public:
-  enum { Type = platform::kFirstAppItemType + 20 };
+  // Each item class its own number: qgraphicsitem_cast trusts it.
+  enum { Type = platform::kFirstAppItemType + 22 };
   enum class Mark { Switch, Radio };
   SettingsRow(QRectF rect, const QString& title, const QString& line, Mark mark,
               QGraphicsItem* parent);
