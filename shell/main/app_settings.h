@@ -6,6 +6,7 @@
 
 #include <QSettings>
 
+#include <memory>
 #include <string>
 
 #include "presentation/chart_options.h"
@@ -22,13 +23,35 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
+  enum class TextSize { Normal, Large, Largest };
+  static constexpr int kTextSizes = 3;
+  TextSize textSize = TextSize::Normal;
+  // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
+  // so it was neither read nor will be written; these are the defaults. Shown in the panel.
+  bool fileRefused = false;
 
   ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
+  double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;
 };
 
 // The store's file, made first when there is none, readable and writable by its owner alone:
-// it holds the API key. Later writes keep the file's permissions.
+// it holds the API key. Later writes keep the file's permissions. Only a regular file is
+// changed, never through a link: a link's target (a dotfile manager's file, or a device) keeps
+// its mode.
 void keepOwnerOnly(const QSettings& store);
+
+// Whether path may serve as the settings file: nothing there yet, or a regular file (through a
+// link or not). Anything else is never opened: a named pipe would hold the app in open for ever.
+bool settingsFileUsable(const QString& path);
+
+// The settings file at path, read into loaded and kept private (keepOwnerOnly); or, when it is
+// not usable, none, with loaded the defaults and its fileRefused set.
+std::unique_ptr<QSettings> openSettings(const QString& path, AppSettings& loaded);
+
+// The app's own settings file, where QSettings keeps organisation and application "Orbisca"
+// (~/.config/Orbisca/Orbisca.conf on Linux).
+QString appSettingsPath();

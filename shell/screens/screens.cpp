@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/line_layer.h"
+#include "platform/reachable.h"
 #include "platform/stage.h"
 #include "shell/rules/chart_caption.h"
 #include "shell/screens/look.h"
@@ -94,6 +95,7 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
                        QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
 
   btnSettings = new Button({kDesignWidth - 64, 14, 52, 52}, {}, Button::Style::Quiet, this);
+  btnSettings->setAccessibleName(QStringLiteral("Settings"));
   auto* gear = new platform::LineLayer(btnSettings);
   const QPointF hub(26, 26);
   for (int tooth = 0; tooth < 8; ++tooth) {
@@ -125,7 +127,10 @@ Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem*
   setPos(rect.topLeft());
   setTakesHits(true);
   sym = ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
+  platform::hideFromReader(sym);
   txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
+  setAccessibleRole(QAccessible::PageTab);
+  setAccessibleChecked(false);
   // The current tab is dimmed, but its symbol and name read over the mark as clearly as the
   // others': the mark and the gold name show which tab it is.
   sym->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
@@ -161,8 +166,10 @@ TabBar::TabBar(QGraphicsItem* parent)
 }
 
 void TabBar::markCurrent(const Tab* tab) {
-  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore})
+  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore}) {
     each->txt->setColor(each == tab ? look::gold : look::lavender);
+    each->setAccessibleChecked(each == tab);
+  }
   if (!tab) {
     mark->hide();
     return;
@@ -185,6 +192,7 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
     field->setPos(look::kMargin + 20, kBoxTop + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
+    txtFile->setAccessibleName(QStringLiteral("Chart name"));
     // Under the field, why a name was not saved; empty until a save fails.
     txtProblem = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 68 + look::kFieldHeight + 6,
                                 kContentWidth - 48, look::kCaption, look::warning, false,
@@ -292,6 +300,8 @@ ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value,
   ui::text(this, label, {14, 7}, look::kCaption, look::muted);
   note = ui::text(this, {}, {0, 0}, look::kCaption, look::warning, true);
   edit = lineEdit(this, {10, 26, rect.width() - 20, 34}, value);
+  edit->setAccessibleName(label);
+  setAccessibleRole(QAccessible::NoRole);  // the field inside is what a reader reaches
   QObject::connect(edit->lineEdit(), &QLineEdit::textChanged, [this] { check(); });
   // A tap on the caption or the note is a tap meant for the value: the cursor goes there.
   onTap([this](QPointF) {
@@ -327,6 +337,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   // The chevron stands at the margin and the heading after it, as a phone's top bar puts them.
   // Its finger-sized target reaches up to the tab bar, not under it.
   btnBack = new Button({look::kMargin - 16, 72, 44, 44}, {}, Button::Style::Quiet, this);
+  btnBack->setAccessibleName(QStringLiteral("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({27, 9}, {16, 20}, 3, look::gold);
   chevron->addLine({16, 20}, {27, 31}, 3, look::gold);
@@ -343,16 +354,20 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
+  // The field inside is what a reader and the keyboard reach; the box only frames it.
+  btnPlace->setAccessibleRole(QAccessible::NoRole);
   // The x and the lens take the field's whole height, each a finger wide.
   constexpr double kLensWidth = look::kTouchTarget, kEraseWidth = look::kTouchTarget;
   txtPlace = lineEdit(btnPlace, {14, 10, kContentWidth - 14 - kLensWidth - kEraseWidth, 40},
                       layout::kPlacePlaceholder);
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
   txtPlace->setSelectAllOnFirstTap(true);
+  txtPlace->setAccessibleName(QStringLiteral("Place of birth"));
   btnPlaceErase =
       new Button({kContentWidth - kLensWidth - kEraseWidth, 0, kEraseWidth, look::kFieldHeight}, {},
                  Button::Style::Quiet, btnPlace);
   btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
+  btnPlaceErase->setAccessibleName(QStringLiteral("Clear the place"));
   auto* cross = new platform::LineLayer(btnPlaceErase);
   cross->addCircle({30, 30}, 11, 1.6, look::muted);
   cross->addLine({25.5, 25.5}, {34.5, 34.5}, 2, look::muted);
@@ -360,6 +375,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlaceErase->hide();
   btnSearch = new Button({kContentWidth - kLensWidth, 0, kLensWidth, look::kFieldHeight}, {},
                          Button::Style::Quiet, btnPlace);
+  btnSearch->setAccessibleName(QStringLiteral("Search for the place"));
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({27, 27}, 8, 2.2, look::gold);
   searchLens->addLine({33, 33}, {40, 40}, 2.6, look::gold);

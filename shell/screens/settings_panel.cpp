@@ -84,6 +84,8 @@ SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line,
     : platform::Element(rect.size(), parent), mark_(mark) {
   setPos(rect.topLeft());
   setTakesHits(true);
+  setAccessibleRole(mark == Mark::Switch ? QAccessible::CheckBox : QAccessible::RadioButton);
+  setAccessibleChecked(false);
   const double markWidth = mark == Mark::Switch ? kSwitch.width() : kRadio;
   const double textWidth = rect.width() - 20 - markWidth - 36;
   txtTitle = ui::textAcross(this, title, 20, 13, textWidth, look::kBody, look::text, true,
@@ -106,6 +108,7 @@ SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line,
 
 void SettingsRow::setOn(bool on) {
   on_ = on;
+  setAccessibleChecked(on);
   if (mark_ == Mark::Switch) {
     const double inset = (kSwitch.height() - kKnob) / 2;
     track_->setFill(on ? look::gold : look::surfaceHigh, kSwitch.height() / 2,
@@ -125,6 +128,8 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
     : platform::Element(QSizeF(0, kChipHeight), parent) {
   setPos(topLeft);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::RadioButton);
+  setAccessibleChecked(false);
   const double width = std::ceil(QFontMetricsF(look::font(kChipFont, true)).horizontalAdvance(label));
   setSize(QSizeF(width + 2 * kChipPadding, kChipHeight));
   txt = ui::textAcross(this, label, 0, 0, size().width(), kChipFont, look::text, true);
@@ -134,6 +139,7 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
 
 void SettingsChip::setOn(bool on) {
   on_ = on;
+  setAccessibleChecked(on);
   setFill(on ? look::gold : look::surfaceHigh, kChipHeight / 2, on ? look::gold : look::hairline,
           1);
   txt->setColor(on ? look::onGold : look::lavender);
@@ -176,6 +182,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   page->setPos(0, -kPageTop);
 
   btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
+  btnBack->setAccessibleName(QStringLiteral("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({31, 15}, {20, 26}, 3, look::gold);
   chevron->addLine({20, 26}, {31, 37}, 3, look::gold);
@@ -187,6 +194,13 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
       Qt::AlignLeft);
   txtStoreProblem->setZValue(2);
   txtStoreProblem->hide();
+  txtFileRefused = ui::textAcross(
+      this, QStringLiteral("The settings file is not a regular file and is not used; changes "
+                           "hold until Orbisca closes."),
+      66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
+      Qt::AlignLeft);
+  txtFileRefused->setZValue(2);
+  txtFileRefused->hide();
 
   // The chart.
   caption(page, QStringLiteral("CHART"), 100);
@@ -220,6 +234,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   txtApiKey->setFontFamily(look::family);
   txtApiKey->setFontPixelSize(look::kBody);
   txtApiKey->setColor(look::text);
+  txtApiKey->setAccessibleName(QStringLiteral("API key"));
   QLineEdit* edit = txtApiKey->lineEdit();
   edit->setEchoMode(QLineEdit::Password);
   edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
@@ -252,6 +267,20 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
   y = castCard->y() + castCard->size().height();
 
+  // The size of the reading texts.
+  caption(page, QStringLiteral("READING"), y + 32);
+  platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(readingCard, QStringLiteral("Text size"), {20, 14}, look::kBody, look::text, true);
+  ui::text(readingCard, QStringLiteral("Of the readings, the pop-ups and the lists"), {20, 42},
+           look::kCaption + 1, look::muted);
+  inCard = chipLines(chipTextSizes,
+                     std::array<QString, AppSettings::kTextSizes>{
+                         QStringLiteral("100 %"), QStringLiteral("125 %"), QStringLiteral("150 %")},
+                     readingCard, 20, 72, kContentWidth - 40) +
+           18;
+  readingCard->setSize(QSizeF(kContentWidth, inCard));
+  y = readingCard->y() + readingCard->size().height();
+
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -265,6 +294,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   // A press anywhere starts the page's drag; the page never leaves its window.
   drag_.setItem(page);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::NoRole);  // the page scrolls; its controls are what is read
   onPress([this](QPointF) {
     pressTop_ = page->y();
     drag_.start();
@@ -307,6 +337,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
     chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
   }
   rowPoints->setOn(settings.showPoints);
+  for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
+    chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
+  }
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();
@@ -317,10 +350,13 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
   txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
-  txtKeyHint->setText(stored ? QStringLiteral("Saved  ") + maskedKey(settings.apiKey)
+  txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
+                                                     : QStringLiteral("Saved  ")) +
+                                   maskedKey(settings.apiKey)
                              : QStringLiteral("Paste your key"));
   txtKeyHint->setVisible(txtApiKey->text().isEmpty());
   btnClearKey->setVisible(stored);
+  txtFileRefused->setVisible(settings.fileRefused);
 }
 
 void SettingsPanel::showStoreFailed(bool failed) {

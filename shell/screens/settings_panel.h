@@ -90,12 +90,14 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, orbisca::engine::kHouseSystems> chipHouses;  // by HouseSystem
   std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
+  std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field
   platform::LineEdit* txtApiKey;    // a new key, typed hidden
   platform::TextField* txtKeyHint;  // the stored key masked, or what to type; under the field
   platform::TextField* txtStoreProblem;  // under the heading while a change could not be saved
+  platform::TextField* txtFileRefused;   // there instead when the settings file was not read
   ui::Button* btnClearKey;          // shown while a key is stored
   platform::TextField* txtCredits;
   platform::Element* page;  // what scrolls

@@ -131,7 +131,7 @@ TEST(ChartExport, GlyphsAreSharpAtTheLargestSize) {
   ASSERT_EQ(run(withChart(kBucharest, {"--png", file, "--size", "4096"})).code, 0);
   const QImage image(QString::fromStdString(file));
   computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"});
-  const WheelPlan plan = wheelPicturePlan(pictureOf(ChartTables::current()));
+  const WheelPlan plan = wheelPictureDrawing(pictureOf(ChartTables::current())).plan;
   const QRectF area = wheelPictureArea();
   const double scale = 4096 / area.width();
   // The same squares with the atlas cells enlarged into them, as the screens' images would be.
@@ -426,10 +426,11 @@ TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
   expectNumberedPagesEndingOnText(file, headings);
 }
 
-TEST(ChartExport, DocumentPageFollowsTheLocale) {
-  EXPECT_EQ(pageSizeFor(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
-  EXPECT_EQ(pageSizeFor(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
-  EXPECT_EQ(pageSizeFor(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
+TEST(ChartExport, DocumentPageFollowsTheLocalesPaper) {
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("en_US.UTF-8")).id(), QPageSize::Letter);
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("en_CA.UTF-8")).id(), QPageSize::Letter);
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("de_DE.UTF-8")).id(), QPageSize::A4);
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("en_GB.UTF-8")).id(), QPageSize::A4);
 }
 
 // The golden wheels: three fixed charts at 1024 pixels, committed in tests/tools/golden/.
