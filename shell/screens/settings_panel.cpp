@@ -1,5 +1,7 @@
 #include "shell/screens/settings_panel.h"
 
+#include "services/base_address.h"
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 
@@ -345,11 +347,16 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   const bool stored = !settings.apiKey.empty();
   // The web services chosen without a key: the atlas answers, and the caption says so.
   const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
-  txtKeyCaption->setText(waitingForKey
+  const std::string refusal = services::checkBaseAddress(settings.baseAddress).refusal;
+  txtKeyCaption->setText(!refusal.empty()
+                             ? QStringLiteral("Base address refused: ") + QString::fromStdString(refusal)
+                         : waitingForKey
                              ? QStringLiteral("API key \u00B7 until one is saved, the offline "
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
-  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
+  txtKeyCaption->setColor(!refusal.empty() ? look::warning
+                          : waitingForKey  ? look::gold
+                                           : look::muted);
   txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
                                                      : QStringLiteral("Saved  ")) +
                                    maskedKey(settings.apiKey)
