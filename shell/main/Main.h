@@ -224,6 +224,7 @@ class Main {
   void onExactPlace();
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
+  void onSky(Sky sky);
   void onShowPoints();
   // The clock of every time shown and of the time chain: 24-hour or 12-hour.
   void onClock(bool hour24);

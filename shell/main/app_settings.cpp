@@ -18,6 +18,7 @@ const QString kPlaceService = QStringLiteral("services/placeService");
 const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
+const QString kSky = QStringLiteral("chart/sky");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
 const QString kClock = QStringLiteral("display/clock");
 const QString kClock12 = QStringLiteral("12-hour");
@@ -41,6 +42,7 @@ AppSettings AppSettings::load(QSettings& store) {
   s.houseSystem =
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
+  s.sky = skyFromKey(store.value(kSky).toString().toStdString()).value_or(s.sky);
   s.showPoints = store.value(kShowPoints, false).toBool();
   const QString clock = store.value(kClock).toString();
   if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
@@ -59,6 +61,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kExactPlace, exactPlace);
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
+  store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
   store.setValue(kShowPoints, showPoints);
   if (hour24) {
     store.setValue(kClock, *hour24 ? kClock24 : kClock12);

@@ -23,6 +23,7 @@ struct AppSettings {
   bool exactPlace = false;                                   // chart/exactPlace
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
+  Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
   // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
   std::optional<bool> hour24;
@@ -34,7 +35,7 @@ struct AppSettings {
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky}; }
   double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);

@@ -35,6 +35,9 @@ void Main::setUpSettings() {
   for (std::size_t k = 0; k < panel->chipZodiacs.size(); ++k) {
     panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
   }
+  for (std::size_t k = 0; k < panel->chipSkies.size(); ++k) {
+    panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
+  }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
   for (bool hour24 : {false, true})
     panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
@@ -85,6 +88,11 @@ void Main::onHouseSystem(AppSettings::HouseSystem system) {
 
 void Main::onZodiac(AppSettings::Zodiac zodiac) {
   settings_.zodiac = zodiac;
+  storeSettings();
+}
+
+void Main::onSky(Sky sky) {
+  settings_.sky = sky;
   storeSettings();
 }
 
