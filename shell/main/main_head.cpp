@@ -3,6 +3,7 @@
 #include "shell/main/Main.h"
 
 #include "presentation/chart_notes.h"
+#include "shell/rules/document_content.h"
 #include "shell/rules/field_notice.h"
 #include "shell/rules/form_values.h"
 #include "shell/screens/qt_text.h"
@@ -23,13 +24,7 @@ captions::Caption Main::chartCaption() const {
                                name, placeReading());
 }
 
-QString Main::castingLine() const {
-  QString line;
-  for (const std::string& part : castingParts(settings_.chartOptions())) {
-    line += (line.isEmpty() ? QString() : qs(captions::kSeparator)) + qs(part);
-  }
-  return line;
-}
+QString Main::castingLine() const { return qs(form::castingLine(settings_.chartOptions())); }
 
 std::optional<Main::ChartNotice> Main::chartNotice() {
   const chartfile::Values values = formValues();
