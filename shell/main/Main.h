@@ -215,12 +215,16 @@ class Main {
   // given here (the app's QSettings; none: the change lasts until the app ends).
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
+  void onTextSize(AppSettings::TextSize size);
+  // The readings, the pop-up and the lists at the text size of the settings.
+  void applyTextSize();
   void onCloseSettings();
   // The settings panel over the start screen, at its houses and zodiac (the houses notice's tap).
   void onChartSettings();
   void onExactPlace();
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
+  void onSky(Sky sky);
   void onShowPoints();
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;

@@ -24,7 +24,10 @@ captions::Caption Main::chartCaption() const {
                                name, placeReading());
 }
 
-QString Main::castingLine() const { return qs(form::castingLine(settings_.chartOptions())); }
+QString Main::castingLine() const {
+  return qs(form::castingLine(settings_.chartOptions(), shown ? shown->ephemerisSource
+                                                              : orbisca::ephemeris::Source::Files));
+}
 
 std::optional<Main::ChartNotice> Main::chartNotice() {
   const chartfile::Values values = formValues();

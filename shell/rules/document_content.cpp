@@ -52,22 +52,27 @@ std::string pointsFact(bool showPoints) {
 
 }  // namespace
 
-std::string castingLine(const ChartOptions& options) {
+std::string castingLine(const ChartOptions& options, orbisca::ephemeris::Source source) {
   std::string line;
-  for (const std::string& part : castingParts(options)) {
+  for (const std::string& part : castingParts(options, source)) {
     if (!line.empty()) line += captions::kSeparator;
     line += part;
   }
   return line;
 }
 
-std::string pictureCaption(const BirthRecord& record, const ChartOptions& options) {
+std::string pictureCaption(const BirthRecord& record, const ChartOptions& options,
+                           orbisca::ephemeris::Source source) {
   std::string line = chartTitle(record);
-  line += captions::kSeparator;
-  line += std::string(houseSystemName(options.houses)) + " houses";
-  if (options.zodiac != Zodiac::Tropical) {
+  // The casting's parts, with the default house system named among them too.
+  std::vector<std::string> parts = castingParts(options, source);
+  if (options.houses == HouseSystem::Placidus) {
+    const auto houses = parts.begin() + (options.sky == Sky::Precise ? 1 : 0);
+    parts.insert(houses, std::string(houseSystemName(options.houses)) + " houses");
+  }
+  for (const std::string& part : parts) {
     line += captions::kSeparator;
-    line += zodiacName(options.zodiac);
+    line += part;
   }
   return line;
 }
@@ -119,7 +124,7 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, 
   }
 
   document.readingMarkup = readings::fullReading(tables.ascendant(), tables.pozPl,
-                                                 tables.plInCasa, castingLine(chart.options),
+                                                 tables.plInCasa, castingLine(chart.options, chart.ephemerisSource),
                                                  points);
   document.credits = dataCredits() + "\n" + kSymbolsCredit;
   return document;

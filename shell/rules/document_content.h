@@ -16,11 +16,13 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, 
 
 // The casting's parts (castingParts) joined as the caption joins its parts; empty for the
 // default casting.
-std::string castingLine(const ChartOptions& options);
+std::string castingLine(const ChartOptions& options,
+                        orbisca::ephemeris::Source source = orbisca::ephemeris::Source::Files);
 
-// The line under an exported wheel: the chart's caption with its house system, always named,
-// and its zodiac where it is not the tropical one.
-std::string pictureCaption(const BirthRecord& record, const ChartOptions& options);
+// The line under an exported wheel: the chart's caption with its casting (castingParts), the
+// house system always named.
+std::string pictureCaption(const BirthRecord& record, const ChartOptions& options,
+                           orbisca::ephemeris::Source source = orbisca::ephemeris::Source::Files);
 
 // Degrees and minutes within the sign, "2°03′", the minutes cut, not rounded, so that a body
 // never shows 30°; "-" for a value that is not a number.

@@ -105,7 +105,7 @@ std::string writeExports(const ExportRequest& request, const ShownChart& chart,
                          const form::BirthRecord& birth, Quote quote) {
   // As the app draws it: the angles and retrograde marks, and the lunar points when asked.
   ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart, request.points));
-  if (request.caption) picture.caption = form::pictureCaption(birth, chart.options);
+  if (request.caption) picture.caption = form::pictureCaption(birth, chart.options, chart.ephemerisSource);
   if (!request.png.empty()) {
     const std::string why = writeWheelPng(
         path(request.png), request.size.value_or(kDefaultPicturePixels), picture);
