@@ -8,6 +8,7 @@
 // the place field), main_files.cpp (the load and save dialogs and the chart files),
 // main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
 // main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_scroll.cpp (the mouse wheel and the scrolling keys),
 // main_head.cpp (the caption and the notice over every chart screen),
 // main_settings.cpp (the settings panel), all in shell/main/. The screens' layouts are in
 // shell/screens/ (screens.cpp, the text panels' scrolling in text_panel.cpp, the pick list in
@@ -88,6 +89,10 @@ class Main {
   // Ends the date or time chain open in the form without a pick; the fields stay as they were
   // and the tab bar shows again.
   void cancelChain();
+  // The mouse wheel and the scrolling keys (main_scroll.cpp): they scroll the list or text on
+  // top as a drag would. The keys: true when one scrolled something.
+  void onWheel(double notchesDown);
+  bool scrollByKey(Qt::Key key);
   void onView();
   void onChart();
   void onAspects();
@@ -278,6 +283,12 @@ class Main {
 
  private:
   void setUp();
+  // What the wheel and the keys scroll: the list or text lying on top, if any.
+  struct Scroller {
+    std::function<void(double dy)> by;
+    double pageHeight;
+  };
+  std::optional<Scroller> topScroller() const;
   // The place service and the Map over it, with gotPos as its position callback.
   void createMap();
   void showSearchBusy(bool busy);
