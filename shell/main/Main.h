@@ -231,6 +231,8 @@ class Main {
   void onZodiac(AppSettings::Zodiac zodiac);
   void onSky(Sky sky);
   void onShowPoints();
+  // The clock of every time shown and of the time chain: 24-hour or 12-hour.
+  void onClock(bool hour24);
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;
   void onPlaceService(AppSettings::PlaceService service);
@@ -257,7 +259,7 @@ class Main {
   int iMonth = 0;   // 0 = January
   int iDay = 0;     // 1..31
   int iDecade = 0;  // 1880..2040
-  int iHour = 0;    // 12, 1..11
+  int iHour = 0;    // 12, 1..11; 0..23 on the 24-hour clock
   int iMinute = 0;  // 0..59
   int iAMPM = 0;    // 0 AM, 1 PM
 
@@ -312,6 +314,12 @@ class Main {
   void startChain();
   // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
   void dropChain();
+  // How dates and times are written, after the locale and the clock setting; dateStyle_ is
+  // taken again from them by takeDateStyle, which writes the form's labels anew.
+  const dates::DateStyle& dateStyle() const { return dateStyle_; }
+  void takeDateStyle();
+  // The time chain's last pick writes the fields: the 24-hour hour and the minute picked.
+  void finishTimeChain(const QString& hourField);
   // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
@@ -361,6 +369,7 @@ class Main {
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  dates::DateStyle dateStyle_;
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections

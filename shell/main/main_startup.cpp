@@ -140,6 +140,7 @@ void Main::setUp() {
   setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
+  takeDateStyle();
   applyTextSize();
   takeDeviceDateAndTime();
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });

@@ -55,6 +55,9 @@ class ListArea : public platform::Element {
   // Closes the list open here, if any, without calling its callback, and hides the area.
   void closeList();
 
+  // How the lists opened here write dates and times, and on which clock.
+  dates::DateStyle dateStyle;
+
  private:
   friend class SelListBox;
   platform::Element* clip_;  // the items' visible rectangle, under the title strip
