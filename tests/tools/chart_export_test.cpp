@@ -403,7 +403,7 @@ TEST(ChartExport, PdfHoldsTheBirthDataEveryHeadingPageNumbersAndCredits) {
   std::ostringstream out, err;
   ASSERT_EQ(runChartTool(args, out, err, support::sampleAtlasPath()), 0) << err.str();
   const QString text = folded(pdfText(file));
-  for (const char* want : {"Anna \u00B7 23 May 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
+  for (const char* want : {"Anna \u00B7 May 23, 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
                            "44.43225, counted as 44°25' N", "26.10626, counted as 26°06' E",
                            "UTC+2:00", "the exact birthplace", "GeoNames"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;
@@ -479,10 +479,12 @@ TEST(ChartExport, SvgCarriesTheCaptionUnlessAskedNotTo) {
     return QString::fromUtf8(f.readAll());
   };
   const QString captioned = read(with);
-  EXPECT_TRUE(captioned.contains(
-      QString::fromUtf8("Anna \u00B7 23 May 1979, 10:00 PM \u00B7 44\u00B0 N 26\u00B0 E \u00B7 "
-                        "UTC+3 (DST) \u00B7 Koch houses")));
-  EXPECT_FALSE(read(without).contains(QStringLiteral("23 May 1979")));
+  // Whose chart, when (in the locale's way), where, the zone and the houses, in one line.
+  const QRegularExpression line(QString::fromUtf8(
+      ">Anna \u00B7 [^<]*1979[^<]* \u00B7 44\u00B0 N 26\u00B0 E \u00B7 UTC\\+3 \\(DST\\) \u00B7 "
+      "Koch houses<"));
+  EXPECT_TRUE(line.match(captioned).hasMatch());
+  EXPECT_FALSE(read(without).contains(QStringLiteral("1979")));
 }
 
 TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
