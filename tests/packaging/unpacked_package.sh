@@ -36,6 +36,16 @@ grep -q "Bucharest" <<< "$out"
 grep -q "Europe/Bucharest" <<< "$out" || grep -q "Romania" <<< "$out"
 echo "the unpacked package runs on its own atlas"
 
+# Debian's hardening, as hardening-check reads it. The control-flow marks (CET) need the C
+# runtime's own start files to carry them as well, which Debian 12's do not: there no program can
+# carry them, and the check is left out; where the start files carry them it is required.
+cet=(--nocfprotection)
+start_files=("$(g++ -print-file-name=Scrt1.o)" "$(g++ -print-file-name=crti.o)")
+marked=$(readelf -n "${start_files[@]}" 2>/dev/null | grep -c "IBT, SHSTK" || true)
+[ "$marked" != "${#start_files[@]}" ] || cet=()
+hardening-check "${cet[@]}" "$bin/orbisca" "$bin/orbisca-chart" ||
+  { echo "the programs lack some of Debian's hardening"; exit 1; }
+
 # No path of the machine it was built on: with its atlas gone, the tool finds none (not the
 # build's), and only the setting the README names points it elsewhere.
 for program in "$bin/orbisca" "$bin/orbisca-chart"; do
