@@ -224,6 +224,7 @@ class Main {
   void onExactPlace();
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
+  void onSky(Sky sky);
   void onShowPoints();
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "ephemeris/ephemeris.h"
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/rules/data_credits.h"
@@ -149,6 +150,8 @@ void SettingsChip::setOn(bool on) {
 
 namespace {
 
+constexpr double kJ2000 = 2451545.0;  // a moment well inside the files' years
+
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
 // Returns the bottom of the last line.
 template <std::size_t N>
@@ -262,6 +265,19 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipSkies, choiceLabels<2, Sky>(skyName), castCard, 20, inCard + 48, kContentWidth - 40) + 10;
+  // Looked at once: the files are installed with the app or not at all.
+  if (!orbisca::ephemeris::filesCover(kJ2000)) {
+    txtSkyNote = ui::textAcross(
+        castCard,
+        QStringLiteral("The ephemeris files are not installed: Swiss Ephemeris computes from "
+                       "its Moshier theory, and Chiron is not shown."),
+        20, inCard, kContentWidth - 40, look::kCaption, look::muted, false, Qt::AlignLeft);
+    inCard += txtSkyNote->height() + 4;
+  }
+  inCard += 4;
+  rule(castCard, 20, inCard, kContentWidth - 40);
   rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
                               QStringLiteral("Show the nodes and Lilith"),
                               QStringLiteral("On the wheel and in the signs list"),
@@ -337,6 +353,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   }
   for (std::size_t k = 0; k < chipZodiacs.size(); ++k) {
     chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
+  }
+  for (std::size_t k = 0; k < chipSkies.size(); ++k) {
+    chipSkies[k]->setOn(settings.sky == Sky(k));
   }
   rowPoints->setOn(settings.showPoints);
   for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
