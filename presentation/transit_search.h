@@ -137,6 +137,10 @@ class TransitSearch {
   std::int64_t skyCalls_ = 0;
 };
 
+// The span around jdUt among the events of one transit (and its body's stations) in time order:
+// NaN for an end not among them.
+TransitSpan spanIn(const std::vector<TransitEvent>& events, double jdUt);
+
 // The bodies the lists follow: the Sun and Mercury to Pluto (the Moon's transits last hours).
 std::vector<int> listedBodies();
 // The slow bodies of the year ahead: Jupiter to Pluto.
