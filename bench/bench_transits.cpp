@@ -70,7 +70,7 @@ void InOrbWithSpans(benchmark::State& state) {
     TransitSearch search(ephemerisSky(Zodiac::Tropical));
     for (const TransitInOrb& t : search.inOrb(listedBodies(), c.targets, c.jdUt)) {
       const TransitSpan span = search.spanOf(t, kTransitOrbDeg[t.aspect], c.jdUt);
-      benchmark::DoNotOptimize(span.exactJd.data());
+      benchmark::DoNotOptimize(span.exact.data());
     }
   }
 }

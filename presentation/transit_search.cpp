@@ -350,7 +350,7 @@ TransitSpan spanIn(const std::vector<TransitEvent>& all, double jdUt) {
   }
   if (end != all.end()) span.leavesJd = end->jdUt;
   for (auto it = begin; it != all.end() && (end == all.end() || it <= end); ++it)
-    if (it->kind == EventKind::Exact) span.exactJd.push_back(it->jdUt);
+    if (it->kind == EventKind::Exact) span.exact.push_back({it->jdUt, it->retrograde});
   return span;
 }
 

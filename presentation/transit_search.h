@@ -92,10 +92,14 @@ struct TransitInOrb {
 
 // How long a transit in orb lasts around a moment: when it entered and will leave the orb (NaN
 // where that lies beyond the search's reach), and its exact passes in between.
+struct ExactPass {
+  double jdUt;
+  bool retrograde;
+};
 struct TransitSpan {
   double entersJd;
   double leavesJd;
-  std::vector<double> exactJd;
+  std::vector<ExactPass> exact;
 };
 
 // The search over one sky. It keeps the samples it took, so it is cheap to ask again about
