@@ -12,6 +12,8 @@ constexpr double kGlyphSide = 16;
 constexpr double kLabelSide = 26;
 constexpr std::uint32_t kRingColour = 0xFF888888;
 
+Point centred(Point centre, double side) { return {centre.x - side / 2, centre.y - side / 2}; }
+
 }  // namespace
 
 TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
@@ -34,8 +36,7 @@ TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
     tap.sNum = sign;
     GlyphPlace glyph;
     glyph.body = static_cast<int>(k);
-    glyph.topLeft = {wheelPoint(g, g.R + 13, phi).x - kGlyphSide / 2,
-                     wheelPoint(g, g.R + 13, phi).y - kGlyphSide / 2};
+    glyph.topLeft = centred(wheelPoint(g, g.R + 13, phi), kGlyphSide);
     glyph.side = kGlyphSide;
     glyph.press = Press::None;
     glyph.tap = tap;
@@ -43,7 +44,7 @@ TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
     LabelPlace degree;
     degree.text = std::to_string(*degreeInSign(lon[k])) + (sky[k].speedDegPerDay < 0 ? "\u211E" : "");
     degree.colour = getSignColor(*sign);
-    degree.topLeft = wheelPoint(g, g.R + 32, phi);
+    degree.topLeft = centred(wheelPoint(g, g.R + 33, phi), kLabelSide);
     degree.side = kLabelSide;
     degree.press = Press::None;
     degree.tap = tap;

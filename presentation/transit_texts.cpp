@@ -36,7 +36,7 @@ std::string_view natalPointName(int id) {
 
 std::string_view aspectSymbol(int aspect) {
   // trine, opposite, square, sextile, conjunct
-  constexpr std::array<std::string_view, 5> kSymbols = {"\u25B3", "\u260D", "\u25A1", "\u26B9",
+  constexpr std::array<std::string_view, 5> kSymbols = {"\u25B3", "\u260D", "\u25A1", "\u2736",
                                                         "\u260C"};
   return kSymbols[static_cast<std::size_t>(aspect)];
 }
@@ -61,7 +61,8 @@ std::string dayText(double jdUt, int offsetMinutes, bool withYear) {
 }
 
 std::string momentShown(double jdUt, int offsetMinutes) {
-  const UtcMinute at = local(jdUt, offsetMinutes);
+  // As a clock shows it: the minute begun, not the nearest.
+  const UtcMinute at = local(std::floor(jdUt * 1440 + 1e-6) / 1440, offsetMinutes);
   // The Julian day number counts Mondays as 0 modulo 7.
   const auto dayNumber = static_cast<long long>(std::floor(jdOf({at.year, at.month, at.day, 12, 0})));
   const auto weekday = static_cast<std::size_t>(((dayNumber % 7) + 7) % 7);

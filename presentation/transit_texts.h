@@ -16,7 +16,7 @@ namespace transits {
 inline constexpr int kFirstPointId = 12;
 std::string_view natalPointName(int id);
 
-// The aspect's sign: ☌ ⚹ □ △ ☍.
+// The aspect's sign: ☌ ✶ □ △ ☍.
 std::string_view aspectSymbol(int aspect);
 
 // "Saturn □ Sun".
@@ -25,7 +25,8 @@ std::string transitName(int body, int aspect, int natal);
 // 1°12' (whole minutes of arc, cut).
 std::string orbText(double orbDeg);
 
-// "14 Mar 2027", "14 Mar" (the year left out), "Sat 2 Jan 2027, 18:20".
+// "14 Mar 2027", "14 Mar" (the year left out); the moment shown, "Sat 2 Jan 2027, 18:20", at
+// the minute begun.
 std::string dayText(double jdUt, int offsetMinutes, bool withYear = true);
 std::string momentShown(double jdUt, int offsetMinutes);
 
