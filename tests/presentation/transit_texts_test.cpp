@@ -44,6 +44,7 @@ TEST(TransitTexts, orbsMomentsAndTheYearAhead) {
   EXPECT_EQ(orbText(0.5), "0\u00B030'");
   EXPECT_EQ(momentShown(jdOf({2027, 1, 2, 18, 20}), 0), "Sat 2 Jan 2027, 18:20");
   EXPECT_EQ(momentShown(jdOf({2027, 1, 2, 23, 30}), 60), "Sun 3 Jan 2027, 00:30");
+  EXPECT_EQ(momentShown(jdOf({2027, 1, 2, 18, 20}) + 59.0 / 86400, 0), "Sat 2 Jan 2027, 18:20");
   EXPECT_EQ(natalPointName(kMidheavenId), "Midheaven");
   EXPECT_EQ(natalPointName(kFirstPointId + 2), "Lilith");
 
