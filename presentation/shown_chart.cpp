@@ -6,9 +6,11 @@
 #include "engine/ayanamsa.h"
 #include "engine/lunar_points.h"
 #include "engine/whole_fmod.h"
+#include "presentation/system_houses.h"
 
 namespace {
 
+using orbisca::engine::Angles;
 using orbisca::engine::Cusps;
 using orbisca::engine::HouseFrame;
 
@@ -18,6 +20,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kHalfSpanHours = 3;
 constexpr double kSpanDays = 2 * kHalfSpanHours / 24;
 constexpr double kCenturiesPerHour = 1.0 / (24 * 36525);
+// The engine's t counts Julian centuries from this Julian day (1900 January 0.5).
+constexpr double kJdOfEngineEpoch = 2415020;
+constexpr double kDaysPerCentury = 36525;
 
 // The engine's moment for the arguments with the clock moved by shiftHours (a later universal
 // time for a positive shift), as CalcChart takes it from a zone less the shift.
@@ -64,26 +69,108 @@ std::array<std::optional<int>, Chart_2014::kBodies> housesOf(
   return houses;
 }
 
+namespace {
+
+// The chart before the zodiac is chosen: tropical longitudes and speeds from one sky.
+struct TropicalChart {
+  std::array<double, Chart_2014::kBodies> lonDeg, speedDegPerDay;
+  Angles angles;
+  Cusps cusps;
+  std::array<double, kLunarPoints> pointDeg, pointSpeedDegPerDay;
+  double ayanamsaDeg = 0, ayanamsaSpeedDegPerDay = 0;  // Lahiri, in the zodiac asked for
+  orbisca::ephemeris::Source source = orbisca::ephemeris::Source::None;
+};
+
+// The engine's chart; its class tables are left holding it.
+TropicalChart classicChart(const ChartArgs& args, const ChartOptions& options,
+                           ChartTables& engine) {
+  using namespace orbisca::engine;
+  const Chart_2014::Moment moment = momentOf(args, 0);
+  const HouseFrame frame = frameOf(moment);
+  const double t = moment.tCenturies1900;
+  const auto later = Chart_2014::bodiesAt(momentOf(args, kHalfSpanHours).tCenturies1900);
+  const auto earlier = Chart_2014::bodiesAt(momentOf(args, -kHalfSpanHours).tCenturies1900);
+  computeChart(args);
+  engine = ChartTables::current();
+
+  TropicalChart c;
+  c.lonDeg = engine.pozPl;
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    c.speedDegPerDay[k] = turnDeg(earlier[k], later[k]) / kSpanDays;
+  }
+  c.angles = options.houses == HouseSystem::Placidus
+                 ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
+                          engine.pozCase[3]}
+                 : systemAngles(options.houses, frame);
+  switch (options.houses) {
+    case HouseSystem::Placidus: c.cusps = engine.pozCase; break;
+    case HouseSystem::Equal: c.cusps = equalCusps(c.angles.ascendant); break;
+    case HouseSystem::WholeSign: c.cusps = wholeSignCusps(c.angles.ascendant); break;
+    default: c.cusps = houseCusps(options.houses, frame); break;
+  }
+  const double node = meanNodeDeg(t);
+  c.pointDeg = {node, Chart_2014::FNmod(node + 180), meanLilithDeg(t)};
+  c.pointSpeedDegPerDay = {meanNodeSpeedDegPerDay(t), meanNodeSpeedDegPerDay(t),
+                           meanLilithSpeedDegPerDay(t)};
+  if (options.zodiac == Zodiac::Sidereal) {
+    c.ayanamsaDeg = lahiriAyanamsaDeg(t);
+    c.ayanamsaSpeedDegPerDay = (lahiriAyanamsaDeg(t + kHalfSpanHours * kCenturiesPerHour) -
+                                lahiriAyanamsaDeg(t - kHalfSpanHours * kCenturiesPerHour)) /
+                               kSpanDays;
+  }
+  return c;
+}
+
+// Swiss Ephemeris at the engine's moment and place. The engine's tables are computed as well,
+// so that they hold the engine's chart for the form in either sky.
+TropicalChart preciseChart(const ChartArgs& args, const ChartOptions& options,
+                           ChartTables& engine) {
+  namespace eph = orbisca::ephemeris;
+  const Chart_2014::Moment moment = momentOf(args, 0);
+  const double jdUt = kJdOfEngineEpoch + moment.tCenturies1900 * kDaysPerCentury;
+  computeChart(args);
+  engine = ChartTables::current();
+
+  TropicalChart c;
+  c.source = eph::Source::Files;
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    const eph::BodyPosition p = eph::bodyAt(jdUt, static_cast<eph::Body>(k));
+    c.lonDeg[k] = p.lonDeg;
+    c.speedDegPerDay[k] = p.speedDegPerDay;
+    // A chart served in part by the fallback says so.
+    if (p.source != eph::Source::Files && c.source == eph::Source::Files) c.source = p.source;
+  }
+  const orbisca::presentation::SystemHouses houses = orbisca::presentation::housesAtMoment(
+      options.houses, jdUt, moment.latDeg, -moment.lonWDeg);
+  c.angles = houses.angles;
+  c.cusps = houses.cusps;
+  const eph::BodyPosition node = eph::bodyAt(jdUt, eph::Body::MeanNode);
+  const eph::BodyPosition lilith = eph::bodyAt(jdUt, eph::Body::MeanApogee);
+  c.pointDeg = {node.lonDeg, Chart_2014::FNmod(node.lonDeg + 180), lilith.lonDeg};
+  c.pointSpeedDegPerDay = {node.speedDegPerDay, node.speedDegPerDay, lilith.speedDegPerDay};
+  if (options.zodiac == Zodiac::Sidereal) {
+    const eph::Ayanamsa a = eph::Ayanamsa::Lahiri;
+    const double spanDays = kHalfSpanHours / 24;
+    c.ayanamsaDeg = eph::ayanamsaDeg(jdUt, a);
+    c.ayanamsaSpeedDegPerDay =
+        (eph::ayanamsaDeg(jdUt + spanDays, a) - eph::ayanamsaDeg(jdUt - spanDays, a)) / kSpanDays;
+  }
+  return c;
+}
+
+}  // namespace
+
 ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
                              const ChartOptions& options) {
   using namespace orbisca::engine;
   const ChartArgs args = chartArgsFromForm(form, place);
-  const Chart_2014::Moment moment = momentOf(args, 0);
-  const HouseFrame frame = frameOf(moment);
-  const double t = moment.tCenturies1900;
-
-  const auto later = Chart_2014::bodiesAt(momentOf(args, kHalfSpanHours).tCenturies1900);
-  const auto earlier = Chart_2014::bodiesAt(momentOf(args, -kHalfSpanHours).tCenturies1900);
-  computeChart(args);
-  const ChartTables engine = ChartTables::current();
+  ChartTables engine;
+  const bool precise = options.sky == Sky::Precise;
+  const TropicalChart tropical =
+      precise ? preciseChart(args, options, engine) : classicChart(args, options, engine);
 
   const bool sidereal = options.zodiac == Zodiac::Sidereal;
-  const double ayanamsaDeg = sidereal ? lahiriAyanamsaDeg(t) : 0;
-  const double ayanamsaSpeed =
-      sidereal ? (lahiriAyanamsaDeg(t + kHalfSpanHours * kCenturiesPerHour) -
-                  lahiriAyanamsaDeg(t - kHalfSpanHours * kCenturiesPerHour)) /
-                     kSpanDays
-               : 0;
+  const double ayanamsaDeg = tropical.ayanamsaDeg;
   const auto shown = [&](double lonDeg) {
     return sidereal ? Chart_2014::FNmod(lonDeg - ayanamsaDeg) : lonDeg;
   };
@@ -91,30 +178,23 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   ShownChart chart{};
   chart.options = options;
   chart.ayanamsaDeg = ayanamsaDeg;
-  chart.latitudeDeg = moment.latDeg;
-  const Angles angles = options.houses == HouseSystem::Placidus
-                           ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
-                                    engine.pozCase[3]}
-                           : systemAngles(options.houses, frame);
+  chart.ephemerisSource = tropical.source;
+  chart.latitudeDeg = momentOf(args, 0).latDeg;
+  const Angles& angles = tropical.angles;
   chart.angles = {shown(angles.ascendant), shown(angles.descendant), shown(angles.midheaven),
                   shown(angles.imumCoeli)};
 
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
-    chart.tables.pozPl[k] = shown(engine.pozPl[k]);
-    chart.speedDegPerDay[k] = turnDeg(earlier[k], later[k]) / kSpanDays - ayanamsaSpeed;
+    chart.tables.pozPl[k] = shown(tropical.lonDeg[k]);
+    chart.speedDegPerDay[k] = tropical.speedDegPerDay[k] - tropical.ayanamsaSpeedDegPerDay;
     chart.retrograde[k] = chart.speedDegPerDay[k] < 0;
   }
 
-  Cusps cusps;
-  switch (options.houses) {
-    case HouseSystem::Placidus: cusps = engine.pozCase; break;
-    case HouseSystem::Equal: cusps = equalCusps(chart.angles.ascendant); break;
+  Cusps cusps = tropical.cusps;
+  if (sidereal && options.houses == HouseSystem::WholeSign) {
     // The signs of the shown zodiac: a sidereal chart has its own rising sign.
-    case HouseSystem::WholeSign: cusps = wholeSignCusps(chart.angles.ascendant); break;
-    default: cusps = houseCusps(options.houses, frame); break;
-  }
-  if (sidereal && options.houses != HouseSystem::Equal &&
-      options.houses != HouseSystem::WholeSign) {
+    cusps = wholeSignCusps(chart.angles.ascendant);
+  } else if (sidereal) {
     for (double& c : cusps) c = shown(c);
   }
   chart.tables.pozCase = cusps;
@@ -126,17 +206,12 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
       options == ChartOptions{} ? engine.plInCasa : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);
 
-  const double node = meanNodeDeg(t);
-  const std::array<double, kLunarPoints> pointLon = {node, Chart_2014::FNmod(node + 180),
-                                                     meanLilithDeg(t)};
-  const std::array<double, kLunarPoints> pointSpeed = {
-      meanNodeSpeedDegPerDay(t), meanNodeSpeedDegPerDay(t), meanLilithSpeedDegPerDay(t)};
   std::array<double, Chart_2014::kBodies> padded;
   padded.fill(kNaN);
-  for (int p = 0; p < kLunarPoints; ++p) padded[p] = shown(pointLon[p]);
+  for (int p = 0; p < kLunarPoints; ++p) padded[p] = shown(tropical.pointDeg[p]);
   const auto pointHouses = housesOf(padded, cusps);
   for (int p = 0; p < kLunarPoints; ++p) {
-    const double speed = pointSpeed[p] - ayanamsaSpeed;
+    const double speed = tropical.pointSpeedDegPerDay[p] - tropical.ayanamsaSpeedDegPerDay;
     chart.points[p] = {padded[p], speed, speed < 0, pointHouses[p]};
   }
   return chart;

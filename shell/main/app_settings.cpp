@@ -18,7 +18,9 @@ const QString kPlaceService = QStringLiteral("services/placeService");
 const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
+const QString kSky = QStringLiteral("chart/sky");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kTextSize = QStringLiteral("display/textSize");
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
@@ -37,7 +39,13 @@ AppSettings AppSettings::load(QSettings& store) {
   s.houseSystem =
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
+  s.sky = skyFromKey(store.value(kSky).toString().toStdString()).value_or(s.sky);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  // Kept as the percentage; any other value reads as the default.
+  const int percent = store.value(kTextSize, 100).toInt();
+  for (int k = 0; k < kTextSizes; ++k) {
+    if (percent == 100 + 25 * k) s.textSize = TextSize(k);
+  }
   return s;
 }
 
@@ -48,7 +56,9 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kExactPlace, exactPlace);
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
+  store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
   store.setValue(kShowPoints, showPoints);
+  store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
 }
 
 void keepOwnerOnly(const QSettings& store) {

@@ -22,12 +22,18 @@ struct AppSettings {
   bool exactPlace = false;                                   // chart/exactPlace
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
+  Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
+  enum class TextSize { Normal, Large, Largest };
+  static constexpr int kTextSizes = 3;
+  TextSize textSize = TextSize::Normal;
   // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky}; }
+  double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;

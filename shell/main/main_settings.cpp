@@ -35,7 +35,13 @@ void Main::setUpSettings() {
   for (std::size_t k = 0; k < panel->chipZodiacs.size(); ++k) {
     panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
   }
+  for (std::size_t k = 0; k < panel->chipSkies.size(); ++k) {
+    panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
+  }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
+    panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
+  }
   panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
   panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
   panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
@@ -83,9 +89,27 @@ void Main::onZodiac(AppSettings::Zodiac zodiac) {
   storeSettings();
 }
 
+void Main::onSky(Sky sky) {
+  settings_.sky = sky;
+  storeSettings();
+}
+
 void Main::onShowPoints() {
   settings_.showPoints = !settings_.showPoints;
   storeSettings();
+}
+
+void Main::onTextSize(AppSettings::TextSize size) {
+  settings_.textSize = size;
+  storeSettings();
+  applyTextSize();
+}
+
+void Main::applyTextSize() {
+  const double scale = settings_.textScale();
+  wndAll->setTextScale(scale);
+  wndInfo->setTextScale(scale);
+  SelListBox::setTextScale(scale);
 }
 
 void Main::onPlaceService(AppSettings::PlaceService service) {

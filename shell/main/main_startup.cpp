@@ -13,6 +13,7 @@
 #include "texts/Personality.h"
 #include "shell/rules/chart_file.h"
 #include "shell/rules/pick_items.h"
+#include "shell/screens/place_suggestions.h"
 #include "shell/screens/widgets.h"
 
 namespace {
@@ -139,6 +140,7 @@ void Main::setUp() {
   setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
+  applyTextSize();
   takeDeviceDateAndTime();
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
 }
@@ -179,6 +181,7 @@ void Main::stretch() {
   wndInfo->layOut(surfaceHeight);
   wndGotLoc->layOut(surfaceHeight);
   if (wndSettings) wndSettings->layOut(surfaceHeight);
+  if (placeList) placeList->layOut(surfaceHeight);
   chartWheel->layOut();
   aspectGrid->layOut();
   transitWheel->layOut();

@@ -1,10 +1,13 @@
 #include "shell/screens/settings_panel.h"
 
+#include "services/base_address.h"
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 
 #include <cmath>
 
+#include "ephemeris/ephemeris.h"
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/rules/data_credits.h"
@@ -147,6 +150,8 @@ void SettingsChip::setOn(bool on) {
 
 namespace {
 
+constexpr double kJ2000 = 2451545.0;  // a moment well inside the files' years
+
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
 // Returns the bottom of the last line.
 template <std::size_t N>
@@ -260,12 +265,39 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipSkies, choiceLabels<2, Sky>(skyName), castCard, 20, inCard + 48, kContentWidth - 40) + 10;
+  // Looked at once: the files are installed with the app or not at all.
+  if (!orbisca::ephemeris::filesCover(kJ2000)) {
+    txtSkyNote = ui::textAcross(
+        castCard,
+        QStringLiteral("The ephemeris files are not installed: Swiss Ephemeris computes from "
+                       "its Moshier theory, and Chiron is not shown."),
+        20, inCard, kContentWidth - 40, look::kCaption, look::muted, false, Qt::AlignLeft);
+    inCard += txtSkyNote->height() + 4;
+  }
+  inCard += 4;
+  rule(castCard, 20, inCard, kContentWidth - 40);
   rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
                               QStringLiteral("Show the nodes and Lilith"),
                               QStringLiteral("On the wheel and in the signs list"),
                               SettingsRow::Mark::Switch, castCard);
   castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
   y = castCard->y() + castCard->size().height();
+
+  // The size of the reading texts.
+  caption(page, QStringLiteral("READING"), y + 32);
+  platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(readingCard, QStringLiteral("Text size"), {20, 14}, look::kBody, look::text, true);
+  ui::text(readingCard, QStringLiteral("Of the readings, the pop-ups and the lists"), {20, 42},
+           look::kCaption + 1, look::muted);
+  inCard = chipLines(chipTextSizes,
+                     std::array<QString, AppSettings::kTextSizes>{
+                         QStringLiteral("100 %"), QStringLiteral("125 %"), QStringLiteral("150 %")},
+                     readingCard, 20, 72, kContentWidth - 40) +
+           18;
+  readingCard->setSize(QSizeF(kContentWidth, inCard));
+  y = readingCard->y() + readingCard->size().height();
 
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
@@ -280,6 +312,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   // A press anywhere starts the page's drag; the page never leaves its window.
   drag_.setItem(page);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::NoRole);  // the page scrolls; its controls are what is read
   onPress([this](QPointF) {
     pressTop_ = page->y();
     drag_.start();
@@ -321,17 +354,28 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   for (std::size_t k = 0; k < chipZodiacs.size(); ++k) {
     chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
   }
+  for (std::size_t k = 0; k < chipSkies.size(); ++k) {
+    chipSkies[k]->setOn(settings.sky == Sky(k));
+  }
   rowPoints->setOn(settings.showPoints);
+  for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
+    chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
+  }
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();
   // The web services chosen without a key: the atlas answers, and the caption says so.
   const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
-  txtKeyCaption->setText(waitingForKey
+  const std::string refusal = services::checkBaseAddress(settings.baseAddress).refusal;
+  txtKeyCaption->setText(!refusal.empty()
+                             ? QStringLiteral("Base address refused: ") + QString::fromStdString(refusal)
+                         : waitingForKey
                              ? QStringLiteral("API key \u00B7 until one is saved, the offline "
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
-  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
+  txtKeyCaption->setColor(!refusal.empty() ? look::warning
+                          : waitingForKey  ? look::gold
+                                           : look::muted);
   txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
                                                      : QStringLiteral("Saved  ")) +
                                    maskedKey(settings.apiKey)

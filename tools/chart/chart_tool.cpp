@@ -18,6 +18,7 @@
 #include "engine/whole_fmod.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
+#include "presentation/chart_notes.h"
 #include "presentation/shown_chart.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--name TEXT]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--sky SKY] [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "                     [--transits FROM..TO | --transits-at MOMENT]\n"
     "       orbisca-chart --batch\n"
@@ -50,6 +51,9 @@ constexpr std::string_view kUsage =
     "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal or\n"
     "                 whole-sign\n"
     "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
+    "  --sky          where the positions come from: classic (default), the 1900 model, or\n"
+    "                 precise, Swiss Ephemeris (its Moshier theory where the ephemeris files\n"
+    "                 are missing or do not cover the date)\n"
     "  --name         whose chart it is, as the app names a chart by its file: the first line\n"
     "                 of the table, \"name\" in the JSON, the document's heading\n"
     "  --json         print one JSON object instead of a table\n"
@@ -65,7 +69,7 @@ constexpr std::string_view kUsage =
     "                 closest first (the Sun and Mercury to Pluto to the ten bodies, the\n"
     "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, name,\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, sky, name,\n"
     "                 transits, transitsAt) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
@@ -162,7 +166,7 @@ void split(std::string_view text, char separator, std::vector<std::string_view>&
   }
 }
 
-// --houses and --zodiac take the keys the settings keep.
+// --houses, --zodiac and --sky take the keys the settings keep.
 std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view value,
                                          ChartOptions& chart) {
   if (flag == "--houses") {
@@ -171,6 +175,10 @@ std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view
       return BadInput{"--houses expects placidus, koch, porphyry, regiomontanus, campanus, equal "
                       "or whole-sign, not " + quoted(value)};
     chart.houses = *system;
+  } else if (flag == "--sky") {
+    const auto sky = skyFromKey(value);
+    if (!sky) return BadInput{"--sky expects classic or precise, not " + quoted(value)};
+    chart.sky = *sky;
   } else {
     const auto zodiac = zodiacFromKey(value);
     if (!zodiac) return BadInput{"--zodiac expects tropical or sidereal, not " + quoted(value)};
@@ -215,14 +223,14 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
-                            flag == "--name";
+                            flag == "--sky" || flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
     std::string_view value = args[++i];
     const bool blank = hasBlank(value);
 
-    if (flag == "--houses" || flag == "--zodiac") {
+    if (flag == "--houses" || flag == "--zodiac" || flag == "--sky") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
       if (holdsControl(value))
@@ -352,12 +360,21 @@ std::string atlasLine(const PlaceUsed& place) {
          offsetText(place.daylightHours);
 }
 
-// The house system and zodiac when they are not the defaults, with the ayanamsa when sidereal.
+// The house system and zodiac when they are not the defaults, with the ayanamsa when sidereal,
+// and the positions when they are not the 1900 model's.
 std::string optionsLine(const ShownChart& chart) {
   std::string line = "Chart      " + std::string(houseSystemName(chart.options.houses)) +
                      " houses, " + std::string(zodiacName(chart.options.zodiac)) + " zodiac";
   if (chart.options.zodiac == Zodiac::Sidereal) line += ", ayanamsa " + fixed4(chart.ayanamsaDeg);
+  if (chart.options.sky != Sky::Classic) {
+    line += ", " + positionsText(chart.options.sky, chart.ephemerisSource);
+  }
   return line;
+}
+
+// The JSON's "ephemeris": which of the library's sources served the precise sky.
+std::string_view ephemerisKey(orbisca::ephemeris::Source source) {
+  return source == orbisca::ephemeris::Source::Files ? "files" : "moshier";
 }
 
 // name: --name's text, empty when none was given.
@@ -535,6 +552,12 @@ void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
   json::appendQuoted(out, zodiacKey(chart.options.zodiac));
   out += ",\"ayanamsa\":";
   addNumber(out, chart.ayanamsaDeg);
+  out += ",\"sky\":";
+  json::appendQuoted(out, skyKey(chart.options.sky));
+  if (chart.options.sky == Sky::Precise) {
+    out += ",\"ephemeris\":";
+    json::appendQuoted(out, ephemerisKey(chart.ephemerisSource));
+  }
   out += ",\"cusps\":[";
   for (int i = 0; i < Chart_2014::kHouses; ++i) {
     if (i) out += ',';
@@ -649,11 +672,16 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
                         atlasPlace};
   // Computed all the same; the note only says how far the figures can be trusted.
   const int year = std::stoi(options.year);
-  if (year < orbisca::engine::kMeasuredFirstYear || year > orbisca::engine::kMeasuredLastYear)
+  const bool classic = options.chart.sky == Sky::Classic;
+  if (classic &&
+      (year < orbisca::engine::kMeasuredFirstYear || year > orbisca::engine::kMeasuredLastYear))
     err << "orbisca-chart: note: " << year << " lies outside "
         << orbisca::engine::kMeasuredFirstYear << " to " << orbisca::engine::kMeasuredLastYear
         << ", the years the accuracy report measures; the positions may be further off\n";
   const ShownChart chart = computeShownChart(form, options.place, options.chart);
+  if (!classic && chart.ephemerisSource != orbisca::ephemeris::Source::Files)
+    err << "orbisca-chart: note: the ephemeris files are missing or do not cover " << year
+        << "; the positions come from Swiss Ephemeris' Moshier theory\n";
   const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
     const form::BirthRecord birth{
@@ -661,7 +689,10 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         .hour = options.hour, .minute = options.minute, .zone = options.zone,
         .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
         .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
-        .exactPlace = options.place == PlaceReading::Exact};
+        .exactPlace = options.place == PlaceReading::Exact,
+        .positions = options.chart.sky == Sky::Classic
+                         ? std::string()
+                         : positionsText(options.chart.sky, chart.ephemerisSource)};
     if (std::string why = writeExports(options.exports, chart, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';
