@@ -303,6 +303,12 @@ double SelListBox::limitedTop(double top) const {
   return scroll::listTop(top, column_->size().height(), visibleHeight(), titleBottom());
 }
 
+void SelListBox::scrollBy(double dy) {
+  if (!column_) return;
+  momentum_.stop();
+  setColumnTop(limitedTop(columnTop() - dy));
+}
+
 void SelListBox::keepInLimits() {
   if (column_) setColumnTop(limitedTop(columnTop()));
 }

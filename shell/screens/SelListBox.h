@@ -119,6 +119,12 @@ class SelListBox {
   std::size_t rowCount() const { return rows_.size(); }
   static constexpr double kBinWidth = 64;  // the bin's part at the end of a row
 
+  // Moves the rows up by dy (down for a negative dy) within the list's limits, as a drag does;
+  // a glide stops. The mouse wheel and the keys scroll by it.
+  void scrollBy(double dy);
+  // The height the rows show in, under the title.
+  double pageHeight() const { return visibleHeight() - titleBottom(); }
+
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }
   platform::Momentum& momentum() { return momentum_; }

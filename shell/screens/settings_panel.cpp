@@ -341,6 +341,8 @@ void SettingsPanel::scrollTo(double offset) {
               kPageTop);
 }
 
+double SettingsPanel::pageHeight() const { return view_->size().height(); }
+
 void SettingsPanel::scrollToHouses() { scrollTo(housesTop_ - kPageTop - 12); }
 
 void SettingsPanel::onChoice(platform::Element* control, std::function<void()> act) {

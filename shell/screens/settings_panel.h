@@ -77,6 +77,8 @@ class SettingsPanel : public platform::Element {
   // How far the page is scrolled up from its top, in design units.
   double scrolledBy() const;
   void scrollTo(double offset);  // kept within the page's length
+  void scrollBy(double dy) { scrollTo(scrolledBy() + dy); }
+  double pageHeight() const;  // the height the page shows in, under the heading
   void scrollToHouses();         // the houses and zodiac section at the top
 
   // The key typed into the field, blanks around it dropped; empty when none is being typed.
