@@ -20,6 +20,9 @@ const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kSky = QStringLiteral("chart/sky");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kClock = QStringLiteral("display/clock");
+const QString kClock12 = QStringLiteral("12-hour");
+const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
 
 const QString kAtlas = QStringLiteral("atlas");
@@ -41,6 +44,8 @@ AppSettings AppSettings::load(QSettings& store) {
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.sky = skyFromKey(store.value(kSky).toString().toStdString()).value_or(s.sky);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  const QString clock = store.value(kClock).toString();
+  if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
   // Kept as the percentage; any other value reads as the default.
   const int percent = store.value(kTextSize, 100).toInt();
   for (int k = 0; k < kTextSizes; ++k) {
@@ -58,6 +63,11 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
   store.setValue(kShowPoints, showPoints);
+  if (hour24) {
+    store.setValue(kClock, *hour24 ? kClock24 : kClock12);
+  } else {
+    store.remove(kClock);
+  }
   store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
 }
 
