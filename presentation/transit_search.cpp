@@ -250,8 +250,11 @@ std::vector<TransitEvent> TransitSearch::events(const std::vector<int>& bodies,
         }
       }
       for (int p = 0; p + 1 < count; ++p) {
-        const auto& [t0, m0] = ends[static_cast<std::size_t>(p)];
-        const auto& [t1, m1] = ends[static_cast<std::size_t>(p + 1)];
+        // Named, not structured bindings: clang 14 cannot capture those in the lambda below.
+        const double t0 = ends[static_cast<std::size_t>(p)].first;
+        const Motion& m0 = ends[static_cast<std::size_t>(p)].second;
+        const double t1 = ends[static_cast<std::size_t>(p + 1)].first;
+        const Motion& m1 = ends[static_cast<std::size_t>(p + 1)].second;
         const double moved = difference(m1.lonDeg, m0.lonDeg);
         if (moved == 0) continue;
         const bool forward = moved > 0;
