@@ -61,6 +61,8 @@ std::string angleText(int angle, std::optional<int> sign);
 
 // REQUIRES: 0 <= aspect && aspect < 5. What the kind of aspect means: "Trine" and its reading.
 std::string aspectTypeText(int aspect);
+// What the retrograde mark beside a body means. REQUIRES: 0 <= body && body < 10
+std::string retrogradeText(int body);
 
 // The notice shown while the full reading is built.
 std::string creatingAllText();

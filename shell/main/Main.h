@@ -125,6 +125,11 @@ class Main {
   void onCancelSaveFile();
   // Where the charts are kept, as the user finds it: "Documents/tarnwick/data".
   QString chartFolderShown() const;
+  // A chart file's line into the form's fields; a key it lacks leaves its field as it is.
+  void takeChartLine(const std::string& line);
+  // The chart a chart screen shows is kept in the settings, and the app opens on it again.
+  void rememberChart();
+  void takeRememberedChart();
 
   // The form and its pick chains.
   void onBirthDate();
@@ -137,6 +142,8 @@ class Main {
   void onMinute(int value, const std::string& name);
   void onAMPM(int value, const std::string& name);
   void refreshDateAndTime();
+  // The note on a day the month picked does not have, from the date fields.
+  void noteMissingDate();
 
   // The place and zone glue.
   void onPlaceClear();
@@ -168,6 +175,7 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
   void onAspectKindClick(int aspect);  // a column of the aspect key: what the aspect means
+  void onRetrogradeClick(int pNum);    // a body's retrograde mark: what retrograde means
   // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
   void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
   void onMidheavenClick(std::optional<int> sNum);

@@ -143,6 +143,7 @@ void Main::setUp() {
   takeDateStyle();
   applyTextSize();
   takeDeviceDateAndTime();
+  takeRememberedChart();  // the chart shown last, as the app left it
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
   stage_.scene()->setWheelListener([this](QPointF, double notchesDown) { onWheel(notchesDown); });
 }
