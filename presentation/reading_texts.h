@@ -64,6 +64,13 @@ std::string aspectTypeText(int aspect);
 // What the retrograde mark beside a body means. REQUIRES: 0 <= body && body < 10
 std::string retrogradeText(int body);
 
+// A transit's pop-up: its name ("Saturn □ Sun") and lines under it (the span), then its reading
+// (Personality::dataTransit by contact). Where the natal point has no text of its own (natal
+// beyond the midheaven, a lunar point) or its cell is still empty, what the transiting body and
+// the kind of aspect mean. REQUIRES: body 0..9, aspect 0..4, natal 0 or more.
+std::string transitText(int body, int aspect, int natal, std::string_view name,
+                        std::string_view lines);
+
 // The notice shown while the full reading is built.
 std::string creatingAllText();
 
