@@ -225,6 +225,7 @@ class Main {
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
   void onSky(Sky sky);
+  void onAyanamsa(Ayanamsa ayanamsa);
   void onShowPoints();
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;

@@ -23,6 +23,7 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
+  Ayanamsa ayanamsa = Ayanamsa::Lahiri;                      // chart/ayanamsa
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
   enum class TextSize { Normal, Large, Largest };
@@ -32,7 +33,7 @@ struct AppSettings {
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, ayanamsa}; }
   double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);
