@@ -8,6 +8,7 @@
 // the place field), main_files.cpp (the load and save dialogs and the chart files),
 // main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
 // main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_scroll.cpp (the mouse wheel and the scrolling keys),
 // main_head.cpp (the caption and the notice over every chart screen),
 // main_settings.cpp (the settings panel), all in shell/main/. The screens' layouts are in
 // shell/screens/ (screens.cpp, the text panels' scrolling in text_panel.cpp, the pick list in
@@ -17,6 +18,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QTimer>
 #include <Qt>
 
 #include <array>
@@ -36,6 +38,8 @@
 #include "presentation/chart_presses.h"
 #include "presentation/shown_chart.h"
 #include "presentation/glyph_factory.h"
+#include "presentation/transit_search.h"
+#include "presentation/transit_wheel_view.h"
 #include "presentation/wheel_view.h"
 #include "services/Map.h"
 #include "services/place_backend.h"
@@ -48,6 +52,7 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/settings_panel.h"
 #include "shell/screens/signs_view.h"
+#include "shell/screens/transits_screen.h"
 
 class QSettings;
 class PlaceSuggestions;
@@ -88,10 +93,26 @@ class Main {
   // Ends the date or time chain open in the form without a pick; the fields stay as they were
   // and the tab bar shows again.
   void cancelChain();
+  // The mouse wheel and the scrolling keys (main_scroll.cpp): they scroll the list or text on
+  // top as a drag would. The keys: true when one scrolled something.
+  void onWheel(double notchesDown);
+  bool scrollByKey(Qt::Key key);
   void onView();
   void onChart();
   void onAspects();
   void onMore();
+
+  // The Transits screen (main_transits.cpp): the sky of a moment against the chart shown. The
+  // moment follows the clock (checked once a minute) until a step or a choice fixes it; Now
+  // goes back to following.
+  void onTransits();
+  void onTransitStep(int direction);  // -1 back, +1 on, by the step chosen
+  void onTransitsNow();
+  void onTransitView(TransitsScreen::View view);
+  void drawTransits();
+  // The moment shown, in universal time, and whether it follows the clock.
+  double transitMoment() const { return transits_.jdUt; }
+  bool transitsFollowClock() const { return transits_.following; }
 
   // Sharing (main_share.cpp): the wheel as a PNG into the pictures folder (the Chart and Aspects
   // screens), the whole chart as a PDF into the documents folder (the reading), named after the
@@ -227,6 +248,8 @@ class Main {
   void onSky(Sky sky);
   void onAyanamsa(Ayanamsa ayanamsa);
   void onShowPoints();
+  // The clock of every time shown and of the time chain: 24-hour or 12-hour.
+  void onClock(bool hour24);
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;
   void onPlaceService(AppSettings::PlaceService service);
@@ -253,7 +276,7 @@ class Main {
   int iMonth = 0;   // 0 = January
   int iDay = 0;     // 1..31
   int iDecade = 0;  // 1880..2040
-  int iHour = 0;    // 12, 1..11
+  int iHour = 0;    // 12, 1..11; 0..23 on the 24-hour clock
   int iMinute = 0;  // 0..59
   int iAMPM = 0;    // 0 AM, 1 PM
 
@@ -268,6 +291,7 @@ class Main {
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
   ReadingPanel* wndAll;
+  TransitsScreen* wndTransits;
   PopupPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
@@ -276,9 +300,16 @@ class Main {
   // The drawing of wndChart and wndAspects, with their slot lists.
   std::unique_ptr<WheelView> chartWheel;
   std::unique_ptr<AspectGridView> aspectGrid;
+  std::unique_ptr<TransitWheelView> transitWheel;
 
  private:
   void setUp();
+  // What the wheel and the keys scroll: the list or text lying on top, if any.
+  struct Scroller {
+    std::function<void(double dy)> by;
+    double pageHeight;
+  };
+  std::optional<Scroller> topScroller() const;
   // The place service and the Map over it, with gotPos as its position callback.
   void createMap();
   void showSearchBusy(bool busy);
@@ -292,7 +323,7 @@ class Main {
   bool placeEditOpen() const;
   void onPressBesidePlace(QPointF scenePos);
   void stretch();
-  std::array<platform::Element*, 6> mainScreens() const;
+  std::array<platform::Element*, 7> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
   void takeDeviceDateAndTime();
   // The form's date and time as its fields read, and the save dialog's name, for the lists to
@@ -302,6 +333,12 @@ class Main {
   void startChain();
   // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
   void dropChain();
+  // How dates and times are written, after the locale and the clock setting; dateStyle_ is
+  // taken again from them by takeDateStyle, which writes the form's labels anew.
+  const dates::DateStyle& dateStyle() const { return dateStyle_; }
+  void takeDateStyle();
+  // The time chain's last pick writes the fields: the 24-hour hour and the minute picked.
+  void finishTimeChain(const QString& hourField);
   // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
@@ -351,6 +388,7 @@ class Main {
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  dates::DateStyle dateStyle_;
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
@@ -370,6 +408,32 @@ class Main {
   bool infoArmed_ = false;
   bool quitAsked_ = false;  // the notice on show asks for a second Escape to end the app
   std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
+  // The Transits screen's state: the moment and its step, the view, the search with the samples
+  // it keeps, and what the moment's drawing found.
+  struct TransitsState {
+    double jdUt = 0;
+    bool following = true;
+    TransitsScreen::Step step = TransitsScreen::Step::Day;
+    TransitsScreen::View view = TransitsScreen::View::Wheel;
+    std::unique_ptr<transits::TransitSearch> search;
+    Zodiac zodiac = Zodiac::Tropical;
+    std::vector<transits::NatalPoint> natal;
+    std::vector<transits::TransitTarget> targets;
+    std::vector<transits::TransitInOrb> inOrb;
+    std::vector<transits::TransitSpan> spans;  // of inOrb, filled a few at a time after a drawing
+    std::vector<transits::TransitEvent> yearAhead;
+    double yearAheadFrom = -1;  // the moment yearAhead was found for
+    QTimer clock;     // once a minute while the moment follows the clock
+    QTimer spanFill;  // the spans after a drawing, one per turn of the event loop
+  };
+  TransitsState transits_;
+  void wireTransits();
+  void takeTransitNatal();
+  void fillTransitSpans();
+  void showTransitList();
+  void onTransitRow(std::size_t row);
+  int transitOffsetMinutes() const;
+
   // The chart file last loaded or saved, and the form's texts as they were then.
   std::string chartName_;
   chartfile::Values namedValues_{};

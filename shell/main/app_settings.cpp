@@ -21,6 +21,9 @@ const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kSky = QStringLiteral("chart/sky");
 const QString kAyanamsa = QStringLiteral("chart/ayanamsa");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kClock = QStringLiteral("display/clock");
+const QString kClock12 = QStringLiteral("12-hour");
+const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
 
 const QString kAtlas = QStringLiteral("atlas");
@@ -44,6 +47,8 @@ AppSettings AppSettings::load(QSettings& store) {
   s.ayanamsa =
       ayanamsaFromKey(store.value(kAyanamsa).toString().toStdString()).value_or(s.ayanamsa);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  const QString clock = store.value(kClock).toString();
+  if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
   // Kept as the percentage; any other value reads as the default.
   const int percent = store.value(kTextSize, 100).toInt();
   for (int k = 0; k < kTextSizes; ++k) {
@@ -62,6 +67,11 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
   store.setValue(kAyanamsa, QString::fromUtf8(ayanamsaKey(ayanamsa)));
   store.setValue(kShowPoints, showPoints);
+  if (hour24) {
+    store.setValue(kClock, *hour24 ? kClock24 : kClock12);
+  } else {
+    store.remove(kClock);
+  }
   store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
 }
 

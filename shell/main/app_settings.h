@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "presentation/chart_options.h"
@@ -25,6 +26,8 @@ struct AppSettings {
   Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   Ayanamsa ayanamsa = Ayanamsa::Lahiri;                      // chart/ayanamsa
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
+  std::optional<bool> hour24;
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
   enum class TextSize { Normal, Large, Largest };
   static constexpr int kTextSizes = 3;

@@ -42,6 +42,8 @@ void Main::setUpSettings() {
     panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
   }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  for (bool hour24 : {false, true})
+    panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
     panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
   }
@@ -105,6 +107,13 @@ void Main::onSky(Sky sky) {
 void Main::onShowPoints() {
   settings_.showPoints = !settings_.showPoints;
   storeSettings();
+}
+
+// Every time shown is written again on the new clock.
+void Main::onClock(bool hour24) {
+  settings_.hour24 = hour24;
+  storeSettings();
+  takeDateStyle();
 }
 
 void Main::onTextSize(AppSettings::TextSize size) {

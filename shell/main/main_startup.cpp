@@ -13,6 +13,7 @@
 #include "texts/Personality.h"
 #include "shell/rules/chart_file.h"
 #include "shell/rules/pick_items.h"
+#include "shell/screens/place_suggestions.h"
 #include "shell/screens/widgets.h"
 
 namespace {
@@ -38,6 +39,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
       wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
       wndAll(new ReadingPanel),
+      wndTransits(new TransitsScreen),
       wndInfo(new PopupPanel),
       wndGotLoc(new Notice),
       topButtons(new TabBar),
@@ -87,14 +89,15 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 
 Main::~Main() {
   stage_.setDisplayHandler({});
+  stage_.scene()->setWheelListener({});
   ticker_.stop();
   dropPlaceService();
   platform::Momentum::setClock(nullptr);
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
-std::array<platform::Element*, 6> Main::mainScreens() const {
-  return {wndMain, wndNew, wndView, wndChart, wndAspects, wndAll};
+std::array<platform::Element*, 7> Main::mainScreens() const {
+  return {wndMain, wndNew, wndView, wndChart, wndAspects, wndAll, wndTransits};
 }
 
 bool Main::onFrame() {
@@ -138,9 +141,11 @@ void Main::setUp() {
   setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
+  takeDateStyle();
   applyTextSize();
   takeDeviceDateAndTime();
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
+  stage_.scene()->setWheelListener([this](QPointF, double notchesDown) { onWheel(notchesDown); });
 }
 
 void Main::stretch() {
@@ -174,12 +179,15 @@ void Main::stretch() {
   for (ChartScreen* screen : {static_cast<ChartScreen*>(wndView), wndChart, wndAspects}) {
     screen->layOut(surfaceHeight);
   }
+  wndTransits->layOut(surfaceHeight);
   wndAll->layOut(surfaceHeight);
   wndInfo->layOut(surfaceHeight);
   wndGotLoc->layOut(surfaceHeight);
   if (wndSettings) wndSettings->layOut(surfaceHeight);
+  if (placeList) placeList->layOut(surfaceHeight);
   chartWheel->layOut();
   aspectGrid->layOut();
+  transitWheel->layOut();
   // A chart on show is drawn again at once to the new size; the others are at their next entry.
   // Before any chart is computed (the set-up stretches the screens while they all still show)
   // there is nothing to draw again, and a drawing then would outlive the set-up's empty slots.
@@ -187,6 +195,7 @@ void Main::stretch() {
   if (wndChart->isVisible()) DrawChart();
   if (wndAspects->isVisible()) DrawAspects();
   if (wndView->isVisible()) ShowTextPlanets();  // its rows share the new height
+  if (wndTransits->isVisible()) drawTransits();
 }
 
 void Main::addEvents() {
@@ -198,6 +207,8 @@ void Main::addEvents() {
   topButtons->btnChart->onTap([this](QPointF) { onChart(); });
   topButtons->btnAspects->onTap([this](QPointF) { onAspects(); });
   topButtons->btnMore->onTap([this](QPointF) { onMore(); });
+  topButtons->btnTransits->onTap([this](QPointF) { onTransits(); });
+  wireTransits();
   wireShareButtons();
   wndNew->btnBack->onTap([this](QPointF) { onBack(); });
   wndNew->btnBirthDate->onTap([this](QPointF) { onBirthDate(); });
@@ -230,7 +241,7 @@ void Main::showScreen(platform::Element* screen) {
 
 void Main::dimTab(Tab* tab) {
   for (Tab* each : {topButtons->btnSigns, topButtons->btnEdit, topButtons->btnChart,
-                    topButtons->btnAspects, topButtons->btnMore}) {
+                    topButtons->btnAspects, topButtons->btnTransits, topButtons->btnMore}) {
     each->setOpacity(each == tab ? notActive : kActiveTab);
   }
   topButtons->markCurrent(tab);
@@ -271,7 +282,7 @@ void Main::onBackToMain() {
 }
 
 bool Main::onKey(Qt::Key key) {
-  if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
+  if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search || scrollByKey(key);
   onBack(stage_.backIsEscape());
   return true;
 }

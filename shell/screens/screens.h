@@ -75,6 +75,7 @@ class TabBar : public platform::Element {
   Tab* btnEdit;
   Tab* btnChart;
   Tab* btnAspects;
+  Tab* btnTransits;
   Tab* btnMore;
   platform::Element* mark;  // the current tab's pill and underline
 };
@@ -106,9 +107,14 @@ class FileDialog : public platform::Element {
 class ConfirmDialog : public platform::Element {
  public:
   explicit ConfirmDialog(QGraphicsItem* parent);
+  // The card grows to the question and keeps its buttons under it.
+  void setQuestion(const QString& question);
   platform::TextField* txt;
   ui::Button* btnNo;
   ui::Button* btnYes;
+
+ private:
+  platform::Element* card_;
 };
 
 // A boxed, editable value of the form with its caption, and a note beside the caption when the

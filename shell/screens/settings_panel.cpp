@@ -4,12 +4,14 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 #include <span>
 
 #include "ephemeris/ephemeris.h"
 #include "platform/line_layer.h"
+#include "platform/locale_dates.h"
 #include "platform/stage.h"
 #include "shell/rules/data_credits.h"
 #include "shell/screens/look.h"
@@ -170,6 +172,13 @@ double chipLines(std::span<SettingsChip*> chips, std::span<const QString> labels
   return y + kChipHeight;
 }
 
+template <std::size_t N>
+double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, N>& labels,
+                 QGraphicsItem* parent, double x, double y, double width) {
+  return chipLines(std::span<SettingsChip*>(chips), std::span<const QString>(labels), parent, x,
+                   y, width);
+}
+
 }  // namespace
 
 // ---- The panel
@@ -272,7 +281,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
                             kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
-  inCard = chipLines(std::span(chipZodiacs), zodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  inCard = chipLines(chipZodiacs, zodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
                               QStringLiteral("Show the nodes and Lilith"),
@@ -286,10 +295,10 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
                      kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Ayanamsa (sidereal)"), {20, inCard + 14}, look::kBody, look::text, true);
-  inCard = chipLines(std::span(chipAyanamsas), ayanamsaNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  inCard = chipLines(chipAyanamsas, ayanamsaNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
-  inCard = chipLines(std::span(chipSkies), skyNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  inCard = chipLines(chipSkies, skyNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   // Looked at once: the files are installed with the app or not at all.
   if (!orbisca::ephemeris::filesCover(kJ2000)) {
     txtSkyNote = ui::textAcross(
@@ -301,6 +310,15 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   }
   castCard->setSize(QSizeF(kContentWidth, inCard));
   y = castCard->y() + castCard->size().height();
+
+  // How times are written, and the time chain's clock.
+  caption(page, QStringLiteral("DATE AND TIME"), y + 32);
+  platform::Element* clockCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(clockCard, QStringLiteral("Clock"), {20, 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipClocks, {QStringLiteral("12-hour"), QStringLiteral("24-hour")},
+                     clockCard, 20, 48, kContentWidth - 40) + 18;
+  clockCard->setSize(QSizeF(kContentWidth, inCard));
+  y = clockCard->y() + clockCard->size().height();
 
   // The size of the reading texts.
   caption(page, QStringLiteral("READING"), y + 32);
@@ -347,6 +365,8 @@ void SettingsPanel::scrollTo(double offset) {
               kPageTop);
 }
 
+double SettingsPanel::pageHeight() const { return view_->size().height(); }
+
 void SettingsPanel::scrollToHouses() { scrollTo(housesTop_ - kPageTop - 12); }
 
 void SettingsPanel::onChoice(platform::Element* control, std::function<void()> act) {
@@ -378,6 +398,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
     chipSkies[k]->setOn(settings.sky == Sky(k));
   }
   rowPoints->setOn(settings.showPoints);
+  const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
+  chipClocks[0]->setOn(!hour24);
+  chipClocks[1]->setOn(hour24);
   for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
     chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
   }

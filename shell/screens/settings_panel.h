@@ -27,7 +27,8 @@
 // switch or a radio dot) at the right. The whole row takes the tap.
 class SettingsRow : public platform::Element {
  public:
-  enum { Type = platform::kFirstAppItemType + 20 };
+  // Each item class its own number: qgraphicsitem_cast trusts it.
+  enum { Type = platform::kFirstAppItemType + 22 };
   enum class Mark { Switch, Radio };
   SettingsRow(QRectF rect, const QString& title, const QString& line, Mark mark,
               QGraphicsItem* parent);
@@ -76,6 +77,8 @@ class SettingsPanel : public platform::Element {
   // How far the page is scrolled up from its top, in design units.
   double scrolledBy() const;
   void scrollTo(double offset);  // kept within the page's length
+  void scrollBy(double dy) { scrollTo(scrolledBy() + dy); }
+  double pageHeight() const;  // the height the page shows in, under the heading
   void scrollToHouses();         // the houses and zodiac section at the top
 
   // The key typed into the field, blanks around it dropped; empty when none is being typed.
@@ -93,6 +96,7 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, 2> chipSkies;    // by Sky: the 1900 model, Swiss Ephemeris
   platform::TextField* txtSkyNote = nullptr;  // why Chiron is missing; only without the files
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
+  std::array<SettingsChip*, 2> chipClocks;  // 12-hour, 24-hour
   std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;

@@ -1,5 +1,7 @@
 #include "tools/chart/chart_tool.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,6 +18,7 @@
 #include "engine/Chart_2014.h"
 #include "engine/measured_years.h"
 #include "engine/whole_fmod.h"
+#include "platform/locale_dates.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
 #include "presentation/chart_notes.h"
@@ -34,6 +37,7 @@ constexpr std::string_view kUsage =
     "                     [--houses SYSTEM] [--zodiac ZODIAC] [--ayanamsa AYANAMSA] [--sky SKY]\n"
     "                     [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
+    "                     [--points] [--no-caption]\n"
     "                     [--transits FROM..TO | --transits-at MOMENT]\n"
     "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
@@ -66,6 +70,9 @@ constexpr std::string_view kUsage =
     "  --svg          write the wheel as an SVG drawing to FILE as well\n"
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
+    "  --points       show the lunar nodes and Lilith on the wheel and in the document\n"
+    "  --no-caption   leave the caption line (whose chart, when, where, which houses) off\n"
+    "                 the PNG and the SVG\n"
     "  --transits     list the transits to the chart from one date to another, FROM..TO as\n"
     "                 YYYY-MM-DD..YYYY-MM-DD in universal time, at most 100 years: each\n"
     "                 entering of the orb, exact pass and leaving, and the stations, by time\n"
@@ -214,6 +221,10 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     }
     if (flag == "--exact-place") {
       options.place = PlaceReading::Exact;
+      continue;
+    }
+    if (isExportSwitch(flag)) {
+      takeExportSwitch(flag, options.exports);
       continue;
     }
     if (isExportFlag(flag)) {
@@ -714,7 +725,8 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         .exactPlace = options.place == PlaceReading::Exact,
         .positions = options.chart.sky == Sky::Classic
                          ? std::string()
-                         : positionsText(options.chart.sky, chart.ephemerisSource)};
+                         : positionsText(options.chart.sky, chart.ephemerisSource),
+        .dateStyle = platform::dateStyleOf(QLocale::system())};
     if (std::string why = writeExports(options.exports, chart, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';
