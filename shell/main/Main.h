@@ -118,6 +118,9 @@ class Main {
   void onSaveFile();
   void Save();
   void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
+  // A name that another chart is saved under: a confirmation naming it, then the save.
+  void askToReplace(const QString& name);
+  void writeChart(const QString& name);  // the save itself, the name checked and agreed
   void onCancelFile();
   // The bin of a row of the load list: a confirmation naming the chart, then to the trash.
   void askToDelete(int position, const std::string& name);

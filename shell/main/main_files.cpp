@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
+
 #include "shell/rules/chart_file.h"
 #include "shell/screens/qt_text.h"
 
@@ -99,6 +101,8 @@ void Main::on_Load() {
 
 void Main::askToDelete(int position, const std::string& name) {
   ConfirmDialog* confirm = wndNew->wndConfirm;
+  confirm->btnNo->setText(QStringLiteral("Keep"));
+  confirm->btnYes->setText(QStringLiteral("Delete"));
   confirm->setQuestion(
       (platform::DocumentsFolder::hasTrash()
            ? QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the trash, where "
@@ -184,6 +188,35 @@ void Main::Save() {
     refuseSave(qs(std::string(chartfile::faultText(*fault))));
     return;
   }
+  // Another chart's file is replaced only when asked; the form's own (loaded from or last saved
+  // under this name) takes its edits in one tap.
+  const std::vector<std::string> entries = documents_.entryNames(qs(strFolder));
+  const std::string fileName = (name + qs(chartfile::kExtension)).toStdString();
+  if (name.toStdString() != chartName_ &&
+      std::find(entries.begin(), entries.end(), fileName) != entries.end()) {
+    askToReplace(name);
+    return;
+  }
+  writeChart(name);
+}
+
+void Main::askToReplace(const QString& name) {
+  showTabBar(false);  // the save dialog stays open under the question
+  ConfirmDialog* confirm = wndNew->wndConfirm;
+  confirm->btnNo->setText(QStringLiteral("Keep"));
+  confirm->btnYes->setText(QStringLiteral("Replace"));
+  confirm->setQuestion(QStringLiteral("Replace the saved chart \u201C%1\u201D?\n\nIts birth data "
+                                      "gives way to the form's.").arg(name));
+  confirm->btnNo->onTap([confirm](QPointF) { confirm->hide(); });
+  confirm->btnYes->onTap([this, confirm, name](QPointF) {
+    confirm->hide();
+    writeChart(name);
+  });
+  confirm->bringToFront();
+  confirm->show();
+}
+
+void Main::writeChart(const QString& name) {
   documents_.makeFolder(qs(strFolder));
   if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
                             qs(chartfile::line(formValues())))) {
