@@ -74,6 +74,7 @@ void Main::openFileDialog(FileDialog* dialog, const QString& title) {
   showTabBar(false);
   dialog->txtTitle->setText(title);
   dialog->show();
+  keepKeyboardOnTop();
 }
 
 QString Main::chartFolderShown() const {
@@ -117,6 +118,7 @@ void Main::askToDelete(int position, const std::string& name) {
   });
   confirm->bringToFront();
   confirm->show();
+  keepKeyboardOnTop();
 }
 
 void Main::deleteChart(std::size_t position, const std::string& name) {
@@ -207,13 +209,17 @@ void Main::askToReplace(const QString& name) {
   confirm->btnYes->setText(QStringLiteral("Replace"));
   confirm->setQuestion(QStringLiteral("Replace the saved chart \u201C%1\u201D?\n\nIts birth data "
                                       "gives way to the form's.").arg(name));
-  confirm->btnNo->onTap([confirm](QPointF) { confirm->hide(); });
+  confirm->btnNo->onTap([this, confirm](QPointF) {
+    confirm->hide();
+    wndNew->wndFileSaveSel->txtFile->setFocus(Qt::OtherFocusReason);  // for another name
+  });
   confirm->btnYes->onTap([this, confirm, name](QPointF) {
     confirm->hide();
     writeChart(name);
   });
   confirm->bringToFront();
   confirm->show();
+  keepKeyboardOnTop();
 }
 
 void Main::writeChart(const QString& name) {

@@ -62,6 +62,7 @@ void Main::onSettings() {
   wndSettings->show();
   wndSettings->bringToFront();
   wndSettings->setZValue(kSettingsZ);
+  keepKeyboardOnTop();
 }
 
 void Main::onChartSettings() {

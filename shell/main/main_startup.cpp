@@ -136,6 +136,7 @@ void Main::setUp() {
   createMap();
   wirePlaceSuggestions();
   setUpSettings();
+  wireKeyboardGuard();
   notActive = 0.15;
   setUpChartScreens();
   wndInfo->setGrowing();
