@@ -97,7 +97,11 @@ void Main::onShareWheel() {
   computeChartFromForm();
   const ChartPicture picture{.chart = shownTables(), .planetCol = planetCol, .table = aspects,
                              .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
-                                            : WheelMarks{}};
+                                            : WheelMarks{},
+                             .caption = form::pictureCaption(
+                                 birthRecord(), settings_.chartOptions(),
+                                 shown ? shown->ephemerisSource
+                                       : orbisca::ephemeris::Source::Files)};
   const QString folder = picturesFolder.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                              : picturesFolder;
@@ -114,9 +118,11 @@ void Main::onShareDocument() {
   const ChartTables chart = shownTables();
   const ChartPicture picture{.chart = chart, .planetCol = planetCol, .table = aspects,
                              .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
-                                            : WheelMarks{}};
+                                            : WheelMarks{},
+                             .caption = {}};
   const form::BirthRecord birth = birthRecord();
-  const ChartDocument document = form::chartDocument(birth, chart);
+  // computeChartFromForm has just computed the shown chart.
+  const ChartDocument document = form::chartDocument(birth, *shown, settings_.showPoints);
   const QString folder =
       sharedDocumentsFolder.isEmpty() ? documents_.root() : sharedDocumentsFolder;
   const Shared shared = writeShared(
