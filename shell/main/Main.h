@@ -237,6 +237,7 @@ class Main {
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
   void onTextSize(AppSettings::TextSize size);
+  void onTransitOrbs(transits::OrbSize size);
   // The readings, the pop-up and the lists at the text size of the settings.
   void applyTextSize();
   void onCloseSettings();
