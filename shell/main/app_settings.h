@@ -11,6 +11,7 @@
 #include <string>
 
 #include "presentation/chart_options.h"
+#include "presentation/transit_search.h"
 
 struct AppSettings {
   enum class PlaceService { Atlas, Web };
@@ -26,6 +27,8 @@ struct AppSettings {
   Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   Ayanamsa ayanamsa = Ayanamsa::Lahiri;                      // chart/ayanamsa
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  // transits/orbs: the transit orbs, half, as usual or half as wide again.
+  transits::OrbSize transitOrbs = transits::OrbSize::Usual;
   // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
   std::optional<bool> hour24;
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.

@@ -98,6 +98,7 @@ class SettingsPanel : public platform::Element {
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
   std::array<SettingsChip*, 2> chipClocks;  // 12-hour, 24-hour
   std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
+  std::array<SettingsChip*, 3> chipTransitOrbs;  // by transits::OrbSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field
