@@ -21,6 +21,7 @@ const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kSky = QStringLiteral("chart/sky");
+const QString kAyanamsa = QStringLiteral("chart/ayanamsa");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
 const QString kClock = QStringLiteral("display/clock");
 const QString kClock12 = QStringLiteral("12-hour");
@@ -50,6 +51,8 @@ AppSettings AppSettings::load(QSettings& store) {
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.sky = skyFromKey(store.value(kSky).toString().toStdString()).value_or(s.sky);
+  s.ayanamsa =
+      ayanamsaFromKey(store.value(kAyanamsa).toString().toStdString()).value_or(s.ayanamsa);
   s.showPoints = store.value(kShowPoints, false).toBool();
   const QString clock = store.value(kClock).toString();
   if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
@@ -75,6 +78,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
+  store.setValue(kAyanamsa, QString::fromUtf8(ayanamsaKey(ayanamsa)));
   store.setValue(kShowPoints, showPoints);
   store.setValue(kTransitOrbs, kOrbSizes[static_cast<std::size_t>(transitOrbs)]);
   if (hour24) {

@@ -499,13 +499,13 @@ TEST(SettingsPanel, ChartSectionChoosesHousesZodiacAndPointsAndKeepsThem) {
   {
     // Every house system by its stored name, and a name the store holds that is none of them.
     auto store = file.open();
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < orbisca::engine::kHouseSystems; ++k) {
       AppSettings s;
       s.houseSystem = AppSettings::HouseSystem(k);
       s.save(*store);
       EXPECT_EQ(AppSettings::load(*store).houseSystem, s.houseSystem) << k;
     }
-    store->setValue("chart/houseSystem", "topocentric");
+    store->setValue("chart/houseSystem", "gauquelin");
     store->setValue("chart/zodiac", "draconic");
     EXPECT_EQ(AppSettings::load(*store).houseSystem, AppSettings::HouseSystem::Placidus);
     EXPECT_EQ(AppSettings::load(*store).zodiac, AppSettings::Zodiac::Tropical);
