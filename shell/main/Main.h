@@ -109,6 +109,9 @@ class Main {
   void onTransitStep(int direction);  // -1 back, +1 on, by the step chosen
   void onTransitsNow();
   void onTransitView(TransitsScreen::View view);
+  // The moment of the user's choice: the month, day, decade and year lists, then the hour and
+  // minute (and AM or PM on the 12-hour clock), in the device's zone.
+  void onTransitPick();
   void drawTransits();
   // The moment shown, in universal time, and whether it follows the clock.
   double transitMoment() const { return transits_.jdUt; }
@@ -134,6 +137,9 @@ class Main {
   void onSaveFile();
   void Save();
   void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
+  // A name that another chart is saved under: a confirmation naming it, then the save.
+  void askToReplace(const QString& name);
+  void writeChart(const QString& name);  // the save itself, the name checked and agreed
   void onCancelFile();
   // The bin of a row of the load list: a confirmation naming the chart, then to the trash.
   void askToDelete(int position, const std::string& name);
@@ -141,6 +147,11 @@ class Main {
   void onCancelSaveFile();
   // Where the charts are kept, as the user finds it: "Documents/tarnwick/data".
   QString chartFolderShown() const;
+  // A chart file's line into the form's fields; a key it lacks leaves its field as it is.
+  void takeChartLine(const std::string& line);
+  // The chart a chart screen shows is kept in the settings, and the app opens on it again.
+  void rememberChart();
+  void takeRememberedChart();
 
   // The form and its pick chains.
   void onBirthDate();
@@ -153,6 +164,8 @@ class Main {
   void onMinute(int value, const std::string& name);
   void onAMPM(int value, const std::string& name);
   void refreshDateAndTime();
+  // The note on a day the month picked does not have, from the date fields.
+  void noteMissingDate();
 
   // The place and zone glue.
   void onPlaceClear();
@@ -184,6 +197,7 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
   void onAspectKindClick(int aspect);  // a column of the aspect key: what the aspect means
+  void onRetrogradeClick(int pNum);    // a body's retrograde mark: what retrograde means
   // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
   void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
   void onMidheavenClick(std::optional<int> sNum);
@@ -247,6 +261,7 @@ class Main {
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
   void onSky(Sky sky);
+  void onAyanamsa(Ayanamsa ayanamsa);
   void onShowPoints();
   // The clock of every time shown and of the time chain: 24-hour or 12-hour.
   void onClock(bool hour24);
@@ -370,6 +385,12 @@ class Main {
   void nameChart(std::string name);
   // A chart screen's head: the caption and the notice of the chart last computed.
   void showChartHead(ChartHead* head);
+  // The dialog or pop-up shown on top, if any, and the keyboard kept within it: a field
+  // behind it loses the focus (main_keyboard.cpp). Called as each opens, and on every change
+  // of focus once wired.
+  QGraphicsItem* overlayOnTop() const;
+  void keepKeyboardOnTop();
+  void wireKeyboardGuard();
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
@@ -392,6 +413,7 @@ class Main {
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
+  std::unique_ptr<QObject> keyboardLink_;     // the context of the keyboard guard's connection
   // The place text that goes with the form's coordinates: the place taken last, a file's, or the
   // hint. Written by every text the app sets; read when an edit is closed without a take.
   QString placeTaken_;
@@ -425,6 +447,7 @@ class Main {
     double yearAheadFrom = -1;  // the moment yearAhead was found for
     QTimer clock;     // once a minute while the moment follows the clock
     QTimer spanFill;  // the spans after a drawing, one per turn of the event loop
+    int pickMonth = 0, pickDay = 1, pickYear = 2000, pickHour = 0, pickMinute = 0;
   };
   TransitsState transits_;
   void wireTransits();
@@ -432,6 +455,9 @@ class Main {
   void fillTransitSpans();
   void showTransitList();
   void onTransitRow(std::size_t row);
+  void openTransitList(const std::string& kind, SelListBox::Callback then, int number = 0,
+                       int day = 0, int decade = 0);
+  void pickTransitMoment(int hour24, int minute);
   int transitOffsetMinutes() const;
 
   // The chart file last loaded or saved, and the form's texts as they were then.
