@@ -91,24 +91,18 @@ consteval int FirstBadEntry(const Lists&... lists) {
   return bad;
 }
 
-// Whether a translated list fills exactly the cells the English list fills. Run after
-// FirstBadEntry has passed both, so that every cell is in range.
+// Whether a translated list fills exactly the cells the English list fills, and leaves
+// empty (an aspect with no reading) exactly those the English leaves empty. Run after
+// FirstBadEntry has passed both, so that every cell is in range and named once.
 template <std::size_t Cells, typename List>
 consteval bool SameCells(const List& translated, const List& english) {
-  std::array<bool, Cells> inEnglish{};
-  std::array<bool, Cells> inTranslated{};
-  for (const auto& e : english) inEnglish[CellOf(e)] = true;
-  for (const auto& e : translated) inTranslated[CellOf(e)] = true;
-  for (std::size_t c = 0; c < Cells; ++c) {
-    if (inEnglish[c] != inTranslated[c]) return false;
-  }
-  // An aspect cell with no reading stays without one, and one with a reading keeps it.
-  for (const auto& t : translated) {
-    for (const auto& e : english) {
-      if (CellOf(t) == CellOf(e) && t.text.empty() != e.text.empty()) return false;
-    }
-  }
-  return true;
+  enum State : char { kAbsent, kEmpty, kFilled };
+  auto states = [](const List& list) {
+    std::array<State, Cells> out{};
+    for (const auto& e : list) out[CellOf(e)] = e.text.empty() ? kEmpty : kFilled;
+    return out;
+  };
+  return states(translated) == states(english);
 }
 
 // One language's reading texts: the rising text and an entry list for each table.
