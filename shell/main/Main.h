@@ -134,6 +134,9 @@ class Main {
   void onSaveFile();
   void Save();
   void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
+  // A name that another chart is saved under: a confirmation naming it, then the save.
+  void askToReplace(const QString& name);
+  void writeChart(const QString& name);  // the save itself, the name checked and agreed
   void onCancelFile();
   // The bin of a row of the load list: a confirmation naming the chart, then to the trash.
   void askToDelete(int position, const std::string& name);
@@ -141,6 +144,11 @@ class Main {
   void onCancelSaveFile();
   // Where the charts are kept, as the user finds it: "Documents/tarnwick/data".
   QString chartFolderShown() const;
+  // A chart file's line into the form's fields; a key it lacks leaves its field as it is.
+  void takeChartLine(const std::string& line);
+  // The chart a chart screen shows is kept in the settings, and the app opens on it again.
+  void rememberChart();
+  void takeRememberedChart();
 
   // The form and its pick chains.
   void onBirthDate();
@@ -153,6 +161,8 @@ class Main {
   void onMinute(int value, const std::string& name);
   void onAMPM(int value, const std::string& name);
   void refreshDateAndTime();
+  // The note on a day the month picked does not have, from the date fields.
+  void noteMissingDate();
 
   // The place and zone glue.
   void onPlaceClear();
@@ -184,6 +194,7 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
   void onAspectKindClick(int aspect);  // a column of the aspect key: what the aspect means
+  void onRetrogradeClick(int pNum);    // a body's retrograde mark: what retrograde means
   // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
   void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
   void onMidheavenClick(std::optional<int> sNum);
@@ -247,6 +258,7 @@ class Main {
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
   void onSky(Sky sky);
+  void onAyanamsa(Ayanamsa ayanamsa);
   void onShowPoints();
   // The clock of every time shown and of the time chain: 24-hour or 12-hour.
   void onClock(bool hour24);
@@ -370,6 +382,12 @@ class Main {
   void nameChart(std::string name);
   // A chart screen's head: the caption and the notice of the chart last computed.
   void showChartHead(ChartHead* head);
+  // The dialog or pop-up shown on top, if any, and the keyboard kept within it: a field
+  // behind it loses the focus (main_keyboard.cpp). Called as each opens, and on every change
+  // of focus once wired.
+  QGraphicsItem* overlayOnTop() const;
+  void keepKeyboardOnTop();
+  void wireKeyboardGuard();
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
@@ -392,6 +410,7 @@ class Main {
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
+  std::unique_ptr<QObject> keyboardLink_;     // the context of the keyboard guard's connection
   // The place text that goes with the form's coordinates: the place taken last, a file's, or the
   // hint. Written by every text the app sets; read when an edit is closed without a take.
   QString placeTaken_;

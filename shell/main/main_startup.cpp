@@ -137,6 +137,7 @@ void Main::setUp() {
   createMap();
   wirePlaceSuggestions();
   setUpSettings();
+  wireKeyboardGuard();
   notActive = 0.15;
   setUpChartScreens();
   wndInfo->setGrowing();
@@ -144,6 +145,7 @@ void Main::setUp() {
   takeDateStyle();
   applyTextSize();
   takeDeviceDateAndTime();
+  takeRememberedChart();  // the chart shown last, as the app left it
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
   stage_.scene()->setWheelListener([this](QPointF, double notchesDown) { onWheel(notchesDown); });
 }
@@ -199,7 +201,12 @@ void Main::stretch() {
 }
 
 void Main::addEvents() {
-  wndMain->btnNew->onTap([this](QPointF) { onNew(); });
+  wndMain->btnNew->onTap([this](QPointF) {
+    // A new chart is kept under no name yet, though it starts from the last one's fields: a
+    // save under that name asks before it replaces the chart saved there.
+    chartName_.clear();
+    onNew();
+  });
   wndMain->btnView->onTap([this](QPointF) { onView(); });
   wndMain->btnLoad->onTap([this](QPointF) { on_Load(); });
   topButtons->btnSigns->onTap([this](QPointF) { onView(); });
