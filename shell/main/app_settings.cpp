@@ -27,6 +27,8 @@ const QString kClock = QStringLiteral("display/clock");
 const QString kClock12 = QStringLiteral("12-hour");
 const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
+const QString kLastChart = QStringLiteral("chart/last");
+const QString kLastChartName = QStringLiteral("chart/lastName");
 const QString kTransitOrbs = QStringLiteral("transits/orbs");
 const std::array<QString, 3> kOrbSizes = {QStringLiteral("tight"), QStringLiteral("usual"),
                                           QStringLiteral("wide")};
@@ -59,6 +61,8 @@ AppSettings AppSettings::load(QSettings& store) {
   for (int k = 0; k < kTextSizes; ++k) {
     if (percent == 100 + 25 * k) s.textSize = TextSize(k);
   }
+  s.lastChart = store.value(kLastChart).toString().toStdString();
+  s.lastChartName = store.value(kLastChartName).toString().toStdString();
   const QString orbs = store.value(kTransitOrbs).toString();
   for (std::size_t k = 0; k < kOrbSizes.size(); ++k) {
     if (orbs == kOrbSizes[k]) s.transitOrbs = transits::OrbSize(k);
@@ -83,6 +87,16 @@ void AppSettings::save(QSettings& store) const {
     store.remove(kClock);
   }
   store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
+  if (lastChart.empty()) {
+    store.remove(kLastChart);
+  } else {
+    store.setValue(kLastChart, QString::fromStdString(lastChart));
+  }
+  if (lastChartName.empty()) {
+    store.remove(kLastChartName);
+  } else {
+    store.setValue(kLastChartName, QString::fromStdString(lastChartName));
+  }
 }
 
 void keepOwnerOnly(const QSettings& store) {

@@ -35,6 +35,10 @@ struct AppSettings {
   enum class TextSize { Normal, Large, Largest };
   static constexpr int kTextSizes = 3;
   TextSize textSize = TextSize::Normal;
+  // chart/last and chart/lastName: the form's chart as a chart file line, when a chart screen
+  // last showed it, and the name it was kept under then (empty: none). The app opens on it.
+  std::string lastChart;
+  std::string lastChartName;
   // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
