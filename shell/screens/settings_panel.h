@@ -9,6 +9,7 @@
 // up and down within its length, and a control dragged with it does not take the tap.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -64,6 +65,8 @@ class SettingsChip : public platform::Element {
 };
 
 class SettingsPanel : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(SettingsPanel)
+
  public:
   explicit SettingsPanel(QGraphicsItem* parent = nullptr);
   // The surface's height: the ground fills it.
