@@ -1,6 +1,6 @@
-// The astrologer's choices for a chart: the house system and the zodiac, with the keys they are
-// stored and typed under and the names the screens show. The defaults are the app's own chart:
-// Placidus in the tropical zodiac.
+// The astrologer's choices for a chart: the house system, the zodiac and which lunar node and
+// Lilith, with the keys they are stored and typed under and the names the screens show. The
+// defaults are the app's own chart: Placidus in the tropical zodiac, the mean node and Lilith.
 #pragma once
 
 #include <optional>
@@ -12,9 +12,16 @@ using orbisca::engine::HouseSystem;
 
 enum class Zodiac { Tropical, Sidereal };  // Sidereal: the Lahiri ayanamsa
 
+// The lunar node: the mean node of the engine, or the true (osculating) node of the ephemeris.
+enum class NodeKind { Mean, True };
+// Lilith: the mean lunar apogee of the engine, or the osculating apogee of the ephemeris.
+enum class LilithKind { Mean, Osculating };
+
 struct ChartOptions {
   HouseSystem houses = HouseSystem::Placidus;
   Zodiac zodiac = Zodiac::Tropical;
+  NodeKind node = NodeKind::Mean;
+  LilithKind lilith = LilithKind::Mean;
   bool operator==(const ChartOptions&) const = default;
 };
 
@@ -31,3 +38,12 @@ std::string_view zodiacKey(Zodiac zodiac);
 // "tropical", "sidereal (Lahiri)".
 std::string_view zodiacName(Zodiac zodiac);
 std::optional<Zodiac> zodiacFromKey(std::string_view key);
+
+// "mean", "true": the settings' values and orbisca-chart's --node and --lilith.
+std::string_view nodeKindKey(NodeKind kind);
+std::optional<NodeKind> nodeKindFromKey(std::string_view key);
+std::string_view lilithKindKey(LilithKind kind);
+std::optional<LilithKind> lilithKindFromKey(std::string_view key);
+// "mean node", "true node"; "mean Lilith", "osculating Lilith": the casting line's words.
+std::string_view nodeKindName(NodeKind kind);
+std::string_view lilithKindName(LilithKind kind);

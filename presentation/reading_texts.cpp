@@ -141,7 +141,7 @@ const std::string& pointHouseReading(int point, int house) {
 
 std::string pointText(int point, std::optional<int> sign, std::optional<int> house) {
   assert(0 <= point && point < kLunarPoints);
-  const std::string_view name = kLunarPointNames[at(point)];
+  const std::string_view name = kPointNames[at(point)];
   std::string text;
   if (point == kSouthNode) text += join(kReading, kSouthNodeLine, kReadingEnd, kBreaks);
   if (!sign) return join(kHeading, name, kHeadingEnd) + text;

@@ -4,15 +4,14 @@
 #include <limits>
 
 #include "engine/ayanamsa.h"
-#include "engine/lunar_points.h"
 #include "engine/whole_fmod.h"
+#include "presentation/chart_points.h"
 
 namespace {
 
 using orbisca::engine::Cusps;
 using orbisca::engine::HouseFrame;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The speeds are differences of positions this far either side of the birth.
 constexpr double kHalfSpanHours = 3;
@@ -123,21 +122,22 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
     chart.tables.ascendantDeg = chart.angles.ascendant;
   }
   chart.tables.plInCasa =
-      options == ChartOptions{} ? engine.plInCasa : housesOf(chart.tables.pozPl, cusps);
+      options.houses == HouseSystem::Placidus && !sidereal ? engine.plInCasa
+                                                           : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);
 
-  const double node = meanNodeDeg(t);
-  const std::array<double, kLunarPoints> pointLon = {node, Chart_2014::FNmod(node + 180),
-                                                     meanLilithDeg(t)};
-  const std::array<double, kLunarPoints> pointSpeed = {
-      meanNodeSpeedDegPerDay(t), meanNodeSpeedDegPerDay(t), meanLilithSpeedDegPerDay(t)};
-  std::array<double, Chart_2014::kBodies> padded;
-  padded.fill(kNaN);
-  for (int p = 0; p < kLunarPoints; ++p) padded[p] = shown(pointLon[p]);
-  const auto pointHouses = housesOf(padded, cusps);
-  for (int p = 0; p < kLunarPoints; ++p) {
-    const double speed = pointSpeed[p] - ayanamsaSpeed;
-    chart.points[p] = {padded[p], speed, speed < 0, pointHouses[p]};
-  }
+  const PointsSky sky{t,
+                      jdUtOf(t),
+                      Chart_2014::FNdeg(frame.ramcRad),
+                      Chart_2014::FNdeg(frame.oblRad),
+                      moment.latDeg,
+                      ayanamsaDeg,
+                      ayanamsaSpeed};
+  const ChartPointsResult points =
+      classicPoints(sky, options, chart.angles.ascendant, chart.tables.pozPl[0],
+                    chart.tables.pozPl[1], engine.pozPl[0], cusps);
+  chart.points = points.points;
+  chart.daytime = points.daytime;
+  chart.declinationDeg = classicDeclinations(t, engine.pozPl, sky.oblDeg);
   return chart;
 }

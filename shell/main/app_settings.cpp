@@ -14,6 +14,10 @@ const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kNode = QStringLiteral("chart/node");
+const QString kLilith = QStringLiteral("chart/lilith");
+const QString kShowChiron = QStringLiteral("chart/showChiron");
+const QString kShowFortune = QStringLiteral("chart/showFortune");
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
@@ -33,6 +37,10 @@ AppSettings AppSettings::load(QSettings& store) {
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  s.node = nodeKindFromKey(store.value(kNode).toString().toStdString()).value_or(s.node);
+  s.lilith = lilithKindFromKey(store.value(kLilith).toString().toStdString()).value_or(s.lilith);
+  s.showChiron = store.value(kShowChiron, false).toBool();
+  s.showFortune = store.value(kShowFortune, false).toBool();
   return s;
 }
 
@@ -44,6 +52,10 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kShowPoints, showPoints);
+  store.setValue(kNode, QString::fromUtf8(nodeKindKey(node)));
+  store.setValue(kLilith, QString::fromUtf8(lilithKindKey(lilith)));
+  store.setValue(kShowChiron, showChiron);
+  store.setValue(kShowFortune, showFortune);
 }
 
 void keepOwnerOnly(const QSettings& store) {

@@ -22,8 +22,12 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  NodeKind node = NodeKind::Mean;           // chart/node
+  LilithKind lilith = LilithKind::Mean;     // chart/lilith
+  bool showChiron = false;   // chart/showChiron: where the chart's sky has it
+  bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, node, lilith}; }
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;

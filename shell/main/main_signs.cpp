@@ -72,7 +72,7 @@ void Main::ShowTextPlanets() {
     const auto open = [this, p](std::optional<int> sign, std::optional<int> house) {
       onPointClick(p, sign, house);
     };
-    fillRow(*row, qs(kLunarPointNames[std::size_t(p)]), point.longitude, point.house, false,
+    fillRow(*row, qs(kPointNames[std::size_t(p)]), point.longitude, point.house, false,
             open);
     BodyRow* rowOf = row;
     row->planet->onPress([rowOf, open](QPointF) { open(signOfBox(*rowOf->sign), rowOf->sign->hNum); });

@@ -255,12 +255,12 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
   app.open(main.topButtons->btnSigns);
   app.screenshot("signs_points");
   for (int p = 0; p < kLunarPoints; ++p) {
-    SCOPED_TRACE(std::string(kLunarPointNames[std::size_t(p)]));
+    SCOPED_TRACE(std::string(kPointNames[std::size_t(p)]));
     const PointPlace& place = want.points[std::size_t(p)];
     const int sign = int(place.longitude / 30);
     ASSERT_TRUE(place.house);
     const int house = *place.house;
-    const QString name = qs(kLunarPointNames[std::size_t(p)]);
+    const QString name = qs(kPointNames[std::size_t(p)]);
     // What each point reads: the North Node's texts for both nodes, the South Node's turned
     // round to the North Node's place across from it.
     const int readSign = p == kSouthNode ? (sign + 6) % 12 : sign;
@@ -301,7 +301,7 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
     app.pointer.press(*glyph);
     app.pointer.release(*glyph);
     ASSERT_TRUE(main.wndInfo->isVisible());
-    EXPECT_TRUE(app.info().startsWith(qs(kLunarPointNames[std::size_t(p)]) + " in "));
+    EXPECT_TRUE(app.info().startsWith(qs(kPointNames[std::size_t(p)]) + " in "));
     app.closeInfo();
   }
 

@@ -417,7 +417,7 @@ constexpr bool noneNeedsEscape(const Names& names, NameOf nameOf) {
 constexpr auto kItself = [](std::string_view name) { return name; };
 static_assert(noneNeedsEscape(Chart_2014::numePlanete, kItself) &&
               noneNeedsEscape(Chart_2014::numeZodii, kItself) &&
-              noneNeedsEscape(kLunarPointNames, kItself) &&
+              noneNeedsEscape(kPointNames, kItself) &&
               noneNeedsEscape(aspects, [](const AspectKind& kind) { return kind.name; }));
 
 void addName(std::string& out, std::string_view name) {
@@ -498,7 +498,7 @@ void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
   for (int p = 0; p < kLunarPoints; ++p) {
     const PointPlace& point = chart.points[p];
     if (p) out += ',';
-    addPlace(out, kLunarPointNames[p], point.longitude, point.house);
+    addPlace(out, kPointNames[p], point.longitude, point.house);
     out += '}';
   }
   out += "],\"angles\":{\"ascendant\":";
