@@ -1,6 +1,7 @@
 // The Orbisca app: full screen on a phone, a phone-shaped window on a desktop.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QSettings>
 
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/display_kind.h"
 #include "platform/stage.h"
 #include "shell/main/app_settings.h"
 #include "shell/main/Main.h"
@@ -40,18 +42,27 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Orbisca"));
   QApplication::setApplicationVersion(QStringLiteral(ORBISCA_VERSION));
   // The desktop entry's id: a phone's shell matches the window to its entry and icon by it.
+  // On X11 the window's class is the application's name, "Orbisca", which the entry's
+  // StartupWMClass names.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.orbisca.Orbisca"));
+  // The installed icon, or the one built in when run from the build tree.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbisca.Orbisca"),
+                                               QIcon(QStringLiteral(":/org.orbisca.Orbisca.svg"))));
 
   // The display is the screen or the window's inside, whatever its proportions; the app lays
   // its screens out again whenever it changes.
   platform::Stage stage;
-#ifdef Q_OS_ANDROID
-  stage.showFullScreen();
-#else
   stage.view()->setWindowTitle(QStringLiteral("Orbisca"));
-  stage.view()->setMinimumSize(120, 200);
-  stage.showInWindow(desktopWindowSize());
-#endif
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && platform::isPhoneScreen(screen->geometry().size())) {
+    // No frame: a Wayland compositor that leaves the decorations to the app would otherwise get
+    // Qt's desktop title bar, with minimise and close, on a phone.
+    stage.view()->setWindowFlag(Qt::FramelessWindowHint);
+    stage.showFullScreen();
+  } else {
+    stage.view()->setMinimumSize(120, 200);
+    stage.showInWindow(desktopWindowSize());
+  }
 
   platform::SystemClock clock;
   QSettings settings;  // organisation and application "Orbisca"

@@ -282,8 +282,11 @@ void Stage::setDisplaySize(QSize size) {
 void Stage::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
 bool Stage::handleKey(Qt::Key key) {
-  if (key == Qt::Key_Escape) key = Qt::Key_Back;
-  if (keyHandler_ && keyHandler_(key)) return true;
+  backIsEscape_ = key == Qt::Key_Escape;
+  if (backIsEscape_) key = Qt::Key_Back;
+  const bool consumed = keyHandler_ && keyHandler_(key);
+  backIsEscape_ = false;
+  if (consumed) return true;
   if (key == Qt::Key_Back) {
     quit();  // the back key's default action
     return true;

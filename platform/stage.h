@@ -139,6 +139,8 @@ class Stage {
   void setKeyHandler(KeyHandler handler);
   // Called by the view for every key-down; returns whether it was consumed.
   bool handleKey(Qt::Key key);
+  // While the key handler runs: whether the back key it hears is a keyboard's Escape.
+  bool backIsEscape() const { return backIsEscape_; }
 
   // The view's new size, from its resize event: the display follows it once shown full screen
   // or in a window.
@@ -158,6 +160,7 @@ class Stage {
   std::function<void()> quitHandler_;
   std::function<void()> displayHandler_;
   bool quitRequested_ = false;
+  bool backIsEscape_ = false;
   bool followsView_ = false;
 };
 

@@ -32,6 +32,8 @@ constexpr int kBodies = Personality::kBodies;
 constexpr int kSigns = Personality::kSigns;
 constexpr int kHouses = Personality::kHouses;
 constexpr int kAspectTypes = Personality::kAspectTypes;
+constexpr int kNatalPoints = Personality::kNatalPoints;
+constexpr int kContacts = Personality::kContacts;
 
 constexpr bool InRange(int v, int lo, int hi) { return lo <= v && v < hi; }
 
@@ -58,6 +60,14 @@ constexpr int CellOf(const AspectEntry& e) {
   return InRange(e.lower, 0, kBodies) && InRange(e.higher, 0, kBodies) && e.lower < e.higher &&
                  InRange(e.type, 0, kAspectTypes)
              ? (e.lower * kAspectTypes + e.type) * kBodies + e.higher
+             : -1;
+}
+
+// The Moon has no transit readings, so an entry for it is as wrong as one out of range.
+constexpr int CellOf(const TransitEntry& e) {
+  return InRange(e.transiting, 0, kBodies) && e.transiting != B &&
+                 InRange(e.natal, 0, kNatalPoints) && InRange(e.contact, 0, kContacts)
+             ? (e.transiting * kNatalPoints + e.natal) * kContacts + e.contact
              : -1;
 }
 
@@ -114,6 +124,24 @@ constexpr auto kAspectType = Entries<AspectTypeEntry, 2 * kAspectTypes>({
 constexpr auto kAsp = Entries<AspectEntry, 2 * kBodies * kAspectTypes * kBodies>({
 #include "texts/data/dataAsp.inc"
 });
+constexpr auto kChironSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/dataChironSign.inc"
+});
+constexpr auto kChironHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/dataChironHouse.inc"
+});
+constexpr auto kFortuneSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/dataFortuneSign.inc"
+});
+constexpr auto kFortuneHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/dataFortuneHouse.inc"
+});
+constexpr auto kVertexSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/dataVertexSign.inc"
+});
+constexpr auto kTransit = Entries<TransitEntry, 2 * kBodies * kNatalPoints * kContacts>({
+#include "texts/data/dataTransit.inc"
+});
 
 // On failure the compiler's note shows the position of the offending entry.
 static_assert(FirstBadEntry<kSigns>(kR) == -1, "dataR.inc: sign out of range or repeated");
@@ -137,6 +165,18 @@ static_assert(FirstBadEntry<kAspectTypes>(kAspectType) == -1,
               "dataAspectType.inc: aspect type out of range or repeated");
 static_assert(FirstBadEntry<kBodies * kAspectTypes * kBodies>(kAsp) == -1,
               "dataAsp.inc: lower body not first, index out of range or cell repeated");
+static_assert(FirstBadEntry<kSigns>(kChironSign) == -1,
+              "dataChironSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kChironHouse) == -1,
+              "dataChironHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kSigns>(kFortuneSign) == -1,
+              "dataFortuneSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kFortuneHouse) == -1,
+              "dataFortuneHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kSigns>(kVertexSign) == -1,
+              "dataVertexSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kBodies * kNatalPoints * kContacts>(kTransit) == -1,
+              "dataTransit.inc: the Moon transiting, index out of range or cell repeated");
 
 }  // namespace
 
@@ -159,6 +199,14 @@ std::array<std::string, Personality::kHouses> Personality::dataNodeHouse;
 std::array<std::string, Personality::kSigns> Personality::dataLilithSign;
 std::array<std::string, Personality::kHouses> Personality::dataLilithHouse;
 std::array<std::string, Personality::kAspectTypes> Personality::dataAspectType;
+std::array<std::string, Personality::kSigns> Personality::dataChironSign;
+std::array<std::string, Personality::kHouses> Personality::dataChironHouse;
+std::array<std::string, Personality::kSigns> Personality::dataFortuneSign;
+std::array<std::string, Personality::kHouses> Personality::dataFortuneHouse;
+std::array<std::string, Personality::kSigns> Personality::dataVertexSign;
+std::array<std::array<std::array<std::string, Personality::kContacts>, Personality::kNatalPoints>,
+           Personality::kBodies>
+    Personality::dataTransit;
 
 void Personality::Init() {
   // Reset first, so that a second run rebuilds the same tables rather than layering on them.
@@ -175,6 +223,14 @@ void Personality::Init() {
   dataLilithSign.fill({});
   dataLilithHouse.fill({});
   dataAspectType.fill({});
+  dataChironSign.fill({});
+  dataChironHouse.fill({});
+  dataFortuneSign.fill({});
+  dataFortuneHouse.fill({});
+  dataVertexSign.fill({});
+  for (auto& byNatal : dataTransit) {
+    for (auto& byContact : byNatal) byContact.fill({});
+  }
 
   for (const SignEntry& e : kR) dataR[e.sign] = e.text;
   for (const BodyEntry& e : kPlanet) dataPlanet[e.body] = e.text;
@@ -188,4 +244,10 @@ void Personality::Init() {
   for (const SignEntry& e : kLilithSign) dataLilithSign[e.sign] = e.text;
   for (const HouseEntry& e : kLilithHouse) dataLilithHouse[e.house - 1] = e.text;
   for (const AspectTypeEntry& e : kAspectType) dataAspectType[e.type] = e.text;
+  for (const SignEntry& e : kChironSign) dataChironSign[e.sign] = e.text;
+  for (const HouseEntry& e : kChironHouse) dataChironHouse[e.house - 1] = e.text;
+  for (const SignEntry& e : kFortuneSign) dataFortuneSign[e.sign] = e.text;
+  for (const HouseEntry& e : kFortuneHouse) dataFortuneHouse[e.house - 1] = e.text;
+  for (const SignEntry& e : kVertexSign) dataVertexSign[e.sign] = e.text;
+  for (const TransitEntry& e : kTransit) dataTransit[e.transiting][e.natal][e.contact] = e.text;
 }

@@ -1,5 +1,5 @@
-// Personality: every reading text of the app, in twelve tables indexed by sign, body, house and
-// aspect. The texts are data compiled into the program (texts/data/); Init copies them into the
+// Personality: every reading text of the app, in tables indexed by sign, body, house, aspect
+// and transit. The texts are data compiled into the program (texts/data/); Init copies them into the
 // tables once at start-up, and from then on the tables are read-only.
 //
 // Indices: body 0..9 (Sun..Pluto), sign 0..11 (Aries..Pisces), house 1..12 stored at house - 1,
@@ -10,6 +10,12 @@
 // dataNodeSign/dataNodeHouse read the North Node, dataLilithSign/dataLilithHouse the mean lunar
 // apogee; they are indexed by sign and by house - 1 like dataR and dataHouse. dataAspectType
 // says what each kind of aspect means, by aspect type.
+// dataChironSign/dataChironHouse, dataFortuneSign/dataFortuneHouse (the Part of Fortune) and
+// dataVertexSign are indexed by sign and by house - 1 likewise.
+// dataTransit is [transiting body][natal point][contact]: natal points 0..9 are the bodies,
+// 10 the ascendant and 11 the midheaven; contact 0 conjunction, 1 flowing (trine, sextile),
+// 2 tense (square, opposition). The Moon's row (transiting body 1) stays empty: a lunar transit
+// lasts hours, too brief to be listed or read.
 #pragma once
 
 #include <array>
@@ -24,6 +30,8 @@ class Personality {
   static constexpr int kSigns = 12;
   static constexpr int kHouses = 12;
   static constexpr int kAspectTypes = 5;
+  static constexpr int kNatalPoints = 12;
+  static constexpr int kContacts = 3;
 
   // Fills every table but dataRising; running it again rebuilds the same content.
   static void Init();
@@ -42,4 +50,11 @@ class Personality {
   static std::array<std::string, kSigns> dataLilithSign;
   static std::array<std::string, kHouses> dataLilithHouse;
   static std::array<std::string, kAspectTypes> dataAspectType;
+  static std::array<std::string, kSigns> dataChironSign;
+  static std::array<std::string, kHouses> dataChironHouse;
+  static std::array<std::string, kSigns> dataFortuneSign;
+  static std::array<std::string, kHouses> dataFortuneHouse;
+  static std::array<std::string, kSigns> dataVertexSign;
+  static std::array<std::array<std::array<std::string, kContacts>, kNatalPoints>, kBodies>
+      dataTransit;
 };

@@ -79,8 +79,9 @@ class Main {
   void onBackToMain();
   bool onKey(Qt::Key key);  // true: the key's default action is suppressed
   // The back key, and the form's back control: the topmost layer open closes, else the start
-  // screen shows, and on the start screen the app ends.
-  void onBack();
+  // screen shows, and on the start screen the app ends. A desktop's Escape there first asks for
+  // a second Escape, since it is pressed to close a list or a dialog and easily once too often.
+  void onBack(bool fromEscape = false);
   // The back key's first duty: closes the topmost layer open (the place notice, the pop-up, the
   // suggestions, a pick chain, a file dialog, the settings); false when none is.
   bool closeTopLayer();
@@ -117,6 +118,8 @@ class Main {
   void askToDelete(int position, const std::string& name);
   void deleteChart(std::size_t position, const std::string& name);
   void onCancelSaveFile();
+  // Where the charts are kept, as the user finds it: "Documents/tarnwick/data".
+  QString chartFolderShown() const;
 
   // The form and its pick chains.
   void onBirthDate();
@@ -359,6 +362,7 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
+  bool quitAsked_ = false;  // the notice on show asks for a second Escape to end the app
   std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
   // The chart file last loaded or saved, and the form's texts as they were then.
   std::string chartName_;

@@ -2,6 +2,7 @@
 // the chart file written from the form's fields and read back into them.
 #include "shell/main/Main.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QString>
 
@@ -73,9 +74,16 @@ void Main::openFileDialog(FileDialog* dialog, const QString& title) {
   dialog->show();
 }
 
+QString Main::chartFolderShown() const {
+  // As a file manager names it: the documents folder by its own name, then the charts' folder.
+  return QDir(documents_.root()).dirName() + QLatin1Char('/') + qs(strFolder);
+}
+
 void Main::on_Load() {
   FileDialog* dialog = wndNew->wndFileSel;
-  openFileDialog(dialog, QStringLiteral("Load"));
+  // The form's button and the dialog name the act alike.
+  openFileDialog(dialog, QStringLiteral("Open"));
+  dialog->txtWhere->setText(QStringLiteral("Kept in %1").arg(chartFolderShown()));
   std::vector<std::string> names = chartNames();
   dialog->txtEmpty->setVisible(names.empty());
   // The chart the form holds, while unchanged since it was loaded or saved, is marked.
@@ -105,6 +113,8 @@ void Main::askToDelete(int position, const std::string& name) {
 
 void Main::deleteChart(std::size_t position, const std::string& name) {
   if (!documents_.removeFile(qs(strFolder), qs(name + std::string(chartfile::kExtension)))) return;
+  // The form's chart is no longer kept under that name, so the caption stops naming it.
+  if (name == chartName_) chartName_.clear();
   FileDialog* dialog = wndNew->wndFileSel;
   if (SelListBox* list = dialog->selList->list()) {
     list->removeRow(position);
@@ -181,7 +191,7 @@ void Main::Save() {
   nameChart(name.toStdString());
   showTabBar(true);
   closeFileDialogs();
-  showNotice(QStringLiteral("Saved as \u201C%1\u201D.").arg(name));
+  showNotice(QStringLiteral("Saved as \u201C%1\u201D in %2.").arg(name, chartFolderShown()));
 }
 
 void Main::refuseSave(const QString& why) {

@@ -97,6 +97,7 @@ void Main::onDoneSearch() {
 }
 
 void Main::showNotice(const QString& text) {
+  quitAsked_ = false;
   wndGotLoc->bringToFront();
   wndGotLoc->show();
   wndGotLoc->txt->setText(text);

@@ -271,14 +271,23 @@ void Main::onBackToMain() {
 
 bool Main::onKey(Qt::Key key) {
   if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
-  onBack();
+  onBack(stage_.backIsEscape());
   return true;
 }
 
-void Main::onBack() {
+void Main::onBack(bool fromEscape) {
+  if (fromEscape && quitAsked_ && wndGotLoc->isVisible()) {
+    stage_.quit();
+    return;
+  }
   if (closeTopLayer()) return;
   if (wndMain->isVisible()) {
-    stage_.quit();
+    if (fromEscape) {
+      showNotice(QStringLiteral("Press Escape again to close Orbisca."));
+      quitAsked_ = true;
+    } else {
+      stage_.quit();  // a phone's back key ends the app on its start screen, as phones do
+    }
   } else {
     onBackToMain();
   }

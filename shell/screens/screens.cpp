@@ -201,6 +201,9 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
                               Qt::AlignLeft);
     txtEmpty->setZValue(1);
     txtEmpty->hide();
+    // At the heading's right, on its line.
+    txtWhere = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 30, kContentWidth - 48,
+                              look::kCaption, look::muted, false, Qt::AlignRight);
   }
   layOut(kDesignHeight);
 }
@@ -259,6 +262,11 @@ ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value,
   note = ui::text(this, {}, {0, 0}, look::kCaption, look::warning, true);
   edit = lineEdit(this, {10, 26, rect.width() - 20, 34}, value);
   QObject::connect(edit->lineEdit(), &QLineEdit::textChanged, [this] { check(); });
+  // A tap on the caption or the note is a tap meant for the value: the cursor goes there.
+  onTap([this](QPointF) {
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->lineEdit()->end(false);
+  });
   check();
 }
 

@@ -89,6 +89,7 @@ class FileDialog : public platform::Element {
   platform::LineEdit* txtFile = nullptr;  // the save dialog's name field
   platform::TextField* txtProblem = nullptr;  // the save dialog's line on a save that failed
   platform::TextField* txtEmpty = nullptr;  // the load dialog's word on an empty chart folder
+  platform::TextField* txtWhere = nullptr;  // the load dialog's line on where the charts are kept
   ListArea* selList;
   platform::Element* MASK;  // the list's visible height
   ui::Button* btnCancel;

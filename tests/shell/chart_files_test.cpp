@@ -462,7 +462,9 @@ TEST_F(ChartFiles, ASaveEndsWithANoticeNamingTheChart) {
   saveAs("Dr. Lee");
   expectNoDialogAndTabBarShown();
   ASSERT_TRUE(main.wndGotLoc->isVisible());
-  EXPECT_EQ(main.wndGotLoc->txt->text(), QString::fromUtf8("Saved as \u201CDr. Lee\u201D."));
+  const QString where = QDir(app.documents.path()).dirName() + "/tarnwick/data";
+  EXPECT_EQ(main.wndGotLoc->txt->text(),
+            QString::fromUtf8("Saved as \u201CDr. Lee\u201D in %1.").arg(where));
   app.screenshot("chart_saved_notice");
   pointer.tap(*main.wndGotLoc);
   EXPECT_FALSE(main.wndGotLoc->isVisible());
@@ -563,6 +565,12 @@ TEST_F(ChartFiles, ValueBoxesShowANoteBesideAValueThatIsNotRight) {
   EXPECT_EQ(form().txtZone->text(), "25");
   EXPECT_EQ(form().txtLong->text(), "-74.5 W");
   app.screenshot("form_value_notes");
+  // A tap on a note puts the cursor in its field, at the value's end.
+  for (ValueBox* box : {form().zoneBox, form().dayLightBox, form().latBox, form().longBox}) {
+    pointer.tap(*box, box->note->pos() + QPointF(box->note->width(), box->note->height()) / 2);
+    EXPECT_TRUE(box->edit->hasFocus());
+    EXPECT_EQ(box->edit->lineEdit()->cursorPosition(), box->edit->text().size());
+  }
 
   form().txtLat->setText("-33.87");
   EXPECT_FALSE(form().latBox->note->isVisible());
@@ -631,6 +639,33 @@ TEST_F(ChartFiles, EveryChartScreenNamesTheChartLoadedOrSavedUntilTheFormChanges
   load("ny");
   EXPECT_TRUE(captions(app)[3].startsWith("ny · 5 March 1975, 8:05 PM"));
   app.screenshot("reading_caption");
+}
+
+TEST_F(ChartFiles, DeletingTheChartTheFormHoldsTakesItsNameOffTheCaptionAndTheOpenDialogSaysWhere) {
+  QStandardPaths::setTestModeEnabled(true);
+  setFields(kNewYork);
+  saveAs("mum");
+  saveAs("dad");
+  load("mum");
+  auto remove = [this](const char* name) {
+    pointer.tap(*form().btnLoad);
+    SelItem* row = itemOf(loadDialog(), name);
+    ASSERT_NE(row, nullptr);
+    pointer.tap(*row, {row->size().width() - SelListBox::kBinWidth / 2, row->size().height() / 2});
+    pointer.tap(*form().wndConfirm->btnYes);
+    pointer.tap(*loadDialog().btnCancel);
+  };
+  pointer.tap(*form().btnLoad);
+  EXPECT_EQ(loadDialog().txtWhere->text(),
+            "Kept in " + QDir(app.documents.path()).dirName() + "/tarnwick/data");
+  pointer.tap(*loadDialog().btnCancel);
+  // Another chart's deletion leaves the name; the form's own takes it away.
+  remove("dad");
+  EXPECT_TRUE(captions(app)[0].startsWith("mum · "));
+  pointer.tap(*main.topButtons->btnEdit);
+  remove("mum");
+  EXPECT_EQ(captions(app)[0], QString::fromUtf8("5 March 1975, 7:05 PM · New York · UTC-4 (DST)"));
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

@@ -138,7 +138,22 @@ TEST_F(AppTest, BackKeyReturnsToTheStartScreenAndEndsTheAppThere) {
     EXPECT_FALSE(main.topButtons->isVisible());
     EXPECT_FALSE(app.stage.quitRequested());
   }
-  support::pressKey(app.stage, Qt::Key_Escape);  // the desktop's back key
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_TRUE(app.stage.quitRequested());
+}
+
+TEST_F(AppTest, EscapeOnTheStartScreenAsksForASecondEscapeBeforeTheAppEnds) {
+  // The desktop's back key: once too often after closing a list must not end the app.
+  support::pressKey(app.stage, Qt::Key_Escape);
+  EXPECT_FALSE(app.stage.quitRequested());
+  ASSERT_TRUE(main.wndGotLoc->isVisible());
+  EXPECT_TRUE(main.wndGotLoc->txt->text().contains("Escape again"));
+  app.screenshot("start_escape_once");
+  // A tap closes the question, and the next Escape asks again.
+  pointer.tap(*main.wndGotLoc);
+  support::pressKey(app.stage, Qt::Key_Escape);
+  EXPECT_FALSE(app.stage.quitRequested());
+  support::pressKey(app.stage, Qt::Key_Escape);
   EXPECT_TRUE(app.stage.quitRequested());
 }
 
@@ -258,7 +273,7 @@ TEST_F(AppTest, FileDialogsOpenOverTheFormWithTheTabBarHidden) {
   pointer.tap(*main.wndMain->btnLoad);
   EXPECT_EQ(app.shownMainScreens(), std::vector<platform::Element*>{form});
   EXPECT_TRUE(form->wndFileSel->isVisible());
-  EXPECT_EQ(form->wndFileSel->txtTitle->text(), "Load");
+  EXPECT_EQ(form->wndFileSel->txtTitle->text(), form->btnLoad->text()) << "one word for the act";
   EXPECT_FALSE(main.topButtons->isVisible());
   EXPECT_DOUBLE_EQ(main.topButtons->btnEdit->opacity(), 0.15);
   app.screenshot("load_dialog");

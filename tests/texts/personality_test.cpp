@@ -57,7 +57,8 @@ std::string AspectName(int lower, int type, int higher) {
 TEST_F(PersonalityTest, EveryCellOutsideTheAspectTableHoldsAText) {
   for (std::string_view table :
        {"dataRising", "dataR", "dataPlanet", "dataHouse", "dataPS", "dataPH", "dataNodeSign",
-        "dataNodeHouse", "dataLilithSign", "dataLilithHouse", "dataAspectType"}) {
+        "dataNodeHouse", "dataLilithSign", "dataLilithHouse", "dataAspectType", "dataChironSign",
+        "dataChironHouse", "dataFortuneSign", "dataFortuneHouse", "dataVertexSign"}) {
     std::vector<std::string> empty;
     std::size_t cells = 0;
     for (const auto& cell : textstats::AllCells()) {
@@ -173,6 +174,8 @@ TEST_F(PersonalityTest, InitAgainResetsEveryTableToTheSameContent) {
   Personality::dataNodeSign[Leo] = "changed.";
   Personality::dataLilithHouse[0].clear();
   Personality::dataAspectType[square] = "changed.";
+  Personality::dataChironHouse[5].clear();
+  Personality::dataVertexSign[Virgo] = "changed.";
 
   Personality::Init();
 

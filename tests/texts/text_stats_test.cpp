@@ -94,7 +94,9 @@ TEST(TextStats, AllCellsNamesEveryExistingCellOnce) {
     where.emplace(c.name, c.text.data());
     ++(c.table == "dataAsp" ? aspects : others);
   }
-  EXPECT_EQ(others, 1u + 12 + 10 + 12 + 120 + 120 + 4 * 12 + 5);
+  // The transit table without the Moon's row: nine transiting bodies, twelve points, three
+  // contacts.
+  EXPECT_EQ(others, 1u + 12 + 10 + 12 + 120 + 120 + 4 * 12 + 5 + 5 * 12 + 9 * 12 * 3);
   EXPECT_EQ(aspects, static_cast<std::size_t>(aspectCells));
   EXPECT_EQ(where.size(), others + aspects) << "a name is used twice";
 
@@ -111,10 +113,25 @@ TEST(TextStats, AllCellsNamesEveryExistingCellOnce) {
       {"dataLilithSign[Pisces]", &Personality::dataLilithSign[Pisces]},
       {"dataLilithHouse[house 1]", &Personality::dataLilithHouse[0]},
       {"dataAspectType[sextile]", &Personality::dataAspectType[3]},
+      {"dataChironSign[Aries]", &Personality::dataChironSign[Aries]},
+      {"dataChironHouse[house 12]", &Personality::dataChironHouse[11]},
+      {"dataFortuneSign[Pisces]", &Personality::dataFortuneSign[Pisces]},
+      {"dataFortuneHouse[house 1]", &Personality::dataFortuneHouse[0]},
+      {"dataVertexSign[Libra]", &Personality::dataVertexSign[Libra]},
+      {"dataTransit[Sun][Sun][conjunction]", &Personality::dataTransit[A][A][conjunction]},
+      {"dataTransit[Mercury][Ascendant][flowing]", &Personality::dataTransit[C][Asc][flowing]},
+      {"dataTransit[Pluto][Midheaven][tense]", &Personality::dataTransit[J][MC][tense]},
   };
   for (const auto& [name, text] : kCases) {
     ASSERT_TRUE(where.contains(name)) << name;
     EXPECT_EQ(where[name], text->data()) << name << " names another cell";
+  }
+  for (int n = 0; n < Personality::kNatalPoints; ++n) {
+    for (int c = 0; c < Personality::kContacts; ++c) {
+      const std::string name = "dataTransit[Moon][" + std::string(textstats::kNatalNames[n]) +
+                               "][" + std::string(textstats::kContactNames[c]) + "]";
+      EXPECT_FALSE(where.contains(name)) << name << " has no reading and is not listed";
+    }
   }
   for (int lo = 0; lo < Personality::kBodies; ++lo) {
     for (int t = 0; t < Personality::kAspectTypes; ++t) {

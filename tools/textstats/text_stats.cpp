@@ -21,16 +21,19 @@ std::vector<Cell> AllCells() {
   };
   auto house = [](int index) { return "house " + std::to_string(index + 1); };
 
+  auto bySign = [&](std::string_view table, const auto& texts) {
+    for (int s = 0; s < Personality::kSigns; ++s) add(table, named(table, {kSignNames[s]}), texts[s]);
+  };
+  auto byHouse = [&](std::string_view table, const auto& texts) {
+    for (int h = 0; h < Personality::kHouses; ++h) add(table, named(table, {house(h)}), texts[h]);
+  };
+
   add("dataRising", "dataRising", Personality::dataRising);
-  for (int s = 0; s < Personality::kSigns; ++s) {
-    add("dataR", named("dataR", {kSignNames[s]}), Personality::dataR[s]);
-  }
+  bySign("dataR", Personality::dataR);
   for (int b = 0; b < Personality::kBodies; ++b) {
     add("dataPlanet", named("dataPlanet", {kBodyNames[b]}), Personality::dataPlanet[b]);
   }
-  for (int h = 0; h < Personality::kHouses; ++h) {
-    add("dataHouse", named("dataHouse", {house(h)}), Personality::dataHouse[h]);
-  }
+  byHouse("dataHouse", Personality::dataHouse);
   for (int b = 0; b < Personality::kBodies; ++b) {
     for (int s = 0; s < Personality::kSigns; ++s) {
       add("dataPS", named("dataPS", {kBodyNames[b], kSignNames[s]}), Personality::dataPS[b][s]);
@@ -50,21 +53,26 @@ std::vector<Cell> AllCells() {
       }
     }
   }
-  for (int s = 0; s < Personality::kSigns; ++s) {
-    add("dataNodeSign", named("dataNodeSign", {kSignNames[s]}), Personality::dataNodeSign[s]);
-  }
-  for (int h = 0; h < Personality::kHouses; ++h) {
-    add("dataNodeHouse", named("dataNodeHouse", {house(h)}), Personality::dataNodeHouse[h]);
-  }
-  for (int s = 0; s < Personality::kSigns; ++s) {
-    add("dataLilithSign", named("dataLilithSign", {kSignNames[s]}),
-        Personality::dataLilithSign[s]);
-  }
-  for (int h = 0; h < Personality::kHouses; ++h) {
-    add("dataLilithHouse", named("dataLilithHouse", {house(h)}), Personality::dataLilithHouse[h]);
-  }
+  bySign("dataNodeSign", Personality::dataNodeSign);
+  byHouse("dataNodeHouse", Personality::dataNodeHouse);
+  bySign("dataLilithSign", Personality::dataLilithSign);
+  byHouse("dataLilithHouse", Personality::dataLilithHouse);
   for (int t = 0; t < Personality::kAspectTypes; ++t) {
     add("dataAspectType", named("dataAspectType", {kAspectNames[t]}), Personality::dataAspectType[t]);
+  }
+  bySign("dataChironSign", Personality::dataChironSign);
+  byHouse("dataChironHouse", Personality::dataChironHouse);
+  bySign("dataFortuneSign", Personality::dataFortuneSign);
+  byHouse("dataFortuneHouse", Personality::dataFortuneHouse);
+  bySign("dataVertexSign", Personality::dataVertexSign);
+  for (int b = 0; b < Personality::kBodies; ++b) {
+    if (b == texts::B) continue;
+    for (int n = 0; n < Personality::kNatalPoints; ++n) {
+      for (int c = 0; c < Personality::kContacts; ++c) {
+        add("dataTransit", named("dataTransit", {kBodyNames[b], kNatalNames[n], kContactNames[c]}),
+            Personality::dataTransit[b][n][c]);
+      }
+    }
   }
   return cells;
 }

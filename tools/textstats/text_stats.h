@@ -18,20 +18,30 @@ inline constexpr std::array<std::string_view, 12> kSignNames = {
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 inline constexpr std::array<std::string_view, 5> kAspectNames = {
     "trine", "opposite", "square", "sextile", "conjunct"};
+// The natal points of the transit table: the bodies, then the two angles.
+inline constexpr std::array<std::string_view, 12> kNatalNames = {
+    "Sun",    "Moon",   "Mercury", "Venus",   "Mars",      "Jupiter",
+    "Saturn", "Uranus", "Neptune", "Pluto",   "Ascendant", "Midheaven"};
+inline constexpr std::array<std::string_view, 3> kContactNames = {"conjunction", "flowing",
+                                                                  "tense"};
 
 // In the order AllCells lists them.
-inline constexpr std::array<std::string_view, 12> kTables = {
-    "dataRising", "dataR",        "dataPlanet",    "dataHouse",      "dataPS",          "dataPH",
-    "dataAsp",    "dataNodeSign", "dataNodeHouse", "dataLilithSign", "dataLilithHouse",
-    "dataAspectType"};
+inline constexpr std::array<std::string_view, 18> kTables = {
+    "dataRising",     "dataR",           "dataPlanet",      "dataHouse",
+    "dataPS",         "dataPH",          "dataAsp",         "dataNodeSign",
+    "dataNodeHouse",  "dataLilithSign",  "dataLilithHouse", "dataAspectType",
+    "dataChironSign", "dataChironHouse", "dataFortuneSign", "dataFortuneHouse",
+    "dataVertexSign", "dataTransit"};
 
 struct Cell {
   std::string_view table;  // one of kTables
-  std::string name;        // e.g. "dataPH[Mars][house 10]", "dataAsp[Sun][trine][Moon]"
+  std::string name;        // e.g. "dataPH[Mars][house 10]", "dataAsp[Sun][trine][Moon]",
+                           // "dataTransit[Saturn][Midheaven][tense]"
   std::string_view text;   // points into Personality's tables
 };
 
-// Every existing cell of every table, empty ones included; absent aspect cells are left out.
+// Every existing cell of every table, empty ones included; absent aspect cells and the Moon's
+// transit row, which has no readings, are left out.
 std::vector<Cell> AllCells();
 
 // Length as a reader counts it: one for each character, however many bytes UTF-8 gives it.
