@@ -48,7 +48,7 @@ ChartPicture chartOf(int n) {
   const form::BirthRecord b = birth(n);
   const ShownChart shown = computeShownChart(
       {b.year, b.month, b.day, b.hour, b.minute, b.zone, b.daylight, b.lat, b.lng});
-  return pictureOf(shown.tables, wheelMarksOf(shown, false));
+  return pictureOf(shown.tables, wheelMarksOf(shown));
 }
 
 // Writes one chart's file a pass, a new chart each time, as `write` does it.

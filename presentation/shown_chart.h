@@ -28,6 +28,9 @@ inline constexpr int kChartPoints = 6;
 inline constexpr std::array<std::string_view, kChartPoints> kPointNames = {
     "North Node", "South Node", "Lilith", "Chiron", "Part of Fortune", "Vertex"};
 
+// Which points a screen shows, by ChartPoint.
+using PointsShown = std::array<bool, kChartPoints>;
+
 struct PointPlace {
   double longitude;  // shown zodiac; NaN where the chart's sky cannot give the point (Chiron
                      // without the ephemeris files)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "presentation/chart_options.h"
+#include "presentation/shown_chart.h"
 
 struct AppSettings {
   enum class PlaceService { Atlas, Web };
@@ -26,6 +27,11 @@ struct AppSettings {
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
   bool showChiron = false;   // chart/showChiron: where the chart's sky has it
   bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
+
+  // The points the screens show, by ChartPoint.
+  PointsShown pointsShown() const {
+    return {showPoints, showPoints, showPoints, showChiron, showFortune, showFortune};
+  }
 
   ChartOptions chartOptions() const { return {houseSystem, zodiac, node, lilith}; }
 

@@ -89,7 +89,7 @@ Shared writeShared(const QString& folder, const QString& stem, const QString& ex
 void Main::onShareWheel() {
   computeChartFromForm();
   const ChartPicture picture{.chart = shownTables(), .planetCol = planetCol, .table = aspects,
-                             .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
+                             .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
                                             : WheelMarks{}};
   const QString folder = picturesFolder.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
@@ -106,10 +106,11 @@ void Main::onShareDocument() {
   computeChartFromForm();
   const ChartTables chart = shownTables();
   const ChartPicture picture{.chart = chart, .planetCol = planetCol, .table = aspects,
-                             .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
+                             .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
                                             : WheelMarks{}};
   const form::BirthRecord birth = birthRecord();
-  const ChartDocument document = form::chartDocument(birth, chart);
+  ChartDocument document = form::chartDocument(birth, chart);
+  document.readingMarkup = fullReadingMarkup();  // as the reading screen reads it
   const QString folder =
       sharedDocumentsFolder.isEmpty() ? documents_.root() : sharedDocumentsFolder;
   const Shared shared = writeShared(

@@ -68,7 +68,7 @@ std::string checkExports(const ExportRequest& request, Quote quote) {
 std::string writeExports(const ExportRequest& request, const ShownChart& chart,
                          const form::BirthRecord& birth, Quote quote) {
   // As the app draws it by default: the angles and retrograde marks, not the lunar points.
-  const ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart, false));
+  const ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart));
   if (!request.png.empty()) {
     const std::string why = writeWheelPng(
         path(request.png), request.size.value_or(kDefaultPicturePixels), picture);
