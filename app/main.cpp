@@ -16,6 +16,14 @@
 
 namespace {
 
+constexpr std::string_view kUsage =
+    "usage: orbisca [--help | --version]\n"
+    "\n"
+    "Works out a birth chart and reads it in plain words, in a window of its own.\n"
+    "  --help     print this and exit\n"
+    "  --version  print the version and exit\n"
+    "The command-line tool orbisca-chart prints the same chart for scripts.\n";
+
 // A desktop window of the design's proportions, as tall as the design when the screen allows
 // and smaller on short screens. The window may then take any size; a phone's shell gives it the
 // whole screen.
@@ -30,10 +38,15 @@ QSize desktopWindowSize() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Answered before Qt starts, so that it needs no display.
+  // Answered before Qt starts, so that they need no display.
   for (int k = 1; k < argc; ++k) {
-    if (std::string_view(argv[k]) == "--version") {
+    const std::string_view arg(argv[k]);
+    if (arg == "--version") {
       std::cout << "orbisca " ORBISCA_VERSION "\n";
+      return 0;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
       return 0;
     }
   }

@@ -125,6 +125,19 @@ double readReal(std::string_view text) {
   return parseDecimal(text.substr(0, length));
 }
 
+std::string withDecimalPoint(std::string_view text) {
+  std::string out(text);
+  std::size_t i = 0;
+  while (i < out.size() && isSpaceOrBreak(out[i])) ++i;
+  if (i < out.size() && (out[i] == '+' || out[i] == '-')) ++i;
+  const std::size_t digitsStart = i;
+  while (i < out.size() && isDigit(out[i])) ++i;
+  if (i > digitsStart && i + 1 < out.size() && out[i] == ',' && isDigit(out[i + 1])) out[i] = '.';
+  return out;
+}
+
+double readTypedReal(std::string_view text) { return readReal(withDecimalPoint(text)); }
+
 double readServiceNumber(std::string_view text) {
   while (!text.empty() && isSpaceOrBreak(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpaceOrBreak(text.back())) text.remove_suffix(1);

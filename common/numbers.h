@@ -17,6 +17,13 @@ std::optional<std::int32_t> readInteger(std::string_view text);
 // "1e3" reads 1000); NaN when the text does not start with one.
 double readReal(std::string_view text);
 
+// A number a person typed: readReal, with a comma between the whole digits and the next digit
+// read as the decimal point ("2,5" is 2.5, "44,43" is 44.43), as much of the world writes it.
+// Every locale alike: the form's values are never written with thousands separators.
+double readTypedReal(std::string_view text);
+// The same text with that comma written as the point, all else as it stands: "2,5" is "2.5".
+std::string withDecimalPoint(std::string_view text);
+
 // A value sent by a service: the whole text must be one decimal number, blanks and line breaks
 // around it ignored; an empty text reads as 0, anything else that is not a number as NaN.
 double readServiceNumber(std::string_view text);

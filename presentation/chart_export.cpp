@@ -36,6 +36,10 @@ std::string whyNotWritable(const QString& path) {
   if (!folder.exists()) return "its folder does not exist";
   if (!folder.isDir()) return "what should be its folder is a file";
   if (!folder.isWritable()) return "its folder is not writable";
+  // Written through a file beside it and renamed over it: a device, a pipe or a socket would be
+  // replaced by a plain file, so only a plain file (or a link to one) is written over.
+  if (info.exists() && !info.isFile())
+    return "it is not a regular file (a device, a pipe or a socket is never written over)";
   if (info.exists() && !info.isWritable()) return "the file there is not writable";
   return {};
 }

@@ -17,7 +17,8 @@ inline constexpr int kFewestPicturePixels = 256;
 inline constexpr int kMostPicturePixels = 4096;
 
 // Why a file cannot be written, before anything is: its folder is missing, not a folder or not
-// writable, or the path names a folder. Empty when it can be tried. The reason does not repeat
+// writable, or the path names a folder or anything else that is not a regular file (a device, a
+// pipe, a socket, through a link or not). Empty when it can be tried. The reason does not repeat
 // the path, so its caller can quote the path as it must.
 std::string whyNotWritable(const QString& path);
 

@@ -49,16 +49,16 @@ int minutesOfArc(double value) {
 
 ChartArgs chartArgsFromForm(const FormTexts& form, PlaceReading place) {
   const bool exact = place == PlaceReading::Exact;
-  double lat = numbers::readReal(form.lat);
-  double lng = numbers::readReal(form.lng);
+  double lat = numbers::readTypedReal(form.lat);
+  double lng = numbers::readTypedReal(form.lng);
   return ChartArgs{
       .year = integerField(form.year),
       .monthIndex = indexField(form.month),
       .dayIndex = indexField(form.day),
       .hour = integerField(form.hour),
       .minute = integerField(form.minute),
-      .zone = numbers::readReal(form.zone),
-      .daylight = numbers::readReal(form.daylight),
+      .zone = numbers::readTypedReal(form.zone),
+      .daylight = numbers::readTypedReal(form.daylight),
       .latDeg = wholeDegrees(lat),
       .latMin = exact ? minutesOfArc(lat) : 0,
       .south = lat < 0,

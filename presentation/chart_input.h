@@ -2,7 +2,8 @@
 //
 // Every chart screen, and the command-line tool, goes through chartArgsFromForm so that they all
 // compute the same chart for the same form: integers cut toward zero, whole degrees of latitude
-// and longitude with south and west flags, zone and daylight taken as real numbers (NaN kept).
+// and longitude with south and west flags, zone and daylight taken as real numbers (NaN kept),
+// a comma between digits read as the decimal point.
 // With the exact birthplace, the place also passes its whole minutes of arc.
 #pragma once
 

@@ -106,8 +106,8 @@ void Main::showNotice(const QString& text) {
 }
 
 void Main::calcZone() {
-  lookUpZone(*wndNew, numbers::readReal(text(wndNew->txtLong)),
-             numbers::readReal(text(wndNew->txtLat)),
+  lookUpZone(*wndNew, numbers::readTypedReal(text(wndNew->txtLong)),
+             numbers::readTypedReal(text(wndNew->txtLat)),
              [this](const services::ZoneRecord& answer) { gotTimeZone(answer); });
 }
 

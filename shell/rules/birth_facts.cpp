@@ -28,12 +28,12 @@ captions::Caption caption(const BirthRecord& r) {
 
 // An offset field as the clock reads it, or "?" when it does not read as a number.
 std::string offsetField(std::string_view text) {
-  const double hours = numbers::readReal(text);
+  const double hours = numbers::readTypedReal(text);
   return std::isfinite(hours) ? offsetText(hours) : std::string(kUnread);
 }
 
 std::string coordinate(std::string_view given, const std::string& countedText) {
-  const double value = numbers::readReal(given);
+  const double value = numbers::readTypedReal(given);
   if (!std::isfinite(value)) return std::string(kUnread);
   return numbers::writeNumber(value) + ", counted as " + countedText;
 }

@@ -45,8 +45,8 @@ std::string shortOffset(double hours) {
 }
 
 std::string zoneText(const FormTexts& form) {
-  const double zone = numbers::readReal(form.zone);
-  const double daylight = numbers::readReal(form.daylight);
+  const double zone = numbers::readTypedReal(form.zone);
+  const double daylight = numbers::readTypedReal(form.daylight);
   if (std::isnan(zone)) return "UTC" + std::string(kUnread);
   if (std::isnan(daylight)) return "UTC" + shortOffset(zone) + " (DST " + std::string(kUnread) + ")";
   return "UTC" + shortOffset(zone + daylight) + (daylight != 0 ? " (DST)" : "");
@@ -55,7 +55,7 @@ std::string zoneText(const FormTexts& form) {
 std::string coordinatesText(const FormTexts& form, PlaceReading reading) {
   const ChartArgs args = chartArgsFromForm(form, reading);
   const auto coordinate = [reading](std::string_view text, int deg, int min, char hemisphere) {
-    if (std::isnan(numbers::readReal(text))) return std::string(kUnread);
+    if (std::isnan(numbers::readTypedReal(text))) return std::string(kUnread);
     return coordinateText(deg, min, hemisphere, reading);
   };
   return coordinate(form.lat, args.latDeg, args.latMin, args.south ? 'S' : 'N') + " " +

@@ -1,5 +1,7 @@
 #include "shell/rules/chart_file.h"
 
+#include "common/numbers.h"
+
 namespace chartfile {
 
 std::string line(const Values& values) {
@@ -8,7 +10,8 @@ std::string line(const Values& values) {
     if (k) out += '&';
     out += kKeys[k];
     out += '=';
-    out += values[k];
+    // The zone, daylight and coordinates as every copy of the app reads them: with the point.
+    out += k >= kFirstReal && k <= kLastReal ? numbers::withDecimalPoint(values[k]) : values[k];
   }
   return out;
 }

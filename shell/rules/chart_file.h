@@ -25,8 +25,11 @@ inline constexpr std::array<std::string_view, 10> kKeys = {
 
 // The field texts, in the order of kKeys.
 using Values = std::array<std::string, 10>;
+// The keys of the values read as reals: zone to long.
+inline constexpr std::size_t kFirstReal = 5, kLastReal = 8;
 
-// The file's line: all ten pairs in order, no line end.
+// The file's line: all ten pairs in order, no line end. A decimal comma in the zone, daylight
+// and coordinates ("2,5") is written as the point; the form reads either.
 std::string line(const Values& values);
 
 // The pairs of a file's text: split at every "&".

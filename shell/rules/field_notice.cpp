@@ -50,7 +50,7 @@ std::string noticeOf(const Field& field, const ChartArgs& args, PlaceReading rea
         return what + ", so the chart is drawn for Greenwich's meridian";
     }
   }
-  const std::string what = name + " " + numbers::writeNumber(numbers::readReal(field.text)) +
+  const std::string what = name + " " + numbers::writeNumber(numbers::readTypedReal(field.text)) +
                            " is beyond " + std::string(rangeText(field.quantity));
   switch (field.quantity) {
     case Quantity::Zone:

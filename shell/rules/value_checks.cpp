@@ -32,14 +32,18 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 }  // namespace
 
 Problem problemOf(Quantity quantity, std::string_view text) {
-  const double value = numbers::readReal(text);
+  const std::string pointed = numbers::withDecimalPoint(text);
+  const double value = numbers::readReal(pointed);
   if (std::isnan(value)) return Problem::NotANumber;
   if (!(std::fabs(value) <= rangeOf(quantity).limit)) return Problem::OutOfRange;
   // The whole text, blanks around it aside, must be the number the chart reads.
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  if (std::isnan(numbers::readServiceNumber(text))) return Problem::ReadShort;
-  return Problem::None;
+  std::string_view whole = pointed;
+  while (!whole.empty() && isSpace(whole.back())) whole.remove_suffix(1);
+  if (std::isnan(numbers::readServiceNumber(whole))) return Problem::ReadShort;
+  return pointed == text ? Problem::None : Problem::DecimalComma;
 }
+
+bool warns(Problem problem) { return problem != Problem::None && problem != Problem::DecimalComma; }
 
 std::string_view rangeText(Quantity quantity) { return rangeOf(quantity).text; }
 
@@ -52,9 +56,10 @@ std::string valueNote(Quantity quantity, std::string_view text) {
     case Problem::OutOfRange:
       return "beyond " + std::string(rangeText(quantity));
     case Problem::ReadShort:
+    case Problem::DecimalComma:
       break;
   }
-  return "read as " + numbers::writeNumber(numbers::readReal(text));
+  return "read as " + numbers::writeNumber(numbers::readTypedReal(text));
 }
 
 }  // namespace form

@@ -277,16 +277,18 @@ void ValueBox::tell(const QString& aboutValue) {
 }
 
 void ValueBox::check() {
-  const std::string problem = form::valueNote(quantity_, edit->text().toStdString());
+  const std::string value = edit->text().toStdString();
+  const std::string problem = form::valueNote(quantity_, value);
+  const bool warning = form::warns(form::problemOf(quantity_, value));
   const bool telling = problem.empty() && !told_.isEmpty() && edit->text() == toldValue_;
   note->setText(telling ? told_ : QString::fromStdString(problem));
-  note->setColor(telling ? look::muted : look::warning);
+  note->setColor(warning ? look::warning : look::muted);
   note->setVisible(!problem.empty() || telling);
   // The note stands at the end of the value's line, and the value gives it room.
   const double noteWidth = note->isVisible() ? note->width() + 4 : 0;
   note->setPos(size().width() - 10 - noteWidth, 26 + (34 - note->height()) / 2);
   edit->setSize(QSizeF(size().width() - 20 - noteWidth, 34));
-  setFill(look::surface, look::kRadius, problem.empty() ? look::hairline : look::warning, 1);
+  setFill(look::surface, look::kRadius, warning ? look::warning : look::hairline, 1);
 }
 
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {

@@ -60,6 +60,36 @@ TEST(ReadReal, TakesTheLongestLeadingDecimalNumber) {
   EXPECT_TRUE(std::isinf(readReal("1e999")));
 }
 
+TEST(ReadTypedReal, TakesACommaBetweenDigitsAsTheDecimalPoint) {
+  struct Case {
+    std::string_view text;
+    std::string_view pointed;  // as a chart file writes it
+    double want;
+  };
+  const Case cases[] = {
+      {"2,5", "2.5", 2.5},
+      {" -44,43", " -44.43", -44.43},
+      {"+5,75 h", "+5.75 h", 5.75},
+      {"2,5,3", "2.5,3", 2.5},     // one decimal point, then text the chart leaves out
+      {"2.5", "2.5", 2.5},         // the point as ever
+      {"1.5,6", "1.5,6", 1.5},     // a comma after the fraction is other text
+      {"2,", "2,", 2},             // no digit after it
+      {",5", ",5", std::nan("")},  // none before it
+      {"2 ,5", "2 ,5", 2},
+      {"1e3,5", "1e3,5", 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(numbers::withDecimalPoint(c.text), c.pointed);
+    const double got = numbers::readTypedReal(c.text);
+    if (std::isnan(c.want)) {
+      EXPECT_TRUE(std::isnan(got));
+    } else {
+      EXPECT_DOUBLE_EQ(got, c.want);
+    }
+  }
+}
+
 TEST(ReadReal, BeyondTheRangeIsInfiniteAndBelowItZeroWhateverTheSpelling) {
   const std::string zeros324(324, '0'), zeros309(309, '0');
   struct Case {

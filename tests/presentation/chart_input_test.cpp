@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/Chart_2014.h"
 
@@ -33,6 +34,27 @@ TEST(ChartArgsFromForm, ConvertsTheTenTexts) {
   EXPECT_TRUE(a.south);
   EXPECT_EQ(a.lngDeg, 151);
   EXPECT_FALSE(a.west);
+}
+
+// "2,5" read as 2 cast the chart half an hour off.
+TEST(ChartArgsFromForm, ADecimalCommaReadsAsThePoint) {
+  FormTexts comma = greenwich(), point = greenwich();
+  comma.zone = "5,5";
+  comma.daylight = "0,5";
+  comma.lat = "44,43";
+  comma.lng = "-26,1";
+  point.zone = "5.5";
+  point.daylight = "0.5";
+  point.lat = "44.43";
+  point.lng = "-26.1";
+  for (PlaceReading reading : {PlaceReading::WholeDegrees, PlaceReading::Exact}) {
+    const ChartArgs c = chartArgsFromForm(comma, reading), p = chartArgsFromForm(point, reading);
+    EXPECT_EQ(c.zone, 5.5);
+    EXPECT_EQ(c.daylight, 0.5);
+    EXPECT_EQ(std::tie(c.latDeg, c.latMin, c.south, c.lngDeg, c.lngMin, c.west),
+              std::tie(p.latDeg, p.latMin, p.south, p.lngDeg, p.lngMin, p.west));
+  }
+  EXPECT_EQ(chartArgsFromForm(comma, PlaceReading::Exact).latMin, 25);
 }
 
 TEST(ChartArgsFromForm, CoordinatesAreCutTowardZeroWithFlags) {

@@ -576,6 +576,29 @@ TEST_F(ChartFiles, ValueBoxesShowANoteBesideAValueThatIsNotRight) {
   EXPECT_FALSE(form().latBox->note->isVisible());
 }
 
+// A decimal comma was read as the end of the number: "2,5" cast the chart for zone 2.
+TEST_F(ChartFiles, ADecimalCommaIsReadAsThePointAndSavedWithIt) {
+  writeFile("comma.dat", "year=1990&month=7&day=9&hour=12&minute=0&zone=2,5&daylight=0"
+                         "&lat=44,43&long=26.1&city=Somewhere");
+  load("comma");
+  EXPECT_EQ(form().txtZone->text(), "2,5");  // shown as typed
+  EXPECT_EQ(form().zoneBox->note->text(), "read as 2.5");
+  EXPECT_EQ(form().latBox->note->text(), "read as 44.43");
+  EXPECT_EQ(form().zoneBox->note->defaultTextColor(), look::muted);  // told, not warned
+  EXPECT_FALSE(form().longBox->note->isVisible());
+  app.screenshot("form_decimal_comma");
+
+  pointer.tap(*main.topButtons->btnChart);
+  EXPECT_NE(main.wndChart->head->caption->text().indexOf("UTC+2:30"), -1)
+      << main.wndChart->head->caption->text().toStdString();
+
+  pointer.tap(*main.topButtons->btnEdit);
+  saveAs("comma");
+  EXPECT_EQ(fileBytes("comma.dat"),
+            "year=1990&month=7&day=9&hour=12&minute=0&zone=2.5&daylight=0&lat=44.43&long=26.1&"
+            "city=Somewhere");
+}
+
 TEST_F(ChartFiles, LoadingKeepsTheStoredZoneAndDaylight) {
   writeFile("lima.dat", "year=1990&month=7&day=9&hour=12&minute=0&zone=-5&daylight=0.5"
                         "&lat=-12&long=-77&city=Lima");

@@ -85,6 +85,16 @@ TEST(Batch, AllGoodLinesExitZeroAndPlacesComeFromTheAtlas) {
   ASSERT_EQ(missing.lines.size(), 2u);
   EXPECT_EQ(missing.lines[0], "{\"line\":1,\"error\":\"no place of the atlas matches 'Nowhere'\"}");
   EXPECT_EQ(missing.lines[1].rfind("{\"bodies\":", 0), 0u);
+
+  // An escaped control character, NUL as much as any, is refused, never dropped to find London.
+  const BatchRun controls = batch(
+      "{\"date\":\"1941-06-15\",\"time\":\"12:00\",\"place\":\"\\u0000London\"}\n"
+      "{\"date\":\"1941-06-15\",\"time\":\"12:00\",\"place\":\"Lon\\u001bdon\"}\n", atlas);
+  EXPECT_EQ(controls.code, 2);
+  ASSERT_EQ(controls.lines.size(), 2u);
+  EXPECT_EQ(controls.lines[0], "{\"line\":1,\"error\":\"--place expects a place name on one "
+                               "line, not '\\\\x00London'\"}");
+  EXPECT_NE(controls.lines[1].find("\\\\x1b"), std::string::npos) << controls.lines[1];
 }
 
 TEST(Batch, ALineTooLongIsRefusedWholeAndTheNextIsRead) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -11,8 +12,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -214,6 +223,8 @@ TEST(ChartExport, BadOutputsGiveOneLineAndLeaveNoFile) {
       {"a folder in place of a file", {"--png", dir.path().toStdString()}, "it is a folder"},
       {"a file in place of a folder", {"--png", path(dir, "plain/w.png")}, "is a file"},
       {"one file twice", {"--png", ok, "--svg", ok}, "name the same file"},
+      {"one new file under two spellings", {"--png", ok, "--svg", path(dir, "./ok.png")},
+       "name the same file"},
       {"a document in a missing folder", {"--pdf", path(dir, "no/c.pdf")}, "does not exist"},
       {"no file name", {"--svg", ""}, "expects a file name"},
       {"a flag without its value", {"--png"}, "needs a value"},
@@ -230,6 +241,89 @@ TEST(ChartExport, BadOutputsGiveOneLineAndLeaveNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("plain")});
   }
+}
+
+// What stands at path: a regular file, a folder, a character device, a pipe, a socket.
+char kindAt(const std::string& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) return '-';
+  return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : S_ISCHR(st.st_mode) ? 'c'
+       : S_ISFIFO(st.st_mode) ? 'p' : S_ISSOCK(st.st_mode) ? 's' : S_ISLNK(st.st_mode) ? 'l' : '?';
+}
+
+// Written through a file renamed over the target, an export replaced a device node or a pipe
+// with a plain file and said it had succeeded.
+TEST(ChartExport, DevicesPipesAndSocketsAreRefusedAndLeftAsTheyWere) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string pipe = path(dir, "pipe"), socketFile = path(dir, "socket");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketFile.size(), sizeof address.sun_path);
+  std::copy(socketFile.begin(), socketFile.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::vector<std::pair<std::string, char>> targets = {{pipe, 'p'}, {socketFile, 's'}};
+  // The null and full devices, made here (as root); a link to one is refused the same.
+  const std::string null = path(dir, "null"), full = path(dir, "full");
+  const bool devices = ::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                       ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  if (devices) {
+    const std::string link = path(dir, "link-to-null");
+    ASSERT_EQ(::symlink(null.c_str(), link.c_str()), 0);
+    targets.insert(targets.end(), {{null, 'c'}, {full, 'c'}, {link, 'l'}});
+  }
+  for (const auto& [target, kind] : targets) {
+    for (const char* flag : {"--png", "--svg", "--pdf"}) {
+      SCOPED_TRACE(std::string(flag) + " " + target);
+      const ToolRun r = run(withChart(kBucharest, {flag, target}));
+      EXPECT_EQ(r.code, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_EQ(kindAt(target), kind);
+    }
+  }
+  ::close(sock);
+  if (!devices) GTEST_SKIP() << "devices need root to make; the pipe and the socket were checked";
+}
+
+// Compared as files, not as texts: a link or a hard link to a file named already is the same
+// file, and so is the file standard output goes to.
+TEST(ChartExport, TheSameFileUnderAnotherNameIsCaught) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string picture = path(dir, "s.png"), link = path(dir, "link.svg"),
+                    hard = path(dir, "hard.svg");
+  QFile existing(QString::fromStdString(picture));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  ASSERT_EQ(::symlink(picture.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::link(picture.c_str(), hard.c_str()), 0);
+  for (const std::string& other : {link, hard, path(dir, "./s.png")}) {
+    SCOPED_TRACE(other);
+    const ToolRun r = run(withChart(kBucharest, {"--png", picture, "--svg", other}));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("name the same file"), std::string::npos) << r.err;
+    EXPECT_EQ(QFileInfo(QString::fromStdString(picture)).size(), 0);
+  }
+
+  // Standard output redirected into the file named: the table would be written into a file
+  // the picture then replaces.
+  const std::string table = path(dir, "table.txt");
+  const int fd = ::open(table.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  std::fflush(stdout);
+  const int savedOut = ::dup(STDOUT_FILENO);
+  ::dup2(fd, STDOUT_FILENO);
+  const ToolRun r = run(withChart(kBucharest, {"--png", table}));
+  ::dup2(savedOut, STDOUT_FILENO);
+  ::close(savedOut);
+  ::close(fd);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("standard output"), std::string::npos) << r.err;
+  EXPECT_EQ(kindAt(table), 'f');
 }
 
 QString pdfText(const std::string& file, int page = 0) {

@@ -1,4 +1,5 @@
-// The orbisca-chart program itself, run as a separate process: what a shell sees of it.
+// The programs themselves, orbisca-chart and the app, run as separate processes: what a shell
+// sees of them.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -86,6 +87,58 @@ TEST(ChartProgram, BatchAnswersALineWhileItsInputStaysOpen) {
   EXPECT_NE(answer.find('\n'), std::string::npos) << "no whole answer before the input ended";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+struct Ran {
+  int status;
+  std::string out;
+};
+
+// Runs program with one argument, without any display to reach (no X, no Wayland, no platform
+// named), its standard output caught.
+Ran runWithoutDisplay(const char* program, const char* arg) {
+  int fromChild[2];
+  if (pipe(fromChild) != 0) return {-1, {}};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+    dup2(fromChild[1], STDOUT_FILENO);
+    close(fromChild[0]);
+    close(fromChild[1]);
+    execl(program, program, arg, static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  close(fromChild[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fromChild[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(got));
+  close(fromChild[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {status, out};
+}
+
+TEST(Programs, HelpAndVersionNeedNoDisplay) {
+  struct Case {
+    const char* program;
+    const char* arg;
+    const char* starts;
+  };
+  const Case cases[] = {
+      {ORBISCA_APP_PROGRAM, "--help", "usage: orbisca "},
+      {ORBISCA_APP_PROGRAM, "--version", "orbisca " ORBISCA_VERSION "\n"},
+      {ORBISCA_CHART_PROGRAM, "--help", "usage: orbisca-chart "},
+      {ORBISCA_CHART_PROGRAM, "--version", "orbisca-chart " ORBISCA_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arg);
+    const Ran r = runWithoutDisplay(c.program, c.arg);
+    ASSERT_FALSE(WIFSIGNALED(r.status)) << "ended by signal " << WTERMSIG(r.status);
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+    EXPECT_EQ(r.out.rfind(c.starts, 0), 0u) << r.out;
+  }
 }
 
 }  // namespace

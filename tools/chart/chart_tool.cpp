@@ -113,6 +113,12 @@ std::string quoted(std::string_view value) {
   return out;
 }
 
+// A control character (NUL included) has no place in a name or a place: it would break a line
+// of the table or a caption, or be dropped unseen by the search.
+bool holdsControl(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
+
 // Every numeric flag refuses blank space anywhere in its value, of every kind, alike.
 bool hasBlank(std::string_view text) { return text.find_first_of(" \t\n\r\f\v") != std::string_view::npos; }
 
@@ -200,15 +206,14 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     if (flag == "--houses" || flag == "--zodiac") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
+      if (holdsControl(value))
+        return BadInput{"--place expects a place name on one line, not " + quoted(value)};
       options.placeText = std::string(value);
       options.havePlace = true;
     } else if (flag == "--name") {
       // One line of a caption and a heading: something to show, and no control character.
       const bool shows = value.find_first_not_of(" \t") != std::string_view::npos;
-      const bool oneLine = std::ranges::none_of(value, [](unsigned char c) {
-        return c < 0x20 || c == 0x7F;
-      });
-      if (!shows || !oneLine)
+      if (!shows || holdsControl(value))
         return BadInput{"--name expects the name to show, on one line, not " + quoted(value)};
       options.name = std::string(value);
     } else if (flag == "--date") {

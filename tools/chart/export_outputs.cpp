@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "presentation/aspects.h"
@@ -14,6 +19,26 @@
 namespace {
 
 QString path(const std::string& file) { return QString::fromLocal8Bit(file); }
+
+// The same file under two spellings ("s.png", "./s.png", a link, a hard link): for files that
+// exist, the same device and inode; for new ones, the same folder and name.
+bool sameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const bool aExists = fs::exists(a, ec), bExists = fs::exists(b, ec);
+  if (aExists != bExists) return false;
+  if (aExists) return fs::equivalent(a, b, ec);
+  return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
+         fs::weakly_canonical(fs::absolute(b, ec), ec);
+}
+
+// The table or the JSON goes to standard output; a picture written over the file it is redirected
+// to would be cut by the table's bytes, so that file is refused like any other named twice.
+bool isStandardOutput(const std::string& file) {
+  struct stat named{}, out{};
+  return ::stat(file.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+         named.st_dev == out.st_dev && named.st_ino == out.st_ino;
+}
 
 std::string cannotWrite(std::string_view flag, const std::string& file, const std::string& why,
                         Quote quote) {
@@ -53,13 +78,17 @@ std::string checkExports(const ExportRequest& request, Quote quote) {
     const std::string& file = *files[i].second;
     if (file.empty()) continue;
     for (std::size_t j = 0; j < i; ++j) {
-      if (*files[j].second == file) {
+      if (!files[j].second->empty() && sameFile(*files[j].second, file)) {
         return std::string(files[j].first) + " and " + std::string(files[i].first) +
                " name the same file " + quote(file);
       }
     }
     if (std::string why = whyNotWritable(path(file)); !why.empty()) {
       return cannotWrite(files[i].first, file, why, quote);
+    }
+    if (isStandardOutput(file)) {
+      return cannotWrite(files[i].first, file, "it is standard output, which carries the table",
+                         quote);
     }
   }
   return {};

@@ -26,8 +26,9 @@ bool isExportFlag(std::string_view flag);
 // Takes one export flag and its value; empty on success, else the error line's message.
 std::string takeExportFlag(std::string_view flag, std::string_view value, ExportRequest& request);
 
-// What the request asks that cannot be: a size without --png, one file named twice, a folder
-// that is missing or not writable. Empty when everything can be tried.
+// What the request asks that cannot be: a size without --png, one file named twice (under any
+// spelling), a folder that is missing or not writable, something there that is not a regular
+// file, or the file standard output goes to. Empty when everything can be tried.
 std::string checkExports(const ExportRequest& request, Quote quote);
 
 // Writes the files asked for, for `chart`, the chart of `birth`. Empty on

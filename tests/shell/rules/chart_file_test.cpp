@@ -23,6 +23,14 @@ TEST(ChartFile, LineHoldsTheTenPairsInOrderWithoutEscapingOrLineEnd) {
   EXPECT_TRUE(chartfile::line(odd).ends_with("&city=Zürich %20 \"x\""));
 }
 
+TEST(ChartFile, LineWritesADecimalCommaOfTheRealsAsThePoint) {
+  const chartfile::Values typed = {"1975", "3", "5", "19", "5", "5,5", "0,5", "44,43", "26,1",
+                                   "Rome, Italy 1,5"};
+  EXPECT_EQ(chartfile::line(typed),
+            "year=1975&month=3&day=5&hour=19&minute=5&zone=5.5&daylight=0.5&lat=44.43&long=26.1&"
+            "city=Rome, Italy 1,5");
+}
+
 TEST(ChartFile, EveryFieldComesBackUnlessItHoldsAnAmpersandOrEquals) {
   const std::vector<std::string> pairs = splitPairs(chartfile::line(kNewYork));
   for (std::size_t k = 0; k < chartfile::kKeys.size(); ++k) {

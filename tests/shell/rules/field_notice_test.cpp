@@ -17,7 +17,8 @@ TEST(FieldNotice, NamesTheFieldAndWhatFollows) {
   };
   const Case cases[] = {
       {"2", "0", "44.43", "26.1", ""},
-      {"2 h", "0", "44,43", "26.1", ""},  // read short, as the chart reads them: no notice
+      {"2 h", "0", "44,43", "26.1", ""},  // read short, or with a decimal comma: no notice
+      {"2", "0", "95,5", "26", "Latitude 95.5 is beyond \u00B190\u00B0, so no house can be found"},
       {"2", "x", "44", "26", "Daylight saving 'x' is not a number, so no sign can be found"},
       {"", "0", "44", "26", "Zone is empty, so no sign can be found"},
       {"30", "0", "44", "26",

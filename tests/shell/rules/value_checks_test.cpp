@@ -32,13 +32,26 @@ TEST(ValueNote, TellsWhatTheChartReadsOrWhatCannotBe) {
       {Quantity::Zone, "east", "not a number"},
       {Quantity::Latitude, "N40", "not a number"},
       {Quantity::Zone, "5.5 hours", "read as 5.5"},
-      {Quantity::Latitude, "40,7", "read as 40"},
+      {Quantity::Latitude, "40,7", "read as 40.7"},  // a decimal comma, said as the chart reads it
+      {Quantity::Zone, "-2,5 h", "read as -2.5"},
+      {Quantity::Latitude, "95,5", "beyond \u00B190\u00B0"},
+      {Quantity::Longitude, "1,5,6", "read as 1.5"},
       {Quantity::Longitude, "1.5.6", "read as 1.5"},
       {Quantity::Latitude, "95x", "beyond \u00B190\u00B0"},  // the range matters more
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(form::valueNote(c.quantity, c.text), c.note);
+  }
+}
+
+TEST(ValueChecks, OnlyADecimalCommaIsNoWarning) {
+  EXPECT_EQ(form::problemOf(Quantity::Zone, "2,5"), form::Problem::DecimalComma);
+  EXPECT_FALSE(form::warns(form::Problem::DecimalComma));
+  EXPECT_FALSE(form::warns(form::problemOf(Quantity::Zone, "2.5")));
+  for (std::string_view text : {"2,5 h", "x", "25"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(form::warns(form::problemOf(Quantity::Zone, text)));
   }
 }
 
