@@ -224,6 +224,10 @@ class Main {
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
   void onShowPoints();
+  void onNodeKind(NodeKind kind);
+  void onLilithKind(LilithKind kind);
+  void onShowChiron();
+  void onShowFortune();
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;
   void onPlaceService(AppSettings::PlaceService service);

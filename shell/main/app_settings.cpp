@@ -14,8 +14,8 @@ const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
-const QString kNode = QStringLiteral("chart/node");
-const QString kLilith = QStringLiteral("chart/lilith");
+const QString kNodeKey = QStringLiteral("chart/node");
+const QString kLilithKey = QStringLiteral("chart/lilith");
 const QString kShowChiron = QStringLiteral("chart/showChiron");
 const QString kShowFortune = QStringLiteral("chart/showFortune");
 
@@ -37,8 +37,8 @@ AppSettings AppSettings::load(QSettings& store) {
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.showPoints = store.value(kShowPoints, false).toBool();
-  s.node = nodeKindFromKey(store.value(kNode).toString().toStdString()).value_or(s.node);
-  s.lilith = lilithKindFromKey(store.value(kLilith).toString().toStdString()).value_or(s.lilith);
+  s.node = nodeKindFromKey(store.value(kNodeKey).toString().toStdString()).value_or(s.node);
+  s.lilith = lilithKindFromKey(store.value(kLilithKey).toString().toStdString()).value_or(s.lilith);
   s.showChiron = store.value(kShowChiron, false).toBool();
   s.showFortune = store.value(kShowFortune, false).toBool();
   return s;
@@ -52,8 +52,8 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kShowPoints, showPoints);
-  store.setValue(kNode, QString::fromUtf8(nodeKindKey(node)));
-  store.setValue(kLilith, QString::fromUtf8(lilithKindKey(lilith)));
+  store.setValue(kNodeKey, QString::fromUtf8(nodeKindKey(node)));
+  store.setValue(kLilithKey, QString::fromUtf8(lilithKindKey(lilith)));
   store.setValue(kShowChiron, showChiron);
   store.setValue(kShowFortune, showFortune);
 }

@@ -36,6 +36,14 @@ void Main::setUpSettings() {
     panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
   }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  for (std::size_t k = 0; k < panel->chipNodes.size(); ++k) {
+    panel->onChoice(panel->chipNodes[k], [this, k] { onNodeKind(NodeKind(k)); });
+  }
+  for (std::size_t k = 0; k < panel->chipLiliths.size(); ++k) {
+    panel->onChoice(panel->chipLiliths[k], [this, k] { onLilithKind(LilithKind(k)); });
+  }
+  panel->onChoice(panel->rowChiron, [this] { onShowChiron(); });
+  panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
   panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
   panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
   panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
@@ -85,6 +93,26 @@ void Main::onZodiac(AppSettings::Zodiac zodiac) {
 
 void Main::onShowPoints() {
   settings_.showPoints = !settings_.showPoints;
+  storeSettings();
+}
+
+void Main::onNodeKind(NodeKind kind) {
+  settings_.node = kind;
+  storeSettings();
+}
+
+void Main::onLilithKind(LilithKind kind) {
+  settings_.lilith = kind;
+  storeSettings();
+}
+
+void Main::onShowChiron() {
+  settings_.showChiron = !settings_.showChiron;
+  storeSettings();
+}
+
+void Main::onShowFortune() {
+  settings_.showFortune = !settings_.showFortune;
   storeSettings();
 }
 

@@ -81,7 +81,9 @@ void Main::ShowTextPlanets() {
       onPointClick(p, sign, house);
     };
     // Of the points only Chiron, a body, is marked when it moves backward.
-    fillRow(*row, qs(kPointNames[std::size_t(p)]), point.longitude, point.house,
+    // The list's name box is narrow: the Part of Fortune goes by its short name there.
+    const std::string_view name = p == kFortune ? "Fortune" : kPointNames[std::size_t(p)];
+    fillRow(*row, qs(name), point.longitude, point.house,
             p == kChiron && point.retrograde, open);
     BodyRow* rowOf = row;
     row->planet->onPress([rowOf, open](QPointF) { open(signOfBox(*rowOf->sign), rowOf->sign->hNum); });

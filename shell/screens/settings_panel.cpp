@@ -22,6 +22,7 @@ using ui::card;
 constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
 constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
 constexpr double kRowHeight = 76;
+constexpr double kTallRowHeight = 96;  // a row whose line takes two lines
 
 constexpr QSizeF kSwitch(52, 30);
 constexpr double kKnob = 24;
@@ -67,6 +68,12 @@ platform::Element* disc(QGraphicsItem* parent, double diameter) {
   auto* round = new platform::Element(QSizeF(diameter, diameter), parent);
   round->setTakesHits(false);
   return round;
+}
+
+// Chiron comes from the ephemeris files alone: the line says where it can be shown, and why not.
+QString chironLine(const AppSettings&) {
+  return QStringLiteral("Needs the Swiss Ephemeris positions and their files: the 1900 model "
+                        "has no theory of Chiron");
 }
 
 }  // namespace
@@ -244,13 +251,39 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
-  rule(castCard, 20, inCard, kContentWidth - 40);
-  rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
-                              QStringLiteral("Show the nodes and Lilith"),
-                              QStringLiteral("On the wheel and in the signs list"),
-                              SettingsRow::Mark::Switch, castCard);
-  castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
+  castCard->setSize(QSizeF(kContentWidth, inCard));
   y = castCard->y() + castCard->size().height();
+
+  // The points beside the bodies, each off until chosen.
+  caption(page, QStringLiteral("POINTS"), y + 32);
+  platform::Element* pointsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  rowPoints = new SettingsRow({0, 0, kContentWidth, kRowHeight},
+                              QStringLiteral("Show the nodes and Lilith"),
+                              QStringLiteral("On the wheel, in the signs list and the reading"),
+                              SettingsRow::Mark::Switch, pointsCard);
+  inCard = kRowHeight;
+  ui::text(pointsCard, QStringLiteral("Lunar node"), {20, inCard + 14}, look::kBody, look::text,
+           true);
+  inCard = chipLines(chipNodes, {QStringLiteral("Mean"), QStringLiteral("True")}, pointsCard, 20,
+                     inCard + 48, kContentWidth - 40) + 14;
+  ui::text(pointsCard, QStringLiteral("Lilith"), {20, inCard}, look::kBody, look::text, true);
+  inCard = chipLines(chipLiliths, {QStringLiteral("Mean"), QStringLiteral("Osculating")},
+                     pointsCard, 20, inCard + 34, kContentWidth - 40) + 14;
+  rule(pointsCard, 20, inCard, kContentWidth - 40);
+  rowChiron = new SettingsRow({0, inCard, kContentWidth, kTallRowHeight},
+                              QStringLiteral("Show Chiron"), {}, SettingsRow::Mark::Switch,
+                              pointsCard);
+  inCard += kTallRowHeight;
+  rule(pointsCard, 20, inCard, kContentWidth - 40);
+  rowFortune = new SettingsRow(
+      {0, inCard, kContentWidth, kTallRowHeight + 18},
+      QStringLiteral("Show Fortune and the Vertex"),
+      QStringLiteral("The Part of Fortune: ascendant + Moon \u2212 Sun by day, + Sun \u2212 Moon "
+                     "by night; day while the Sun is above the horizon"),
+      SettingsRow::Mark::Switch, pointsCard);
+  inCard += kTallRowHeight + 18;
+  pointsCard->setSize(QSizeF(kContentWidth, inCard));
+  y = pointsCard->y() + pointsCard->size().height();
 
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
@@ -307,6 +340,15 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
     chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
   }
   rowPoints->setOn(settings.showPoints);
+  for (std::size_t k = 0; k < chipNodes.size(); ++k) {
+    chipNodes[k]->setOn(settings.node == NodeKind(k));
+  }
+  for (std::size_t k = 0; k < chipLiliths.size(); ++k) {
+    chipLiliths[k]->setOn(settings.lilith == LilithKind(k));
+  }
+  rowChiron->setOn(settings.showChiron);
+  rowChiron->txtLine->setText(chironLine(settings));
+  rowFortune->setOn(settings.showFortune);
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();

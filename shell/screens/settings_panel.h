@@ -90,6 +90,10 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, orbisca::engine::kHouseSystems> chipHouses;  // by HouseSystem
   std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
+  std::array<SettingsChip*, 2> chipNodes;    // by NodeKind: mean, true
+  std::array<SettingsChip*, 2> chipLiliths;  // by LilithKind: mean, osculating
+  SettingsRow* rowChiron;   // its line says why a chart cannot show it, where it cannot
+  SettingsRow* rowFortune;  // the Part of Fortune and the Vertex; its line gives the day rule
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field

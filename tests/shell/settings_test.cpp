@@ -383,3 +383,50 @@ TEST(SettingsPanel, ChartSectionChoosesHousesZodiacAndPointsAndKeepsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsPanel, PointsSectionChoosesNodeLilithAndPointsAndKeepsThem) {
+  SettingsFile file;
+  auto store = file.open();
+  SetApp app(AppSettings::load(*store), store.get());
+  Main& main = app.main;
+  SettingsPanel& panel = *main.wndSettings;
+  app.pointer.tap(*main.wndMain->btnSettings);
+  EXPECT_TRUE(panel.chipNodes[0]->isOn()) << "the mean node by default";
+  EXPECT_TRUE(panel.chipLiliths[0]->isOn()) << "mean Lilith by default";
+  EXPECT_FALSE(panel.rowChiron->isOn());
+  EXPECT_FALSE(panel.rowFortune->isOn());
+  EXPECT_TRUE(panel.rowChiron->txtLine->text().contains("1900 model")) << "says why it is not shown";
+  EXPECT_TRUE(panel.rowFortune->txtLine->text().contains("Sun is above the horizon"))
+      << "says the day rule";
+
+  panel.scrollTo(1e6);  // the page's end: the points and the credits
+  support::saveScreenshot(app.stage, "settings_points_section");
+  app.pointer.tap(*panel.chipNodes[1]);
+  app.pointer.tap(*panel.chipLiliths[1]);
+  app.pointer.tap(*panel.rowChiron);
+  app.pointer.tap(*panel.rowFortune);
+  EXPECT_EQ(main.settings().node, NodeKind::True);
+  EXPECT_EQ(main.settings().lilith, LilithKind::Osculating);
+  EXPECT_TRUE(main.settings().showChiron);
+  EXPECT_TRUE(main.settings().showFortune);
+  EXPECT_FALSE(panel.chipNodes[0]->isOn());
+  EXPECT_TRUE(panel.chipLiliths[1]->isOn());
+  EXPECT_EQ(main.settings().chartOptions().node, NodeKind::True) << "the next chart follows";
+
+  const AppSettings written = AppSettings::load(*file.open());
+  EXPECT_EQ(written.node, NodeKind::True);
+  EXPECT_EQ(written.lilith, LilithKind::Osculating);
+  EXPECT_TRUE(written.showChiron);
+  EXPECT_TRUE(written.showFortune);
+  EXPECT_EQ(written.pointsShown(), (PointsShown{false, false, false, true, true, true}));
+
+  // A kind the store holds that is neither reads as the mean one.
+  store->setValue("chart/node", "osculating");
+  store->setValue("chart/lilith", "");
+  EXPECT_EQ(AppSettings::load(*store).node, NodeKind::Mean);
+  EXPECT_EQ(AppSettings::load(*store).lilith, LilithKind::Mean);
+}
+
+}  // namespace

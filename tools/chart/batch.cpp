@@ -28,7 +28,8 @@ constexpr Field kFields[] = {
     {"zone", "--zone", Takes::Number},        {"daylight", "--daylight", Takes::Number},
     {"lat", "--lat", Takes::Number},          {"long", "--long", Takes::Number},
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
-    {"zodiac", "--zodiac", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
+    {"zodiac", "--zodiac", Takes::Text},      {"node", "--node", Takes::Text},
+    {"lilith", "--lilith", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
     {"name", "--name", Takes::Text},
 };
 

@@ -29,7 +29,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--name TEXT]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--node KIND] [--lilith KIND]\n"
+    "                     [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
@@ -48,6 +49,8 @@ constexpr std::string_view kUsage =
     "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal or\n"
     "                 whole-sign\n"
     "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
+    "  --node         mean (default) or true: the lunar nodes of the JSON's points\n"
+    "  --lilith       mean (default) or true (the osculating lunar apogee)\n"
     "  --name         whose chart it is, as the app names a chart by its file: the first line\n"
     "                 of the table, \"name\" in the JSON, the document's heading\n"
     "  --json         print one JSON object instead of a table\n"
@@ -57,7 +60,8 @@ constexpr std::string_view kUsage =
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, name) and\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, node,\n"
+    "                 lilith, name) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
@@ -152,7 +156,7 @@ void split(std::string_view text, char separator, std::vector<std::string_view>&
   }
 }
 
-// --houses and --zodiac take the keys the settings keep.
+// --houses, --zodiac, --node and --lilith take the keys the settings keep.
 std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view value,
                                          ChartOptions& chart) {
   if (flag == "--houses") {
@@ -161,6 +165,14 @@ std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view
       return BadInput{"--houses expects placidus, koch, porphyry, regiomontanus, campanus, equal "
                       "or whole-sign, not " + quoted(value)};
     chart.houses = *system;
+  } else if (flag == "--node") {
+    const auto kind = nodeKindFromKey(value);
+    if (!kind) return BadInput{"--node expects mean or true, not " + quoted(value)};
+    chart.node = *kind;
+  } else if (flag == "--lilith") {
+    const auto kind = lilithKindFromKey(value);
+    if (!kind) return BadInput{"--lilith expects mean or true, not " + quoted(value)};
+    chart.lilith = *kind;
   } else {
     const auto zodiac = zodiacFromKey(value);
     if (!zodiac) return BadInput{"--zodiac expects tropical or sidereal, not " + quoted(value)};
@@ -196,6 +208,7 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
+                            flag == "--node" || flag == "--lilith" ||
                             flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
@@ -203,7 +216,7 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     std::string_view value = args[++i];
     const bool blank = hasBlank(value);
 
-    if (flag == "--houses" || flag == "--zodiac") {
+    if (flag == "--houses" || flag == "--zodiac" || flag == "--node" || flag == "--lilith") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
       if (holdsControl(value))
@@ -338,6 +351,9 @@ std::string optionsLine(const ShownChart& chart) {
   std::string line = "Chart      " + std::string(houseSystemName(chart.options.houses)) +
                      " houses, " + std::string(zodiacName(chart.options.zodiac)) + " zodiac";
   if (chart.options.zodiac == Zodiac::Sidereal) line += ", ayanamsa " + fixed4(chart.ayanamsaDeg);
+  if (chart.options.node != NodeKind::Mean) line += ", " + std::string(nodeKindName(chart.options.node));
+  if (chart.options.lilith != LilithKind::Mean)
+    line += ", " + std::string(lilithKindName(chart.options.lilith));
   return line;
 }
 
@@ -497,13 +513,23 @@ void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
     addPlace(out, Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k]);
     out += ",\"speed\":";
     addNumber(out, chart.speedDegPerDay[k]);
-    out += chart.retrograde[k] ? ",\"retrograde\":true}" : ",\"retrograde\":false}";
+    out += chart.retrograde[k] ? ",\"retrograde\":true" : ",\"retrograde\":false";
+    out += ",\"declination\":";
+    addNumber(out, chart.declinationDeg[k]);
+    out += '}';
   }
   out += "],\"points\":[";
-  for (int p = 0; p < kLunarPoints; ++p) {
+  for (int p = 0; p < kChartPoints; ++p) {
     const PointPlace& point = chart.points[p];
     if (p) out += ',';
     addPlace(out, kPointNames[p], point.longitude, point.house);
+    // The Part of Fortune and the Vertex turn with the sky: no speed of their own.
+    if (p != kFortune && p != kVertex) {
+      out += ",\"speed\":";
+      addNumber(out, point.speedDegPerDay);
+      out += point.retrograde ? ",\"retrograde\":true" : ",\"retrograde\":false";
+    }
+    if (p == kFortune) out += chart.daytime ? ",\"day\":true" : ",\"day\":false";
     out += '}';
   }
   out += "],\"angles\":{\"ascendant\":";
