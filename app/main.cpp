@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -78,9 +79,9 @@ int main(int argc, char** argv) {
   }
 
   platform::SystemClock clock;
-  QSettings settings;  // organisation and application "Orbisca"
-  keepOwnerOnly(settings);  // a key written into the file by hand is private too
-  Main main(stage, clock, AppSettings::load(settings));
-  main.keepSettingsIn(&settings);  // the settings panel writes its changes through
+  AppSettings loaded;
+  const std::unique_ptr<QSettings> settings = openSettings(appSettingsPath(), loaded);
+  Main main(stage, clock, loaded);
+  main.keepSettingsIn(settings.get());  // the settings panel writes its changes through
   return QApplication::exec();
 }

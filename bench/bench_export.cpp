@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include "bench/best_times.h"
@@ -84,7 +83,7 @@ void ChartPdf(benchmark::State& state) {
     const ChartPicture picture = chartOf(n);
     const ChartDocument document = form::chartDocument(birth(n++), picture.chart);
     const std::string why =
-        writeChartPdf(file, document, picture, pageSizeFor(QLocale::system()));
+        writeChartPdf(file, document, picture, pageSizeFor(systemPaper()));
     if (!why.empty()) state.SkipWithError(why.c_str());
   }
 }

@@ -2,10 +2,12 @@
 
 #include "platform/image_element.h"
 #include "platform/text_field.h"
+#include "presentation/contrast.h"
 
 namespace {
 
-const QColor kCard(0xFB, 0xF7, 0xEC);
+constexpr std::uint32_t kCardRgb = 0xFFFBF7EC;
+const QColor kCard = QColor::fromRgb(kCardRgb);
 const QColor kRim(0xE8, 0xC8, 0x72);
 const QColor kHint(0xC9, 0xC3, 0xF0);
 constexpr double kGlyph = 24;
@@ -51,7 +53,10 @@ platform::Element* addAspectKey(QGraphicsItem* parent, QRectF card, const GlyphF
     glyph->setParentItem(key);
     glyph->setSize(QSizeF(kGlyph, kGlyph));
     glyph->setPos(left + (column - kGlyph) / 2, 8);
-    const std::uint32_t c = table[type].col;
+    // The symbol keeps the aspect's colour; its name, a text to read, takes that colour as
+    // dark as it needs to be to read on the card (the light ones: trine, opposite).
+    const std::uint32_t c = contrast::darkenedToContrast(table[type].col, kCardRgb,
+                                                         contrast::kTextAA);
     text(key, QString::fromUtf8(table[type].name.data(), qsizetype(table[type].name.size())),
          opaque(c), kNameFont, left, 8 + kGlyph + 2, column, true);
   }

@@ -232,9 +232,8 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
 
 }  // namespace
 
-QPageSize pageSizeFor(const QLocale& locale) {
-  return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                            : QPageSize::A4);
+QPageSize pageSizeFor(Paper paper) {
+  return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 int chartDocumentPages(const ChartDocument& document, const QPageSize& pageSize) {

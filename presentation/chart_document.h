@@ -3,7 +3,6 @@
 // number on every page. Written whole or not at all (QSaveFile); needs a QGuiApplication.
 #pragma once
 
-#include <QLocale>
 #include <QPageSize>
 #include <QString>
 
@@ -13,10 +12,10 @@
 
 #include "presentation/chart_picture.h"
 #include "presentation/document_content.h"
+#include "presentation/paper.h"
 
 
-// Letter where the locale measures in US units, else A4.
-QPageSize pageSizeFor(const QLocale& locale);
+QPageSize pageSizeFor(Paper paper);
 
 // The pages the document takes, laid out but not painted.
 int chartDocumentPages(const ChartDocument& document, const QPageSize& pageSize);

@@ -28,9 +28,14 @@ WheelGeometry wheelGeometry(double W, double H, double tabBarHeight) {
   const double byWidth = std::trunc(W / 2 - 10);
   const double byHeight = std::trunc(2 * H / 3 - tabBarHeight - 10);
   const double R = std::min(byWidth, byHeight);
+  // A screen taller than the design's 3:5 keeps the wheel where the design has it and parts the
+  // height it gains equally above and below, so that the wheel stands in the middle of its room
+  // rather than low under an empty band.
+  const double designHeight = 5 * W / 3;
+  const double gained = std::max(0.0, H - designHeight);
   return {.R = R,
           .cx = std::trunc(W / 2),
-          .cy = std::trunc(2 * H / 3),
+          .cy = std::trunc(2 * (H - gained) / 3 + gained / 2),
           .r0 = 0.35 * R,
           .r1 = 0.8 * R,
           .r2 = 0.82 * R,

@@ -21,7 +21,9 @@ struct WheelGeometry {
 };
 
 // W, H: the screen's background; tabBarHeight: the tab bar's. R and the centre are whole
-// numbers cut toward zero; on a wide, short screen the height limits R.
+// numbers cut toward zero; on a wide, short screen the height limits R. The centre stands at
+// 2H/3 up to the design's proportions (H = 5W/3); a taller screen's extra height is parted
+// equally above and below the wheel.
 WheelGeometry wheelGeometry(double W, double H, double tabBarHeight);
 
 inline double wheelAngle(double longitude, double ascendant) {

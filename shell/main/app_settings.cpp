@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,11 +70,42 @@ void keepOwnerOnly(const QSettings& store) {
   const QString path = store.fileName();
   const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   QFile file(path);
-  if (file.exists()) {
-    file.setPermissions(ownerOnly);
+  if (file.exists() || QFileInfo(path).isSymLink()) {
+    // The mode of what was opened, not of what the path names by then; a link is not followed
+    // and a pipe does not hold the open.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
     return;
   }
   // Made with those permissions, so that the key is never in a file others may read.
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) file.close();
+}
+
+bool settingsFileUsable(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return !info.isSymLink();  // a dangling link: writing would follow it
+  return info.isFile();
+}
+
+std::unique_ptr<QSettings> openSettings(const QString& path, AppSettings& loaded) {
+  // QSettings reads the file as it is made, so it is made only for a file that can be read.
+  if (!settingsFileUsable(path)) {
+    loaded = AppSettings{};
+    loaded.fileRefused = true;
+    return nullptr;
+  }
+  auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  keepOwnerOnly(*store);  // a key written into the file by hand is private too
+  loaded = AppSettings::load(*store);
+  return store;
+}
+
+QString appSettingsPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Orbisca/Orbisca.conf");
 }

@@ -6,6 +6,7 @@
 
 #include <QSettings>
 
+#include <memory>
 #include <string>
 
 #include "presentation/chart_options.h"
@@ -27,6 +28,9 @@ struct AppSettings {
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
   bool showChiron = false;   // chart/showChiron: where the chart's sky has it
   bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
+  // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
+  // so it was neither read nor will be written; these are the defaults. Shown in the panel.
+  bool fileRefused = false;
 
   // The points the screens show, by ChartPoint.
   PointsShown pointsShown() const {
@@ -40,5 +44,19 @@ struct AppSettings {
 };
 
 // The store's file, made first when there is none, readable and writable by its owner alone:
-// it holds the API key. Later writes keep the file's permissions.
+// it holds the API key. Later writes keep the file's permissions. Only a regular file is
+// changed, never through a link: a link's target (a dotfile manager's file, or a device) keeps
+// its mode.
 void keepOwnerOnly(const QSettings& store);
+
+// Whether path may serve as the settings file: nothing there yet, or a regular file (through a
+// link or not). Anything else is never opened: a named pipe would hold the app in open for ever.
+bool settingsFileUsable(const QString& path);
+
+// The settings file at path, read into loaded and kept private (keepOwnerOnly); or, when it is
+// not usable, none, with loaded the defaults and its fileRefused set.
+std::unique_ptr<QSettings> openSettings(const QString& path, AppSettings& loaded);
+
+// The app's own settings file, where QSettings keeps organisation and application "Orbisca"
+// (~/.config/Orbisca/Orbisca.conf on Linux).
+QString appSettingsPath();

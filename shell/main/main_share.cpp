@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -116,7 +115,7 @@ void Main::onShareDocument() {
   const Shared shared = writeShared(
       folder, qs(form::exportFileStem(birth)), QStringLiteral(".pdf"),
       [&](const QString& path) {
-        return writeChartPdf(path, document, picture, pageSizeFor(QLocale::system()));
+        return writeChartPdf(path, document, picture, pageSizeFor(systemPaper()));
       });
   showSharedNotice(shared.path, shared.why, QStringLiteral("The chart"));
 }

@@ -69,6 +69,57 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// The next code point of UTF-8 text at i, i moved past it; a byte that begins none reads as itself.
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (more == 0 || i + std::size_t(more) >= text.size()) {
+    ++i;
+    return lead;
+  }
+  char32_t cp = lead & (0x3F >> more);
+  for (int k = 1; k <= more; ++k) cp = (cp << 6) | (byte(i + std::size_t(k)) & 0x3F);
+  i += std::size_t(more) + 1;
+  return cp;
+}
+
+// Letters written right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and their presentation
+// forms, the historic scripts of the plane above) and the controls that set a direction.
+bool turnsText(char32_t cp) {
+  return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) ||
+         (cp >= 0xFE70 && cp <= 0xFEFF) || (cp >= 0x10800 && cp <= 0x10FFF) ||
+         (cp >= 0x1E800 && cp <= 0x1EFFF) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
+         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+constexpr std::string_view kFirstStrongIsolate = "\u2068";
+constexpr std::string_view kPopIsolate = "\u2069";
+
+// A free text (a name, a place) as one isolated run, so that whatever directions it holds stay
+// inside it and the rest of the caption reads in order. Its own isolates are closed before the
+// end, and a pop with nothing to close is dropped, so that it cannot end the run early. Text
+// that can turn nothing is left as it is.
+std::string isolated(std::string_view text) {
+  bool turns = false;
+  for (std::size_t i = 0; i < text.size() && !turns;) turns = turnsText(nextCodePoint(text, i));
+  if (!turns) return std::string(text);
+  std::string out(kFirstStrongIsolate);
+  int open = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t from = i;
+    const char32_t cp = nextCodePoint(text, i);
+    if (cp >= 0x2066 && cp <= 0x2068) ++open;
+    if (cp == 0x2069) {
+      if (open == 0) continue;
+      --open;
+    }
+    out.append(text.substr(from, i - from));
+  }
+  for (; open > 0; --open) out += kPopIsolate;
+  return out += kPopIsolate;
+}
+
 }  // namespace
 
 std::string Caption::line() const {
@@ -78,10 +129,10 @@ std::string Caption::line() const {
     if (!out.empty()) out += kSeparator;
     out += part;
   };
-  add(name);
+  add(isolated(name));
   // The date and the time read as one part, as in "23 May 1979, 10:00 PM".
   add(date.empty() || time.empty() ? date + time : date + ", " + time);
-  add(place);
+  add(isolated(place));
   add(zone);
   for (const std::string& extra : extras) add(extra);
   return out;

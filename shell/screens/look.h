@@ -18,7 +18,7 @@ inline const QColor gold{0xE8, 0xC8, 0x72};
 inline const QColor goldDeep{0xB8, 0x95, 0x4A};
 inline const QColor lavender{0xC9, 0xC3, 0xF0};
 inline const QColor text{0xF2, 0xF0, 0xFF};       // body text
-inline const QColor muted{0x8F, 0x8C, 0xB8};      // captions and hints
+inline const QColor muted{0xA0, 0x9D, 0xC8};      // captions and hints, 4.5:1 on every ground
 inline const QColor warning{0xF2, 0x9E, 0x7A};   // a note on a value that needs a look
 inline const QColor onGold{0x1A, 0x16, 0x33};     // text on a gold button
 inline const QColor scrim{0x05, 0x07, 0x14, 0xD0};  // behind a pop-up

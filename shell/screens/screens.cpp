@@ -121,9 +121,11 @@ Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem*
     : platform::Element(rect.size(), parent) {
   setPos(rect.topLeft());
   setTakesHits(true);
-  ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
+  sym = ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
   txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
-  // The current tab is dimmed, its symbol with it; its name stays readable over the mark.
+  // The current tab is dimmed, but its symbol and name read over the mark as clearly as the
+  // others': the mark and the gold name show which tab it is.
+  sym->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
   txt->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
 }
 
@@ -156,6 +158,8 @@ TabBar::TabBar(QGraphicsItem* parent)
 }
 
 void TabBar::markCurrent(const Tab* tab) {
+  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore})
+    each->txt->setColor(each == tab ? look::gold : look::lavender);
   if (!tab) {
     mark->hide();
     return;

@@ -61,6 +61,7 @@ class Tab : public platform::Element {
   enum { Type = platform::kFirstAppItemType + 5 };
   Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem* parent);
   int type() const override { return Type; }
+  platform::TextField* sym;  // the symbol
   platform::TextField* txt;  // the name
 };
 

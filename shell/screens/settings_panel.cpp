@@ -194,6 +194,13 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
       Qt::AlignLeft);
   txtStoreProblem->setZValue(2);
   txtStoreProblem->hide();
+  txtFileRefused = ui::textAcross(
+      this, QStringLiteral("The settings file is not a regular file and is not used; changes "
+                           "hold until Orbisca closes."),
+      66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
+      Qt::AlignLeft);
+  txtFileRefused->setZValue(2);
+  txtFileRefused->hide();
 
   // The chart.
   caption(page, QStringLiteral("CHART"), 100);
@@ -359,10 +366,13 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
   txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
-  txtKeyHint->setText(stored ? QStringLiteral("Saved  ") + maskedKey(settings.apiKey)
+  txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
+                                                     : QStringLiteral("Saved  ")) +
+                                   maskedKey(settings.apiKey)
                              : QStringLiteral("Paste your key"));
   txtKeyHint->setVisible(txtApiKey->text().isEmpty());
   btnClearKey->setVisible(stored);
+  txtFileRefused->setVisible(settings.fileRefused);
 }
 
 void SettingsPanel::showStoreFailed(bool failed) {

@@ -100,6 +100,7 @@ class SettingsPanel : public platform::Element {
   platform::LineEdit* txtApiKey;    // a new key, typed hidden
   platform::TextField* txtKeyHint;  // the stored key masked, or what to type; under the field
   platform::TextField* txtStoreProblem;  // under the heading while a change could not be saved
+  platform::TextField* txtFileRefused;   // there instead when the settings file was not read
   ui::Button* btnClearKey;          // shown while a key is stored
   platform::TextField* txtCredits;
   platform::Element* page;  // what scrolls

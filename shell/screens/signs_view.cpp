@@ -17,7 +17,7 @@ const QColor kCard{0xFB, 0xF7, 0xEE};
 const QColor kCardEdge{0xE8, 0xC8, 0x72};
 const QColor kRule{0xE6, 0xDF, 0xCF};
 const QColor kInk{0x1F, 0x1A, 0x33};
-const QColor kInkMuted{0x6E, 0x68, 0x88};
+const QColor kInkMuted{0x62, 0x5C, 0x7C};
 const QColor kAccent{0x8A, 0x6A, 0x1E};
 
 constexpr double kLeft = look::kMargin;
@@ -120,7 +120,9 @@ SignsView::SignsView(QGraphicsItem* parent)
   platform::Element* risingCard = card(this, {kLeft, kRisingTop, kWidth, kRisingHeight});
   rising = new NameBox({0, 0, 186, kRisingHeight}, risingCard);
   // A small mark says that the label itself opens a reading.
-  ui::text(rising, QStringLiteral("\u24D8"), {150, centred(kRisingHeight, 17) - 3}, 17, kAccent);
+  // Bold: its thin ring would read fainter than the accent's colour.
+  ui::text(rising, QStringLiteral("\u24D8"), {150, centred(kRisingHeight, 17) - 3}, 17, kAccent,
+           true);
   risingSign = new SignBox({186, 0, kWidth - 186, kRisingHeight}, SignBox::Kind::Rising,
                            risingCard);
 

@@ -98,6 +98,9 @@ TEST(WheelGeometry, CutsRadiusAndCentreTowardZero) {
       {481, 799, 64, 230, 240, 532},   // 230.5 and 532.67 cut down
       {1000, 300, 64, 126, 500, 200},  // wide and short: 2H/3 - tab - 10
       {1000, 301, 50, 140, 500, 200},  // 200.67 - 60 = 140.67 cut to 140
+      // Taller than 3:5: the height gained over 800 is parted equally above and below.
+      {480, 960, 64, 230, 240, 613},   // 533.33 + 80
+      {480, 1040, 64, 230, 240, 653},  // 533.33 + 120
   };
   for (const Case& c : cases) {
     const WheelGeometry g = wheelGeometry(c.W, c.H, c.tab);

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -295,6 +299,87 @@ TEST(SettingsPanel, AChangeThatCannotBeSavedSaysSoAndHoldsForThisRun) {
   EXPECT_TRUE(panel.txtKeyHint->text().startsWith("Saved"));
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.readAll().contains("key-of-the-user-1234"));
+}
+
+mode_t modeOf(const QString& path) {
+  struct stat st{};
+  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+  return st.st_mode & 07777;
+}
+
+// The mode was set with a call that follows links: a settings file that is a link changed its
+// target's mode, and a link to a device made that device the owner's alone.
+TEST(SettingsFile, OnlyARegularFileOfItsOwnIsMadePrivate) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString plain = dir.filePath("plain.conf"), target = dir.filePath("dotfiles.conf"),
+                link = dir.filePath("link.conf"), device = dir.filePath("zero"),
+                deviceLink = dir.filePath("device.conf");
+  for (const QString& file : {plain, target}) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+  }
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+  const bool madeDevice =
+      ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+  if (madeDevice) {
+    ::chmod(QFile::encodeName(device).constData(), 0666);  // past the umask
+    ASSERT_EQ(::symlink(QFile::encodeName(device).constData(),
+                        QFile::encodeName(deviceLink).constData()), 0);
+  }
+
+  keepOwnerOnly(QSettings(plain, QSettings::IniFormat));
+  EXPECT_EQ(modeOf(plain), mode_t(0600));
+  keepOwnerOnly(QSettings(link, QSettings::IniFormat));
+  EXPECT_EQ(modeOf(target), mode_t(0644)) << "a link's target keeps its mode";
+  if (madeDevice) {
+    EXPECT_FALSE(settingsFileUsable(deviceLink));
+    keepOwnerOnly(QSettings(deviceLink, QSettings::IniFormat));
+    EXPECT_EQ(modeOf(device), mode_t(0666)) << "a device keeps its mode";
+  }
+}
+
+// A settings file that is a named pipe held the app in open before its window, for ever.
+TEST(SettingsFile, OneThatIsNotARegularFileIsNotReadAndThePanelSaysSo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pipe = dir.filePath("Orbisca.conf"), plain = dir.filePath("plain.conf"),
+                linked = dir.filePath("linked.conf"), dangling = dir.filePath("dangling.conf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QFile f(plain);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ASSERT_EQ(::symlink(QFile::encodeName(plain).constData(), QFile::encodeName(linked).constData()), 0);
+  ASSERT_EQ(::symlink("/nowhere/at/all", QFile::encodeName(dangling).constData()), 0);
+  EXPECT_FALSE(settingsFileUsable(pipe));
+  EXPECT_FALSE(settingsFileUsable(dir.path())) << "a folder";
+  EXPECT_FALSE(settingsFileUsable(dangling)) << "writing would make the link's target";
+  EXPECT_TRUE(settingsFileUsable(plain));
+  EXPECT_TRUE(settingsFileUsable(linked)) << "a dotfile manager's link to a file is read";
+  EXPECT_TRUE(settingsFileUsable(dir.filePath("none-yet.conf")));
+  AppSettings loaded;
+  loaded.exactPlace = true;
+  EXPECT_EQ(openSettings(pipe, loaded), nullptr);
+  EXPECT_TRUE(loaded.fileRefused);
+  EXPECT_FALSE(loaded.exactPlace) << "the defaults";
+  EXPECT_NE(openSettings(linked, loaded), nullptr);
+  EXPECT_FALSE(loaded.fileRefused);
+
+  AppSettings refused;
+  refused.fileRefused = true;
+  refused.apiKey = "key-of-the-user-1234";
+  SetApp app(refused);
+  SettingsPanel& panel = *app.main.wndSettings;
+  app.pointer.tap(*app.main.wndMain->btnSettings);
+  EXPECT_TRUE(panel.txtFileRefused->isVisible());
+  EXPECT_TRUE(panel.txtFileRefused->text().startsWith("The settings file is not a regular file"));
+  EXPECT_TRUE(panel.txtKeyHint->text().startsWith("In use")) << "not called saved";
+  support::saveScreenshot(app.stage, "settings_file_refused");
+  app.pointer.tap(*panel.rowExactPlace);
+  EXPECT_TRUE(app.main.settings().exactPlace) << "a change holds for this run";
+  EXPECT_TRUE(panel.txtFileRefused->isVisible());
 }
 
 TEST(SettingsPanel, MaskedKeyShowsAtMostTheLastFourOfALongKey) {

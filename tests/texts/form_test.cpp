@@ -86,7 +86,7 @@ TEST_F(FormTest, LengthsAndSentenceCountsStayInEachTablesBounds) {
       {"dataAspectType", 300, 420, 340, 3, 4},
       {"dataChironSign", 330, 480, 390, 3, 6}, {"dataChironHouse", 230, 340, 280, 3, 6},
       {"dataFortuneSign", 330, 480, 390, 3, 6}, {"dataFortuneHouse", 230, 340, 280, 3, 6},
-      {"dataVertexSign", 330, 480, 390, 3, 6},
+      {"dataVertexSign", 330, 480, 390, 3, 6},  {"dataTransit", 230, 460, 330, 3, 6},
   };
   for (const Bounds& b : kBounds) {
     SCOPED_TRACE(std::string(b.table));

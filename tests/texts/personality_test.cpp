@@ -152,6 +152,34 @@ TEST_F(PersonalityTest, NodeTextsNameTheOppositeSignAndHouseOfTheSouthNode) {
   }
 }
 
+// Each transit text names the transiting body and the natal point it touches, so a text filed
+// under another body or point shows.
+TEST_F(PersonalityTest, TransitTextsNameTheirTransitingBodyAndNatalPoint) {
+  std::vector<std::string> misfiled;
+  for (int t = 0; t < Personality::kBodies; ++t) {
+    for (int n = 0; n < Personality::kNatalPoints; ++n) {
+      for (int c = 0; c < Personality::kContacts; ++c) {
+        const std::string text = Lower(Personality::dataTransit[t][n][c]);
+        if (text.empty()) continue;
+        const std::string body = Lower(std::string(textstats::kBodyNames[t]));
+        const std::string natal = Lower(std::string(textstats::kNatalNames[n]));
+        if (text.find(body) == std::string::npos || text.find(natal) == std::string::npos) {
+          misfiled.push_back(std::string(textstats::kBodyNames[t]) + " to " +
+                             std::string(textstats::kNatalNames[n]) + ", " +
+                             std::string(textstats::kContactNames[c]));
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(misfiled.empty()) << "texts that do not name their bodies: " << Join(misfiled);
+}
+
+TEST_F(PersonalityTest, TheMoonHasNoTransitTexts) {
+  for (const auto& byContact : Personality::dataTransit[B]) {
+    for (const auto& text : byContact) EXPECT_TRUE(text.empty());
+  }
+}
+
 // Every existing cell by name; an absent aspect cell has no entry.
 std::map<std::string, std::string> Snapshot() {
   std::map<std::string, std::string> cells;
@@ -176,9 +204,12 @@ TEST_F(PersonalityTest, InitAgainResetsEveryTableToTheSameContent) {
   Personality::dataAspectType[square] = "changed.";
   Personality::dataChironHouse[5].clear();
   Personality::dataVertexSign[Virgo] = "changed.";
+  Personality::dataTransit[A][MC][tense].clear();
+  Personality::dataTransit[B][A][conjunction] = "stray.";
 
   Personality::Init();
 
+  EXPECT_TRUE(Personality::dataTransit[B][A][conjunction].empty()) << "the Moon's row, unlisted";
   const auto after = Snapshot();
   std::vector<std::string> differ;
   for (const auto& [name, text] : before) {

@@ -426,10 +426,11 @@ TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
   expectNumberedPagesEndingOnText(file, headings);
 }
 
-TEST(ChartExport, DocumentPageFollowsTheLocale) {
-  EXPECT_EQ(pageSizeFor(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
-  EXPECT_EQ(pageSizeFor(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
-  EXPECT_EQ(pageSizeFor(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
+TEST(ChartExport, DocumentPageFollowsTheLocalesPaper) {
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("en_US.UTF-8")).id(), QPageSize::Letter);
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("en_CA.UTF-8")).id(), QPageSize::Letter);
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("de_DE.UTF-8")).id(), QPageSize::A4);
+  EXPECT_EQ(pageSizeFor(paperOfLocaleName("en_GB.UTF-8")).id(), QPageSize::A4);
 }
 
 // The golden wheels: three fixed charts at 1024 pixels, committed in tests/tools/golden/.

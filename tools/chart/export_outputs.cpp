@@ -109,7 +109,7 @@ std::string writeExports(const ExportRequest& request, const ShownChart& chart,
   }
   if (!request.pdf.empty()) {
     const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart.tables),
-                                          picture, pageSizeFor(QLocale::system()));
+                                          picture, pageSizeFor(systemPaper()));
     if (!why.empty()) return cannotWrite("--pdf", request.pdf, why, quote);
   }
   return {};

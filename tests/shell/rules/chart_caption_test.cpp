@@ -64,4 +64,30 @@ TEST(ChartCaption, ExtrasFollowTheZoneInOrder) {
             "Anna \u00B7 23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2 \u00B7 sidereal (Lahiri)");
 }
 
+// A name holding an unterminated right-to-left override turned the rest of the caption around
+// ("Anna2+CTU ..."), and a Hebrew name moved the date ahead of it.
+TEST(ChartCaption, ANameOrPlaceThatTurnsTextIsIsolated) {
+  const std::string rest = " \u00B7 23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2";
+  struct Case {
+    std::string_view what, name, shown;
+  };
+  const Case cases[] = {
+      {"a plain name, as it is", "Anna", "Anna"},
+      {"a name with accents, as it is", "Zo\u00EB", "Zo\u00EB"},
+      {"an unterminated override", "Anna\u202E", "\u2068Anna\u202E\u2069"},
+      {"a Hebrew name", "\u05D3\u05E0\u05D4", "\u2068\u05D3\u05E0\u05D4\u2069"},
+      {"an Arabic name", "\u0644\u064A\u0644\u0649", "\u2068\u0644\u064A\u0644\u0649\u2069"},
+      {"an isolate left open is closed", "a\u2067b", "\u2068a\u2067b\u2069\u2069"},
+      {"a pop with nothing to close is dropped", "a\u2069\u202Eb", "\u2068a\u202Eb\u2069"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(captions::chartCaption(form(), "Bucharest", c.name).line(), std::string(c.shown) + rest);
+  }
+  // The place is typed freely too.
+  EXPECT_EQ(captions::chartCaption(form(), "\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1", "Anna").line(),
+            "Anna \u00B7 23 May 1979, 10:00 PM \u00B7 \u2068\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1"
+            "\u2069 \u00B7 UTC+2");
+}
+
 }  // namespace
