@@ -66,6 +66,21 @@ TEST(Batch, EachLineGivesItsResultInOrderAndABadLineDoesNotStopTheRun) {
   EXPECT_EQ(r.lines[7], "{\"line\":8,\"error\":\"exactPlace expects true or false\"}");
 }
 
+TEST(Batch, TransitsAreTheTransitFlags) {
+  const BatchRun r = batch(
+      "{\"date\":\"1990-05-15\",\"time\":\"13:20\",\"transits\":\"2027-01-01..2027-01-05\"}\n"
+      "{\"date\":\"1990-05-15\",\"time\":\"13:20\",\"transitsAt\":\"2027-06-01T12:00Z\"}\n"
+      "{\"date\":\"1990-05-15\",\"time\":\"13:20\",\"transitsAt\":\"June\"}\n");
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1990-05-15", "--time", "13:20", "--transits",
+                                "2027-01-01..2027-01-05"}));
+  EXPECT_EQ(r.lines[0].rfind("{\"transits\":[{\"time\":", 0), 0u);
+  EXPECT_EQ(r.lines[1], single({"--date", "1990-05-15", "--time", "13:20", "--transits-at",
+                                "2027-06-01T12:00Z"}));
+  EXPECT_EQ(r.lines[2].rfind("{\"line\":3,\"error\":\"--transits-at expects", 0), 0u)
+      << r.lines[2];
+}
+
 TEST(Batch, AllGoodLinesExitZeroAndPlacesComeFromTheAtlas) {
   ASSERT_TRUE(support::sampleAtlas());
   const std::string atlas = support::sampleAtlasPath();

@@ -30,7 +30,8 @@ constexpr Field kFields[] = {
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
     {"zodiac", "--zodiac", Takes::Text},      {"node", "--node", Takes::Text},
     {"lilith", "--lilith", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
-    {"name", "--name", Takes::Text},
+    {"name", "--name", Takes::Text},          {"transits", "--transits", Takes::Text},
+    {"transitsAt", "--transits-at", Takes::Text},
 };
 
 constexpr std::string_view kPrefix = "orbisca-chart: ";

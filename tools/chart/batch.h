@@ -1,7 +1,7 @@
 // orbisca-chart --batch: charts for scripts. One JSON object a line on the input, with the
 // flags' fields: "date" and "time" (texts, as --date and --time), "zone", "daylight", "lat" and
-// "long" (numbers), "place", "houses", "zodiac" and "name" (texts) and "exactPlace" (true or
-// false); a field that is null counts as not given. One JSON result a line on the output, in order: the
+// "long" (numbers), "place", "houses", "zodiac" and "name" (texts), "exactPlace" (true or
+// false), and "transits" and "transitsAt" (texts, as --transits and --transits-at); a field that is null counts as not given. One JSON result a line on the output, in order: the
 // object --json prints, or {"line":N,"error":"..."} for a line that gives no chart, and the run
 // goes on.
 #pragma once

@@ -22,6 +22,7 @@
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
 #include "tools/chart/export_outputs.h"
+#include "tools/chart/transit_outputs.h"
 #include "common/offset_text.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr std::string_view kUsage =
     "                     [--houses SYSTEM] [--zodiac ZODIAC] [--node KIND] [--lilith KIND]\n"
     "                     [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
+    "                     [--transits FROM..TO | --transits-at MOMENT]\n"
     "       orbisca-chart --batch\n"
     "       orbisca-chart --help | --version\n"
     "\n"
@@ -59,9 +61,17 @@ constexpr std::string_view kUsage =
     "  --svg          write the wheel as an SVG drawing to FILE as well\n"
     "  --pdf          write the whole chart as a document to FILE as well: the birth data,\n"
     "                 the wheel, the aspect grid and the reading (A4, or Letter in the US)\n"
+    "  --transits     list the transits to the chart from one date to another, FROM..TO as\n"
+    "                 YYYY-MM-DD..YYYY-MM-DD in universal time, at most 100 years: each\n"
+    "                 entering of the orb, exact pass and leaving, and the stations, by time\n"
+    "  --transits-at  list the transits in orb at a universal time YYYY-MM-DDTHH:MMZ, the\n"
+    "                 closest first (the Sun and Mercury to Pluto to the ten bodies, the\n"
+    "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, node,\n"
-    "                 lilith, name) and\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, node,
+"
+    "                 lilith, name, transits, transitsAt) and
+"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
@@ -78,6 +88,7 @@ struct Options {
   PlaceReading place = PlaceReading::WholeDegrees;
   ChartOptions chart;
   ExportRequest exports;
+  TransitRequest transits;
 };
 
 struct BadInput {
@@ -202,6 +213,15 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
       if (i + 1 >= args.size()) return BadInput{std::string(flag) + " needs a value (see --help)"};
       const std::string_view value = args[++i];
       if (std::string why = takeExportFlag(flag, value, options.exports); !why.empty())
+        return BadInput{why + ", not " + quoted(value)};
+      continue;
+    }
+    if (isTransitFlag(flag)) {
+      if (i + 1 >= args.size()) return BadInput{std::string(flag) + " needs a value (see --help)"};
+      const std::string_view value = args[++i];
+      if (options.transits.any())
+        return BadInput{"--transits and --transits-at are given once, one of them"};
+      if (std::string why = takeTransitFlag(flag, value, options.transits); !why.empty())
         return BadInput{why + ", not " + quoted(value)};
       continue;
     }
@@ -675,7 +695,12 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
       return 2;
     }
   }
-  if (options.json && jsonText) {
+  if (options.transits.any()) {
+    std::string text;
+    addTransits(jsonText && options.json ? *jsonText : text, options.transits, chart,
+                options.json);
+    out << text;
+  } else if (options.json && jsonText) {
     addJson(*jsonText, options.name, place, chart, found);
   } else if (options.json) {
     std::string text;
