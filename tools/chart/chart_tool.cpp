@@ -68,10 +68,8 @@ constexpr std::string_view kUsage =
     "                 closest first (the Sun and Mercury to Pluto to the ten bodies, the\n"
     "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, node,
-"
-    "                 lilith, name, transits, transitsAt) and
-"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, node,\n"
+    "                 lilith, name, transits, transitsAt) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
