@@ -1,7 +1,9 @@
 #include "platform/element.h"
 
 #include "platform/drag.h"
+#include "platform/reachable.h"
 #include "platform/stage.h"
+#include "platform/text_field.h"
 
 #include <QPainter>
 #include <QPen>
@@ -45,6 +47,31 @@ void Element::onMove(PointHandler handler) { moveHandler_ = std::move(handler); 
 bool Element::takesHits() const {
   if (takesHitsOverride_) return *takesHitsOverride_;
   return hasFill() || pressHandler_ || releaseHandler_ || tapHandler_ || moveHandler_;
+}
+
+QAccessible::Role Element::accessibleRole() const {
+  if (accessibleRole_) return *accessibleRole_;
+  return acts() ? QAccessible::Button : QAccessible::NoRole;
+}
+
+QString Element::accessibleName() const {
+  if (!accessibleName_.isEmpty()) return accessibleName_;
+  // The visible texts inside, in the order they were placed: a button's label, a row's cells;
+  // not those of a control inside it, which is read on its own.
+  QStringList texts;
+  QList<QGraphicsItem*> pending = childItems();
+  while (!pending.isEmpty()) {
+    QGraphicsItem* item = pending.takeFirst();
+    if (!item->isVisible() || hiddenFromReader(item)) continue;
+    auto* inner = dynamic_cast<Element*>(item);
+    if (inner && inner->accessibleRole() != QAccessible::NoRole) continue;
+    if (auto* field = dynamic_cast<TextField*>(item)) {
+      const QString text = field->text().simplified();
+      if (!text.isEmpty()) texts << text;
+    }
+    pending = item->childItems() + pending;
+  }
+  return texts.join(QStringLiteral(", "));
 }
 
 void Element::setClipsChildren(bool clips) { setFlag(ItemClipsChildrenToShape, clips); }

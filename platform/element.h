@@ -15,10 +15,12 @@
 // folders number theirs from kFirstAppItemType.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QGraphicsItem>
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -60,6 +62,19 @@ class Element : public QGraphicsItem {
   // Raise above every sibling (or every top-level item when parentless).
   void bringToFront();
 
+  // What a screen reader and the keyboard make of the element (platform/accessibility.h). An
+  // element that acts on a press or a tap is a button, named by the texts inside it, unless it
+  // is told a role or a name; any other element is left out unless it is told a role.
+  void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+  void setAccessibleName(const QString& name) { accessibleName_ = name; }
+  // A control that is on or off (a tab in front, a setting chosen); empty: neither.
+  void setAccessibleChecked(std::optional<bool> checked) { accessibleChecked_ = checked; }
+  QAccessible::Role accessibleRole() const;
+  QString accessibleName() const;
+  std::optional<bool> accessibleChecked() const { return accessibleChecked_; }
+  // Whether a press or a tap does something here: what the keyboard's Enter activates.
+  bool acts() const { return pressHandler_ || tapHandler_; }
+
   // Tap data, read by whoever handles a press on the element.
   int num = -1;    // sign index or house index
   int sNum = -1;   // sign index of a body
@@ -81,6 +96,9 @@ class Element : public QGraphicsItem {
   QColor border_;
   double borderWidth_ = 0;
   std::optional<bool> takesHitsOverride_;
+  std::optional<QAccessible::Role> accessibleRole_;
+  QString accessibleName_;
+  std::optional<bool> accessibleChecked_;
 
   PointHandler pressHandler_;
   PointHandler releaseHandler_;

@@ -1,5 +1,7 @@
 #include "platform/line_edit.h"
 
+#include "platform/stage.h"
+
 #include <QFocusEvent>
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
@@ -14,6 +16,12 @@ LineEdit::LineEdit(QSizeF size, QGraphicsItem* parent) : QGraphicsProxyWidget(pa
   restyle();
   setSize(size);
 }
+
+LineEdit::~LineEdit() {
+  if (auto* stage = dynamic_cast<StageScene*>(scene())) stage->forget(this);
+}
+
+void LineEdit::setAccessibleName(const QString& name) { edit_->setAccessibleName(name); }
 
 QString LineEdit::text() const { return edit_->text(); }
 

@@ -21,6 +21,7 @@ class LineEdit : public QGraphicsProxyWidget {
   enum { Type = UserType + 5 };
 
   explicit LineEdit(QSizeF size = {200, 40}, QGraphicsItem* parent = nullptr);
+  ~LineEdit() override;
 
   int type() const override { return Type; }
 
@@ -39,6 +40,8 @@ class LineEdit : public QGraphicsProxyWidget {
   void setSelectAllOnFirstTap(bool on) { selectAllOnFirstTap_ = on; }
 
   QLineEdit* lineEdit() const { return edit_; }
+  // What a screen reader calls the field ("Birth place").
+  void setAccessibleName(const QString& name);
 
  protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

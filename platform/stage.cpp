@@ -1,7 +1,9 @@
 #include "platform/stage.h"
 
+#include "platform/accessibility.h"
 #include "platform/drag.h"
 #include "platform/element.h"
+#include "platform/keyboard_focus.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
@@ -25,6 +27,19 @@ class StageView final : public QGraphicsView {
   StageView(QGraphicsScene* scene, Stage* stage) : QGraphicsView(scene), stage_(stage) {}
 
  protected:
+  bool event(QEvent* event) override {
+    // Qt's own tab handling would hand Tab to the scene's focus chain before keyPressEvent.
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+          !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        keyPressEvent(key);
+        return true;
+      }
+    }
+    return QGraphicsView::event(event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (event->isAutoRepeat()) {
       // A held back key must not run back and then quit.
@@ -55,6 +70,7 @@ StageScene::StageScene(QObject* parent) : QGraphicsScene(parent) {
   // Items move often (drags, redrawn charts) and are few; an index costs more
   // than it saves.
   setItemIndexMethod(NoIndex);
+  keyboardFocus_ = std::make_unique<KeyboardFocus>(*this);
 }
 
 StageScene::~StageScene() {
@@ -112,7 +128,13 @@ void StageScene::tell(const std::vector<Listener>& listeners, QPointF scenePos) 
   for (const Listener& l : snapshot) l.fn(scenePos);
 }
 
+void StageScene::forget(const QGraphicsItem* item) {
+  keyboardFocus_->forget(item);
+  forgetAccessibleItem(item);
+}
+
 void StageScene::forget(Element* element) {
+  forget(static_cast<const QGraphicsItem*>(element));
   std::replace(pressChain_.begin(), pressChain_.end(), element, static_cast<Element*>(nullptr));
   std::replace(dispatchChain_.begin(), dispatchChain_.end(), element, static_cast<Element*>(nullptr));
   if (activeDrag_ && activeDrag_->item() == element) activeDrag_->stop();
@@ -170,12 +192,14 @@ bool StageScene::pressReachesQtItems(QPointF scenePos) {
 }
 
 void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  keyboardFocus_->clear();  // a finger or a mouse at work: the ring would only mislead
   // Qt's own items (line edits) first
   if (pressReachesQtItems(event->scenePos())) QGraphicsScene::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) press(event->scenePos());
 }
 
 void StageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  keyboardFocus_->clear();
   // Qt turns the second of two quick presses into a double-click; for a touch
   // screen it is just another press.
   if (pressReachesQtItems(event->scenePos())) QGraphicsScene::mouseDoubleClickEvent(event);
@@ -197,7 +221,10 @@ void StageScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   QGraphicsScene::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton || !pressed_) return;
-  const QPointF scenePos = event->scenePos();
+  release(event->scenePos());
+}
+
+void StageScene::release(QPointF scenePos) {
   pointerPos_ = scenePos;
   pressed_ = false;
   if (activeDrag_) activeDrag_->released();
@@ -226,6 +253,12 @@ void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (tap) tell(tapListeners_, scenePos);
 }
 
+void StageScene::tapAt(QPointF scenePos) {
+  if (pressed_) return;  // a finger is down: a second pointer would confuse its drag
+  press(scenePos);
+  release(scenePos);
+}
+
 // ---- Stage
 
 Stage::Stage(QSize displaySize)
@@ -233,6 +266,7 @@ Stage::Stage(QSize displaySize)
       scene_(std::make_unique<StageScene>()),
       view_(std::make_unique<StageView>(scene_.get(), this)),
       quitHandler_([] { QCoreApplication::quit(); }) {
+  installStageAccessibility();
   scene_->setSceneRect(0, 0, displaySize.width(), displaySize.height());
   view_->setFrameShape(QFrame::NoFrame);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -282,6 +316,7 @@ void Stage::setDisplaySize(QSize size) {
 void Stage::setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
 bool Stage::handleKey(Qt::Key key) {
+  if (scene_->keyboardFocus().handleKey(key)) return true;
   backIsEscape_ = key == Qt::Key_Escape;
   if (backIsEscape_) key = Qt::Key_Back;
   const bool consumed = keyHandler_ && keyHandler_(key);

@@ -19,7 +19,9 @@
 // hear a release that completed a tap on some element, after the release
 // listeners.
 //
-// Keys: the key handler sees every key-down (auto-repeats are dropped).
+// Keys: Tab and Shift+Tab walk the controls and Enter or Space activates the one in hand
+// (platform/keyboard_focus.h) before anything else hears them. The key handler sees every
+// other key-down (auto-repeats are dropped).
 // Qt::Key_Back and, for desktops, Qt::Key_Escape are both delivered as
 // Qt::Key_Back. Unless the handler returns true, a back key quits the app and
 // any other key goes on to the focused item (a LineEdit being typed in).
@@ -41,6 +43,7 @@ inline constexpr double kDesignHeight = 800;
 
 class Drag;
 class Element;
+class KeyboardFocus;
 
 class StageScene : public QGraphicsScene {
  public:
@@ -65,8 +68,18 @@ class StageScene : public QGraphicsScene {
   // The item a press at scenePos would target, or nullptr.
   QGraphicsItem* hitTarget(QPointF scenePos) const;
 
+  // A press and its release at scenePos, as a finger's tap there: what the keyboard and
+  // assistive technology use to activate a control. Ignored while a press is held.
+  void tapAt(QPointF scenePos);
+
   // The drag following the pointer, if any (one pointer, one drag).
   Drag* activeDrag() const { return activeDrag_; }
+
+  // Where Tab has put the keyboard (platform/keyboard_focus.h).
+  KeyboardFocus& keyboardFocus() const { return *keyboardFocus_; }
+
+  // Told by a control of the stage as it goes (elements, line edits).
+  void forget(const QGraphicsItem* item);
 
  protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -84,12 +97,14 @@ class StageScene : public QGraphicsScene {
   };
 
   void press(QPointF scenePos);
+  void release(QPointF scenePos);
   // Whether Qt's own scene handling should hear a press here: only when it lands on a Qt item.
   bool pressReachesQtItems(QPointF scenePos);
   std::vector<Element*> chainAt(QPointF scenePos) const;
   static void tell(const std::vector<Listener>& listeners, QPointF scenePos);
   // Called by ~Element so no dispatch in flight reaches a deleted element.
   void forget(Element* element);
+  std::unique_ptr<KeyboardFocus> keyboardFocus_;
   void setActiveDrag(Drag* drag);
 
   std::vector<Listener> pressListeners_;

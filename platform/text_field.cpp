@@ -1,5 +1,6 @@
 #include "platform/text_field.h"
 
+#include "platform/accessibility.h"
 #include "platform/markup.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +20,8 @@ TextField::TextField(QGraphicsItem* parent) : QGraphicsTextItem(parent) {
 }
 
 TextField::TextField(const QString& text, QGraphicsItem* parent) : TextField(parent) { setText(text); }
+
+TextField::~TextField() { forgetAccessibleItem(this); }
 
 void TextField::setText(const QString& text) {
   setPlainText(text);

@@ -18,6 +18,7 @@ class TextField : public QGraphicsTextItem {
 
   explicit TextField(QGraphicsItem* parent = nullptr);
   TextField(const QString& text, QGraphicsItem* parent = nullptr);
+  ~TextField() override;
 
   int type() const override { return Type; }
 

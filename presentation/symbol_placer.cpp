@@ -1,6 +1,7 @@
 #include "presentation/symbol_placer.h"
 
 #include "presentation/chart_look.h"
+#include "presentation/symbol_names.h"
 
 platform::Element* addChartFace(platform::Element* back, const QRectF& rect, double cornerRadius) {
   auto* face = new platform::Element(rect.size(), back);
@@ -28,6 +29,7 @@ platform::ImageElement* SymbolPlacer::glyph(const GlyphPlace& place) const {
   glyph->setPos(place.topLeft.x, place.topLeft.y);
   glyph->setParentItem(screen_);
   wire(glyph, place.press, place.tap);
+  glyph->setAccessibleName(QString::fromStdString(symbolName(place.press, place.tap)));
   return glyph;
 }
 
@@ -38,6 +40,7 @@ PlanetAngle* SymbolPlacer::label(const LabelPlace& place, Qt::Alignment alignmen
   label->setPos(place.topLeft.x, place.topLeft.y);
   label->setParentItem(screen_);
   wire(label, place.press, place.tap);
+  label->setAccessibleName(QString::fromStdString(symbolName(place.press, place.tap, place.text)));
   return label;
 }
 

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/line_layer.h"
+#include "platform/reachable.h"
 #include "platform/stage.h"
 #include "shell/rules/chart_caption.h"
 #include "shell/screens/look.h"
@@ -91,6 +92,7 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
                        QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
 
   btnSettings = new Button({kDesignWidth - 64, 14, 52, 52}, {}, Button::Style::Quiet, this);
+  btnSettings->setAccessibleName(QStringLiteral("Settings"));
   auto* gear = new platform::LineLayer(btnSettings);
   const QPointF hub(26, 26);
   for (int tooth = 0; tooth < 8; ++tooth) {
@@ -122,7 +124,10 @@ Tab::Tab(QRectF rect, const QString& symbol, const QString& name, QGraphicsItem*
   setPos(rect.topLeft());
   setTakesHits(true);
   sym = ui::textAcross(this, symbol, 0, 7, rect.width(), 22, look::gold);
+  platform::hideFromReader(sym);
   txt = ui::textAcross(this, name, 0, 37, rect.width(), look::kTab, look::lavender, true);
+  setAccessibleRole(QAccessible::PageTab);
+  setAccessibleChecked(false);
   // The current tab is dimmed, but its symbol and name read over the mark as clearly as the
   // others': the mark and the gold name show which tab it is.
   sym->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
@@ -158,8 +163,10 @@ TabBar::TabBar(QGraphicsItem* parent)
 }
 
 void TabBar::markCurrent(const Tab* tab) {
-  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore})
+  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore}) {
     each->txt->setColor(each == tab ? look::gold : look::lavender);
+    each->setAccessibleChecked(each == tab);
+  }
   if (!tab) {
     mark->hide();
     return;
@@ -182,6 +189,7 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
     field->setPos(look::kMargin + 20, kBoxTop + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
+    txtFile->setAccessibleName(QStringLiteral("Chart name"));
     // Under the field, why a name was not saved; empty until a save fails.
     txtProblem = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 68 + look::kFieldHeight + 6,
                                 kContentWidth - 48, look::kCaption, look::warning, false,
@@ -265,6 +273,8 @@ ValueBox::ValueBox(QRectF rect, const QString& label, const QString& value,
   ui::text(this, label, {14, 7}, look::kCaption, look::muted);
   note = ui::text(this, {}, {0, 0}, look::kCaption, look::warning, true);
   edit = lineEdit(this, {10, 26, rect.width() - 20, 34}, value);
+  edit->setAccessibleName(label);
+  setAccessibleRole(QAccessible::NoRole);  // the field inside is what a reader reaches
   QObject::connect(edit->lineEdit(), &QLineEdit::textChanged, [this] { check(); });
   // A tap on the caption or the note is a tap meant for the value: the cursor goes there.
   onTap([this](QPointF) {
@@ -299,6 +309,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   ground_ = sky::backdrop(this, kScreen, 2);
   // The chevron stands at the margin and the heading after it, as a phone's top bar puts them.
   btnBack = new Button({look::kMargin - 16, 70, 44, 44}, {}, Button::Style::Quiet, this);
+  btnBack->setAccessibleName(QStringLiteral("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({27, 11}, {16, 22}, 3, look::gold);
   chevron->addLine({16, 22}, {27, 33}, 3, look::gold);
@@ -315,19 +326,24 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
+  // The field inside is what a reader and the keyboard reach; the box only frames it.
+  btnPlace->setAccessibleRole(QAccessible::NoRole);
   txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60 - 44, 40},
                       layout::kPlacePlaceholder);
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
   txtPlace->setSelectAllOnFirstTap(true);
+  txtPlace->setAccessibleName(QStringLiteral("Place of birth"));
   btnPlaceErase =
       new Button({kContentWidth - 54 - 44, 4, 44, 48}, {}, Button::Style::Quiet, btnPlace);
   btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
+  btnPlaceErase->setAccessibleName(QStringLiteral("Clear the place"));
   auto* cross = new platform::LineLayer(btnPlaceErase);
   cross->addCircle({22, 24}, 11, 1.6, look::muted);
   cross->addLine({17.5, 19.5}, {26.5, 28.5}, 2, look::muted);
   cross->addLine({26.5, 19.5}, {17.5, 28.5}, 2, look::muted);
   btnPlaceErase->hide();
   btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
+  btnSearch->setAccessibleName(QStringLiteral("Search for the place"));
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
   searchLens->addLine({28, 27}, {35, 34}, 2.6, look::gold);

@@ -91,6 +91,8 @@ SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line,
     : platform::Element(rect.size(), parent), mark_(mark) {
   setPos(rect.topLeft());
   setTakesHits(true);
+  setAccessibleRole(mark == Mark::Switch ? QAccessible::CheckBox : QAccessible::RadioButton);
+  setAccessibleChecked(false);
   const double markWidth = mark == Mark::Switch ? kSwitch.width() : kRadio;
   const double textWidth = rect.width() - 20 - markWidth - 36;
   txtTitle = ui::textAcross(this, title, 20, 13, textWidth, look::kBody, look::text, true,
@@ -113,6 +115,7 @@ SettingsRow::SettingsRow(QRectF rect, const QString& title, const QString& line,
 
 void SettingsRow::setOn(bool on) {
   on_ = on;
+  setAccessibleChecked(on);
   if (mark_ == Mark::Switch) {
     const double inset = (kSwitch.height() - kKnob) / 2;
     track_->setFill(on ? look::gold : look::surfaceHigh, kSwitch.height() / 2,
@@ -132,6 +135,8 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
     : platform::Element(QSizeF(0, kChipHeight), parent) {
   setPos(topLeft);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::RadioButton);
+  setAccessibleChecked(false);
   const double width = std::ceil(QFontMetricsF(look::font(kChipFont, true)).horizontalAdvance(label));
   setSize(QSizeF(width + 2 * kChipPadding, kChipHeight));
   txt = ui::textAcross(this, label, 0, 0, size().width(), kChipFont, look::text, true);
@@ -141,6 +146,7 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
 
 void SettingsChip::setOn(bool on) {
   on_ = on;
+  setAccessibleChecked(on);
   setFill(on ? look::gold : look::surfaceHigh, kChipHeight / 2, on ? look::gold : look::hairline,
           1);
   txt->setColor(on ? look::onGold : look::lavender);
@@ -183,6 +189,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   page->setPos(0, -kPageTop);
 
   btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
+  btnBack->setAccessibleName(QStringLiteral("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({31, 15}, {20, 26}, 3, look::gold);
   chevron->addLine({20, 26}, {31, 37}, 3, look::gold);
@@ -234,6 +241,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   txtApiKey->setFontFamily(look::family);
   txtApiKey->setFontPixelSize(look::kBody);
   txtApiKey->setColor(look::text);
+  txtApiKey->setAccessibleName(QStringLiteral("API key"));
   QLineEdit* edit = txtApiKey->lineEdit();
   edit->setEchoMode(QLineEdit::Password);
   edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/reachable.h"
 #include "shell/screens/look.h"
 #include "shell/screens/widgets.h"
 
@@ -73,7 +74,9 @@ void Backdrop::paintSky() {
 }
 
 Backdrop* backdrop(QGraphicsItem* parent, QSizeF size, unsigned seed) {
-  return new Backdrop(size, seed, parent);
+  auto* ground = new Backdrop(size, seed, parent);
+  platform::hideFromReader(ground);  // a picture: its zodiac says nothing of the chart
+  return ground;
 }
 
 platform::LineLayer* stars(QGraphicsItem* parent, QRectF area, int count, unsigned seed) {
@@ -92,6 +95,7 @@ platform::LineLayer* stars(QGraphicsItem* parent, QRectF area, int count, unsign
 
 platform::Element* zodiacRing(QGraphicsItem* parent, QPointF centre, double radius) {
   auto* ring = new platform::Element(QSizeF(2 * radius, 2 * radius), parent);
+  platform::hideFromReader(ring);
   ring->setPos(centre.x() - radius, centre.y() - radius);
   ring->setTransformOriginPoint(radius, radius);
   const QPointF c(radius, radius);

@@ -29,6 +29,7 @@ TextPanel::TextPanel(QSizeF size, QRectF maskRect, Kind kind, QGraphicsItem* par
   MASK->setClipsChildren(true);
   MASK->setZValue(1);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::Document);
   onPress([this](QPointF) {
     pressedOnce_ = true;
     momentum_.grab(blockTop());

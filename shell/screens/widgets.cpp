@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "platform/reachable.h"
 #include "shell/screens/look.h"
 
 namespace ui {
@@ -53,8 +54,8 @@ Button::Button(QRectF rect, const QString& label, Style style, QGraphicsItem* pa
                  primary ? look::onGold : look::text, style != Style::Field);
   if (style == Style::Field) {
     // The chevron says "tap to choose".
-    ui::text(this, QStringLiteral("\u25BE"), {rect.width() - 40, (rect.height() - 28) / 2}, 22,
-             look::gold);
+    platform::hideFromReader(ui::text(this, QStringLiteral("\u25BE"),
+                                      {rect.width() - 40, (rect.height() - 28) / 2}, 22, look::gold));
   }
   placeLabel();
   showPressed(false);

@@ -58,7 +58,8 @@ TEST_F(PersonalityTest, EveryCellOutsideTheAspectTableHoldsAText) {
   for (std::string_view table :
        {"dataRising", "dataR", "dataPlanet", "dataHouse", "dataPS", "dataPH", "dataNodeSign",
         "dataNodeHouse", "dataLilithSign", "dataLilithHouse", "dataAspectType", "dataChironSign",
-        "dataChironHouse", "dataFortuneSign", "dataFortuneHouse", "dataVertexSign"}) {
+        "dataChironHouse", "dataFortuneSign", "dataFortuneHouse", "dataVertexSign",
+        "dataTransit"}) {
     std::vector<std::string> empty;
     std::size_t cells = 0;
     for (const auto& cell : textstats::AllCells()) {

@@ -1,0 +1,177 @@
+// The app as a screen reader and a keyboard meet it: every screen's items through Qt's
+// accessibility interfaces, and the controls walked with Tab and used with Enter.
+#include <QAccessible>
+#include <QGraphicsView>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard_focus.h"
+#include "platform/line_edit.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
+
+namespace {
+
+using apptest::AppTest;
+
+QAccessibleInterface* readerView(platform::Stage& stage) {
+  return QAccessible::queryAccessibleInterface(stage.view());
+}
+
+std::vector<QAccessibleInterface*> readerItems(platform::Stage& stage) {
+  QAccessibleInterface* view = readerView(stage);
+  std::vector<QAccessibleInterface*> items;
+  for (int i = 0; view && i < view->childCount(); ++i) items.push_back(view->child(i));
+  return items;
+}
+
+QAccessibleInterface* named(platform::Stage& stage, const QString& name,
+                            QAccessible::Role role = QAccessible::NoRole) {
+  for (QAccessibleInterface* item : readerItems(stage)) {
+    if (item->text(QAccessible::Name) == name && (role == QAccessible::NoRole || item->role() == role)) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+// Every item a reader is given has a role and a name; controls can be used.
+void expectEveryItemRead(platform::Stage& stage, const char* screen) {
+  SCOPED_TRACE(screen);
+  const std::vector<QAccessibleInterface*> items = readerItems(stage);
+  ASSERT_FALSE(items.empty());
+  for (QAccessibleInterface* item : items) {
+    SCOPED_TRACE(item->text(QAccessible::Name).toStdString() + " role " +
+                 std::to_string(int(item->role())) + " at " + std::to_string(item->rect().x()) +
+                 "," + std::to_string(item->rect().y()));
+    EXPECT_NE(item->role(), QAccessible::NoRole);
+    EXPECT_FALSE(item->text(QAccessible::Name).trimmed().isEmpty());
+    EXPECT_FALSE(item->rect().isEmpty());
+    EXPECT_EQ(item->parent(), readerView(stage));
+    if (item->state().focusable) {
+      EXPECT_NE(item->actionInterface(), nullptr);
+    }
+  }
+}
+
+const apptest::Birth kAnna{"anna", "1979", "5", "23", "10", "30", "2", "1", "44.43", "26.1"};
+
+class Accessibility : public AppTest {};
+
+TEST_F(Accessibility, EveryScreenGivesEachItemARoleAndAName) {
+  expectEveryItemRead(app.stage, "start");
+  EXPECT_NE(named(app.stage, "Settings"), nullptr);
+  // The backdrop's zodiac is a picture, not text to read.
+  EXPECT_EQ(named(app.stage, QStringLiteral("\u2648")), nullptr);
+
+  pointer.tap(*main.wndMain->btnNew);
+  apptest::enterBirth(*main.wndNew, kAnna);
+  expectEveryItemRead(app.stage, "form");
+  QAccessibleInterface* zone = named(app.stage, "Zone, hours east", QAccessible::EditableText);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->role(), QAccessible::EditableText);
+  EXPECT_EQ(zone->text(QAccessible::Value), "2");
+
+  main.onView();
+  expectEveryItemRead(app.stage, "signs");
+  QAccessibleInterface* signsTab = named(app.stage, "Signs");
+  ASSERT_NE(signsTab, nullptr);
+  EXPECT_EQ(signsTab->role(), QAccessible::PageTab);
+  EXPECT_TRUE(signsTab->state().checked);
+  EXPECT_FALSE(named(app.stage, "Chart")->state().checked);
+
+  main.onChart();
+  expectEveryItemRead(app.stage, "chart");
+  EXPECT_NE(named(app.stage, "Sun, 1° Gemini, house 11"), nullptr);
+  EXPECT_NE(named(app.stage, "House 7"), nullptr);
+
+  main.onAspects();
+  expectEveryItemRead(app.stage, "aspects");
+  EXPECT_NE(named(app.stage, "Mars trine Saturn"), nullptr);
+
+  main.onMore();
+  expectEveryItemRead(app.stage, "reading");
+  const auto items = readerItems(app.stage);
+  EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](QAccessibleInterface* item) {
+    return item->role() == QAccessible::Document &&
+           item->text(QAccessible::Name).contains("Sun in Gemini");
+  }));
+
+  main.onSettings();
+  expectEveryItemRead(app.stage, "settings");
+  main.wndSettings->txtApiKey->setText("typed-secret-key");
+  QAccessibleInterface* key = named(app.stage, "API key", QAccessible::EditableText);
+  ASSERT_NE(key, nullptr);
+  EXPECT_TRUE(key->text(QAccessible::Value).isEmpty());  // never read out
+}
+
+TEST_F(Accessibility, NewChartActivatedByTheReaderOpensTheForm) {
+  QAccessibleInterface* newChart = named(app.stage, "New chart");
+  ASSERT_NE(newChart, nullptr);
+  EXPECT_EQ(newChart->role(), QAccessible::Button);
+  ASSERT_NE(newChart->actionInterface(), nullptr);
+  newChart->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(main.wndNew->isVisible());
+  EXPECT_FALSE(main.wndMain->isVisible());
+}
+
+TEST_F(Accessibility, ASymbolActivatedByTheReaderOpensItsReading) {
+  pointer.tap(*main.wndMain->btnNew);
+  apptest::enterBirth(*main.wndNew, kAnna);
+  main.onChart();
+  QAccessibleInterface* sun = named(app.stage, "Sun, 1° Gemini, house 11");
+  ASSERT_NE(sun, nullptr);
+  sun->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(main.wndInfo->isVisible());
+  // The pop-up covers the wheel: its symbols are out of reach until it closes.
+  EXPECT_EQ(named(app.stage, "Sun, 1° Gemini, house 11"), nullptr);
+  expectEveryItemRead(app.stage, "pop-up");
+}
+
+TEST_F(Accessibility, AnOpenDialogHidesTheFormBehindIt) {
+  pointer.tap(*main.wndMain->btnNew);
+  ASSERT_NE(named(app.stage, "Place of birth"), nullptr);
+  pointer.tap(*main.wndNew->btnLoad);
+  ASSERT_TRUE(main.wndNew->wndFileSel->isVisible());
+  EXPECT_EQ(named(app.stage, "Place of birth"), nullptr);
+  EXPECT_EQ(named(app.stage, "Save"), nullptr);
+  EXPECT_NE(named(app.stage, "Cancel"), nullptr);
+  expectEveryItemRead(app.stage, "open dialog");
+}
+
+TEST_F(Accessibility, TabWalksTheControlsInReadingOrderAndEnterUsesThem) {
+  platform::KeyboardFocus& focus = app.stage.scene()->keyboardFocus();
+  EXPECT_EQ(focus.current(), nullptr);
+  support::pressKey(app.stage, Qt::Key_Tab);
+  EXPECT_EQ(focus.current(), main.wndMain->btnSettings);  // top right, above everything
+  support::pressKey(app.stage, Qt::Key_Tab);
+  EXPECT_EQ(focus.current(), main.wndMain->btnNew);
+  support::pressKey(app.stage, Qt::Key_Backtab);
+  support::pressKey(app.stage, Qt::Key_Backtab);
+  EXPECT_EQ(focus.current(), main.wndMain->btnLoad);  // round to the last
+  support::pressKey(app.stage, Qt::Key_Tab);
+  support::pressKey(app.stage, Qt::Key_Tab);
+  EXPECT_TRUE(readerView(app.stage)->focusChild() != nullptr);
+  EXPECT_EQ(readerView(app.stage)->focusChild()->text(QAccessible::Name), "New chart");
+  app.screenshot("keyboard_focus_start");
+
+  support::pressKey(app.stage, Qt::Key_Return);
+  ASSERT_TRUE(main.wndNew->isVisible());
+  // The start screen is gone: the next Tab begins on the form, and a field takes the typing.
+  EXPECT_EQ(focus.current(), nullptr);
+  platform::LineEdit* place = main.wndNew->txtPlace;
+  for (int k = 0; k < 20 && focus.current() != place; ++k) support::pressKey(app.stage, Qt::Key_Tab);
+  ASSERT_EQ(focus.current(), place);
+  EXPECT_TRUE(place->hasFocus());
+  app.screenshot("keyboard_focus_place");
+  support::pressKey(app.stage, Qt::Key_Space);
+  EXPECT_EQ(place->text(), " ");  // typed, not a tap
+
+  // A press of the pointer puts the ring away.
+  pointer.tap(*main.wndNew->btnBirthDate);
+  EXPECT_EQ(focus.current(), nullptr);
+}
+
+}  // namespace
