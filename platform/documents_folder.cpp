@@ -72,8 +72,23 @@ std::vector<std::string> DocumentsFolder::entryNames(const QString& folder) cons
 bool DocumentsFolder::removeFile(const QString& folder, const QString& fileName) const {
   if (!isSafeFolder(folder) || !isSafeFileName(fileName)) return false;
   const QString path = pathOf(folder) + QLatin1Char('/') + fileName;
-  // The trash first, so that a slip loses nothing.
-  return QFile::moveToTrash(path) || QFile::remove(path);
+  // The trash first, so that a slip loses nothing. Qt's trash falls back to the working
+  // directory when the data folder is missing, so it is asked only once the trash stands.
+  return (hasTrash() && QFile::moveToTrash(path)) || QFile::remove(path);
+}
+
+bool DocumentsFolder::hasTrash() {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (data.isEmpty() || !QDir::isAbsolutePath(data)) return false;
+  const QString trash = data + QStringLiteral("/Trash");
+  const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  for (const QString& folder : {trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+    if (QFileInfo(folder).isDir()) continue;
+    if (!QDir().mkpath(folder)) return false;
+    QFile::setPermissions(folder, ownerOnly);
+  }
+  QFile::setPermissions(trash, ownerOnly);
+  return true;
 }
 
 std::optional<QString> DocumentsFolder::readText(const QString& folder, const QString& fileName,

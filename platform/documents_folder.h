@@ -49,8 +49,14 @@ class DocumentsFolder {
   bool writeText(const QString& folder, const QString& fileName, const QString& text) const;
 
   // Moves the folder's entry of that name to the system's trash, or deletes it where there is
-  // none; false when it is still there.
+  // none (see hasTrash); false when it is still there. Nothing is ever written into the
+  // working directory.
   bool removeFile(const QString& folder, const QString& fileName) const;
+
+  // Whether the user's trash is there, made first where the freedesktop standard puts it
+  // ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash) when it is missing; false when it
+  // cannot be, and a removed file is then deleted for good.
+  static bool hasTrash();
 
   static bool isSafeFolder(const QString& folder);
   static bool isSafeFileName(const QString& fileName);

@@ -35,7 +35,7 @@ struct ChartTables {
 
 // The values a press on a symbol hands to its pop-up.
 struct TapData {
-  int num = -1;               // band sign 0..11, or house index 0..11
+  int num = -1;               // band sign 0..11, house index 0..11, or angle 0..3 (AC DC MC IC)
   std::optional<int> sNum;    // sign of a body; empty when its longitude is not a number
   int pNum = -1;              // body 0..9
   std::optional<int> hNum;    // house 1..12 of a body; empty when it has none
@@ -45,7 +45,7 @@ struct TapData {
 };
 
 // What a press on a symbol opens.
-enum class Press { Sign, House, SignPlanet, Aspect, Point, None };
+enum class Press { Sign, House, SignPlanet, Aspect, Point, Angle, None };
 
 struct LinePlace {
   Point a, b;

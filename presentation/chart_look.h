@@ -15,8 +15,8 @@ inline constexpr double kGridFaceMargin = 12;  // the card's edge beyond the gri
 inline constexpr double kGridFaceRadius = 16;
 
 inline constexpr char kLabelFamily[] = "DejaVu Sans";
-// House numbers a little smaller than their squares: they stand near the hub circle.
-inline constexpr int kHouseFont = 14;
+// House numbers smaller than the degrees and plain, so that they do not read as degrees.
+inline constexpr int kHouseFont = 11;
 inline constexpr int kDegreeFont = 13;
 // The angles' names and the retrograde marks beside the degrees.
 inline constexpr int kAngleFont = 10;

@@ -11,7 +11,7 @@
 #include "presentation/glyph_factory.h"
 #include "presentation/glyph_outlines.h"
 #include "presentation/grid_geometry.h"
-#include "presentation/wheel_geometry.h"
+#include "presentation/wheel_drawing.h"
 
 namespace {
 
@@ -65,17 +65,18 @@ void paintGlyph(QPainter& painter, const GlyphPlace& place,
                    opaque(glyphTint(place, planetCol, table)));
 }
 
-QFont labelFont(int pixels) {
+QFont labelFont(int pixels, bool bold) {
   QFont font(QString::fromLatin1(chart_look::kLabelFamily));
   font.setPixelSize(pixels);
-  font.setBold(true);
+  font.setBold(bold);
   // Unhinted, so the text is laid out alike at every size the picture is drawn.
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
-void paintLabel(QPainter& painter, const LabelPlace& label, int fontPixels, int alignment) {
-  painter.setFont(labelFont(fontPixels));
+void paintLabel(QPainter& painter, const LabelPlace& label, int fontPixels, int alignment,
+                bool bold = true) {
+  painter.setFont(labelFont(fontPixels, bold));
   painter.setBrush(Qt::NoBrush);
   painter.setPen(opaque(label.colour));
   painter.drawText(QRectF(label.topLeft.x, label.topLeft.y, label.side, label.side), alignment,
@@ -108,18 +109,18 @@ QRectF wheelPictureArea() {
   return {g.cx - radius, g.cy - radius, 2 * radius, 2 * radius};
 }
 
-WheelPlan wheelPicturePlan(const ChartPicture& picture) {
-  return planWheel(picture.chart, kWheelPlanWidth, kWheelPlanHeight, 0, picture.planetCol,
-                   picture.table);
+WheelDrawing wheelPictureDrawing(const ChartPicture& picture) {
+  return planWheelDrawing(picture.chart, kWheelPlanWidth, kWheelPlanHeight, 0,
+                          picture.planetCol, picture.table, picture.marks);
 }
 
 void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture) {
-  const ChartTables& chart = picture.chart;
   const auto& planetCol = picture.planetCol;
   const auto& table = picture.table;
   const QRectF area = wheelPictureArea();
-  const WheelPlan plan = wheelPicturePlan(picture);
-  const WheelMarksPlan marked = planWheelMarks(plan, chart, picture.marks);
+  const WheelDrawing drawing = wheelPictureDrawing(picture);
+  const WheelPlan& plan = drawing.plan;
+  const WheelMarksPlan& marked = drawing.marks;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -127,7 +128,7 @@ void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& pic
   painter.fillRect(area, opaque(chart_look::kFace));
   // Bottom to top, as the Chart screen stacks them.
   for (const auto& house : plan.mcHouses) {
-    if (house) paintLabel(painter, *house, chart_look::kHouseFont, Qt::AlignCenter);
+    if (house) paintLabel(painter, *house, chart_look::kHouseFont, Qt::AlignCenter, false);
   }
   for (const auto& sign : plan.mcSigns) {
     if (sign) paintGlyph(painter, *sign, planetCol, table);
@@ -141,9 +142,7 @@ void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& pic
     painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), angle->side / 2, angle->side / 2);
     paintLabel(painter, *angle, chart_look::kAngleFont, Qt::AlignCenter);
   }
-  std::vector<LinePlace> lines = plan.lines;
-  lines.insert(lines.end(), marked.lines.begin(), marked.lines.end());
-  paintLines(painter, lines, plan.circles);
+  paintLines(painter, drawing.lines, plan.circles);
   for (std::size_t k = 0; k < 10; ++k) {
     if (plan.mcPlanets[k]) paintGlyph(painter, *plan.mcPlanets[k], planetCol, table);
     if (plan.mcPlanetSigns[k]) paintGlyph(painter, *plan.mcPlanetSigns[k], planetCol, table);

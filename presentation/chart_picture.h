@@ -13,7 +13,7 @@
 #include "presentation/aspects.h"
 #include "presentation/chart_layout.h"
 #include "presentation/colours.h"
-#include "presentation/wheel_marks.h"
+#include "presentation/wheel_drawing.h"
 
 // What a picture of a chart draws: the chart, the colours of its bodies and aspects, and the
 // marks its wheel carries (none by default).
@@ -36,8 +36,8 @@ inline ChartPicture pictureOf(const ChartTables& chart, const WheelMarks& marks 
 // around its rim for the angles' names, all of it on the face.
 QRectF wheelPictureArea();
 
-// The wheel as a picture places it, in the units of wheelPictureArea.
-WheelPlan wheelPicturePlan(const ChartPicture& picture);
+// The wheel as a picture draws it, in the units of wheelPictureArea.
+WheelDrawing wheelPictureDrawing(const ChartPicture& picture);
 
 // Paints the wheel with its marks (the angles, retrograde marks, lunar points) and its face
 // filling `target` (a square; the drawing keeps its proportions and centres in any other

@@ -1,5 +1,8 @@
 #include "presentation/planet_angle.h"
 
+#include <QTextDocument>
+#include <QTextOption>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,5 +19,9 @@ PlanetAngle::PlanetAngle(const QString& text, QColor color, double side, Qt::Ali
   txt->setText(text);
   txt->setGrowing(side);
   txt->setAlignment(alignment & Qt::AlignHorizontal_Mask);
+  // A label is one line: two digits a little wider than their square still stand side by side.
+  QTextOption option = txt->document()->defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  txt->document()->setDefaultTextOption(option);
   txt->setPos(0, (alignment & Qt::AlignTop) ? 0 : (side - txt->height()) / 2);
 }

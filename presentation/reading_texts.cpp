@@ -176,6 +176,17 @@ std::string midheavenText(std::optional<int> sign) {
               Personality::dataPS[0][at(*sign)], kReadingEnd);
 }
 
+std::string angleText(int angle, std::optional<int> sign) {
+  assert(0 <= angle && angle < 4);
+  if (angle == 0) return risingText(sign);
+  if (angle == 2) return midheavenText(sign);
+  const std::string_view name = angle == 1 ? "Descendant" : "Imum Coeli";
+  const int house = angle == 1 ? 6 : 3;
+  const std::string heading = sign ? join(kHeading, name, " in ", signName(*sign), kHeadingEnd)
+                                   : join(kHeading, name, kHeadingEnd);
+  return heading + houseText(house);
+}
+
 std::string aspectTypeText(int aspect) {
   assert(0 <= aspect && aspect < static_cast<int>(aspects.size()));
   std::string name(aspects[at(aspect)].name);

@@ -54,6 +54,12 @@ std::string pointText(int point, std::optional<int> sign, std::optional<int> hou
 // The midheaven in its sign, read as the sign is (signText); without a sign the heading alone.
 std::string midheavenText(std::optional<int> sign);
 
+// An angle's name on the wheel (0 AC, 1 DC, 2 MC, 3 IC) in its sign: the ascendant read as the
+// rising sign, the midheaven as midheavenText; the descendant and the imum coeli name their sign
+// and give the reading of the house they begin (the seventh, the fourth).
+// REQUIRES: 0 <= angle && angle < 4.
+std::string angleText(int angle, std::optional<int> sign);
+
 // REQUIRES: 0 <= aspect && aspect < 5. What the kind of aspect means: "Trine" and its reading.
 std::string aspectTypeText(int aspect);
 

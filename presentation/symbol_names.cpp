@@ -57,6 +57,12 @@ std::string symbolName(Press press, const TapData& tap, std::string_view labelTe
     case Press::Point:
       if (tap.point < 0 || tap.point >= int(kPointNames.size())) return {};
       return standing(kPointNames[std::size_t(tap.point)], tap, labelText);
+    case Press::Angle: {
+      static constexpr std::string_view kNames[] = {"Ascendant", "Descendant", "Midheaven",
+                                                    "Imum Coeli"};
+      if (tap.num < 0 || tap.num >= int(std::size(kNames))) return {};
+      return standing(kNames[std::size_t(tap.num)], tap, {});
+    }
     case Press::None:
       return {};
   }

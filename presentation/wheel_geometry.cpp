@@ -6,7 +6,6 @@
 
 #include "presentation/colours.h"
 #include "presentation/reading_texts.h"
-#include "presentation/wheel_labels.h"
 
 namespace {
 
@@ -216,13 +215,5 @@ WheelPlan planWheelAsDrawn(const ChartTables& chart, double W, double H, double 
   drawHouses(plan, chart);
   drawBand(plan, chart);
   drawPlanets(plan, chart, planetCol, table);
-  return plan;
-}
-
-WheelPlan planWheel(const ChartTables& chart, double W, double H, double tabBarHeight,
-                    const std::array<std::uint32_t, 10>& planetCol,
-                    const std::array<AspectKind, 5>& table) {
-  WheelPlan plan = planWheelAsDrawn(chart, W, H, tabBarHeight, planetCol, table);
-  placeLabelsApart(plan);
   return plan;
 }

@@ -58,18 +58,13 @@ inline constexpr std::uint32_t kCuspColour = 0xFF888888;
 // The house numbers' colour (the degree labels take their sign's).
 inline constexpr std::uint32_t kHouseLabelColour = 0xFF3A3550;
 
-// The whole wheel for a chart, as DrawChart places it: planWheelAsDrawn with its labels and
-// small sign glyphs moved apart where they would cover one another (wheel_labels.h).
-WheelPlan planWheel(const ChartTables& chart, double W, double H, double tabBarHeight,
-                    const std::array<std::uint32_t, 10>& planetCol,
-                    const std::array<AspectKind, 5>& table = aspects);
-
-// Every symbol at the place the wheel's rules give it, crowded or not.
+// Every symbol at the place the wheel's rules give it, crowded or not. What DrawChart shows is
+// this made readable by a step of its own (wheel_drawing.h).
 WheelPlan planWheelAsDrawn(const ChartTables& chart, double W, double H, double tabBarHeight,
                            const std::array<std::uint32_t, 10>& planetCol,
                            const std::array<AspectKind, 5>& table = aspects);
 
-// Steps of planWheel, kept apart for their own tests.
+// Steps of planWheelAsDrawn, kept apart for their own tests.
 void drawHouseLine(std::vector<LinePlace>& lines, Point P, Point Q, double width,
                    std::uint32_t colour);
 void drawHouses(WheelPlan& plan, const ChartTables& chart);

@@ -7,7 +7,6 @@
 #include "presentation/chart_look.h"
 #include "presentation/colours.h"
 #include "presentation/reading_texts.h"
-#include "presentation/wheel_labels.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
   // there, else just inside the band at its line: clear of the band's signs and of both rims.
   const std::array<double, 4> angles = {marks.angles.ascendant, marks.angles.descendant,
                                         marks.angles.midheaven, marks.angles.imumCoeli};
-  std::array<std::vector<Point>, 4> anglePlaces;
   for (std::size_t k = 0; k < angles.size(); ++k) {
     const double theta = wheelAngle(angles[k], A);
     if (!known(theta)) continue;
@@ -51,21 +49,21 @@ WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
     label.text = kAngleNames[k];
     label.colour = kHouseLabelColour;
     label.side = kAngleLabelSide;
-    label.press = Press::None;
+    label.press = Press::Angle;
+    label.tap.num = int(k);
+    label.tap.sNum = readings::signOf(angles[k]);
     const auto corner = [&](double radius) {
       const Point centre = wheelPoint(g, radius, theta);
       return Point{centre.x - kAngleLabelSide / 2, centre.y - kAngleLabelSide / 2};
     };
     const Point outside = corner(g.R + chart_look::kWheelFaceMargin + chart_look::kFaceRimWidth +
                                  kAngleLabelGap + kAngleLabelSide / 2);
-    if (outside.x >= 0 && outside.x + kAngleLabelSide <= 2 * g.cx) {
-      anglePlaces[k].push_back(outside);
-    }
     // The square's far corner from the centre lies half a side out along each axis.
     const double a = theta * std::numbers::pi / 180;
     const double reach = kAngleLabelSide / 2 * (std::fabs(std::cos(a)) + std::fabs(std::sin(a)));
-    anglePlaces[k].push_back(corner(g.r1 - kAngleLabelGap - reach));
-    label.topLeft = anglePlaces[k].front();
+    label.topLeft = outside.x >= 0 && outside.x + kAngleLabelSide <= 2 * g.cx
+                        ? outside
+                        : corner(g.r1 - kAngleLabelGap - reach);
     out.mcAngles[k] = label;
   }
 
@@ -82,27 +80,15 @@ WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
   if (marks.ascendantLine) angleLine(marks.angles.ascendant, 2);
   if (marks.midheavenLine) angleLine(marks.angles.midheaven, 1);
 
-  // The retrograde mark at the top right of the degree's square, else at its top left, else
-  // just beside the square: right, left, above, below. It opens what the degree opens.
-  std::array<std::vector<Point>, 10> retrogradePlaces;
+  // The retrograde mark hangs at the top right of its degree (the drawing step keeps the room
+  // for it); it opens what the degree opens.
   for (std::size_t b = 0; b < marks.retrograde.size(); ++b) {
     const std::optional<LabelPlace>& degree = plan.mcPlanetAngle[b];
     if (!marks.retrograde[b] || !degree) continue;
     LabelPlace mark = *degree;
     mark.text = "\u211E";
     mark.side = kRetrogradeSide;
-    const double right = degree->topLeft.x + degree->side - kRetrogradeSide / 2 - 1;
-    const Point at = degree->topLeft;
-    const double left = at.x - kRetrogradeSide / 2 + 1;
-    const double middleX = at.x + (degree->side - kRetrogradeSide) / 2;
-    const double middleY = at.y + (degree->side - kRetrogradeSide) / 2;
-    retrogradePlaces[b] = {{right, at.y},
-                           {left, at.y},
-                           {at.x + degree->side, middleY},
-                           {at.x - kRetrogradeSide, middleY},
-                           {middleX, at.y - kRetrogradeSide},
-                           {middleX, at.y + degree->side}};
-    mark.topLeft = retrogradePlaces[b].front();
+    mark.topLeft = {degree->topLeft.x + degree->side, degree->topLeft.y};
     out.mcRetrograde[b] = mark;
   }
 
@@ -127,24 +113,5 @@ WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
                          kPointColours[p]});
   }
 
-  // Each mark beside what it marks, then the points, then the angles' names, each where the
-  // symbols placed before it leave room.
-  std::vector<MarkToPlace> toPlace;
-  for (std::size_t b = 0; b < out.mcRetrograde.size(); ++b) {
-    if (out.mcRetrograde[b]) {
-      const LabelPlace& degree = *plan.mcPlanetAngle[b];
-      toPlace.push_back({&out.mcRetrograde[b]->topLeft, kRetrogradeSide, retrogradePlaces[b],
-                         Square{degree.topLeft.x, degree.topLeft.y, degree.side}, 2});
-    }
-  }
-  for (auto& point : out.mcPoints) {
-    if (point) toPlace.push_back({&point->topLeft, point->side, {point->topLeft}});
-  }
-  for (std::size_t k = 0; k < out.mcAngles.size(); ++k) {
-    if (out.mcAngles[k]) {
-      toPlace.push_back({&out.mcAngles[k]->topLeft, kAngleLabelSide, anglePlaces[k]});
-    }
-  }
-  placeMarksApart(plan, toPlace);
   return out;
 }

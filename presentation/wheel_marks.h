@@ -1,7 +1,7 @@
-// The wheel's marks over its plain drawing, planned apart from it so that none of them moves
-// what planWheel places: the four angles named just outside the band (with the line of an angle
-// that the house system puts on no cusp), a retrograde mark beside the degree of each body that
-// moves backward, and the lunar points' glyphs at the band's inner edge.
+// The wheel's marks over its plain drawing, at the places their own rules give them (the drawing
+// step, wheel_drawing.h, then makes room for them): the four angles named just outside the band
+// (with the line of an angle that the house system puts on no cusp), a retrograde mark beside the
+// degree of each body that moves backward, and the lunar points' glyphs at the band's inner edge.
 #pragma once
 
 #include <array>
@@ -36,7 +36,7 @@ WheelMarks wheelMarksOf(const ShownChart& chart, const PointsShown& pointsShown 
 inline constexpr std::array<const char*, 4> kAngleNames = {"AC", "DC", "MC", "IC"};
 
 struct WheelMarksPlan {
-  std::array<std::optional<LabelPlace>, 4> mcAngles;  // AC, DC, MC, IC; take no press
+  std::array<std::optional<LabelPlace>, 4> mcAngles;  // AC, DC, MC, IC; open their readings
   std::array<std::optional<LabelPlace>, 10> mcRetrograde;  // press as the body's degree
   std::array<std::optional<GlyphPlace>, kChartPoints> mcPoints;
   std::vector<LinePlace> lines;  // the angles' own lines, then the points' ticks

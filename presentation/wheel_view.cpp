@@ -1,7 +1,7 @@
 #include "presentation/wheel_view.h"
 
 #include "presentation/chart_look.h"
-#include "presentation/wheel_geometry.h"
+#include "presentation/wheel_drawing.h"
 
 namespace {
 
@@ -71,13 +71,17 @@ void WheelView::DrawChart(const ChartTables& chart,
                           const std::array<std::uint32_t, 10>& planetCol,
                           const std::array<AspectKind, 5>& table, const WheelMarks& marks) {
   clear();
-  const WheelPlan plan = planWheel(chart, back_->size().width(), back_->size().height(),
-                                   tabBarHeight_, planetCol, table);
-  const WheelMarksPlan marked = planWheelMarks(plan, chart, marks);
+  const WheelDrawing drawing = planWheelDrawing(chart, back_->size().width(),
+                                                back_->size().height(), tabBarHeight_, planetCol,
+                                                table, marks);
+  const WheelPlan& plan = drawing.plan;
+  const WheelMarksPlan& marked = drawing.marks;
   // Bottom to top: house labels, the band's signs, the line layer, then each body's glyph,
   // sign and degree.
   for (std::size_t k = 0; k < 12; ++k) {
-    if (plan.mcHouses[k]) mcHouses[k] = placer_.label(*plan.mcHouses[k], Qt::AlignCenter, kHouseFont);
+    if (!plan.mcHouses[k]) continue;
+    mcHouses[k] = placer_.label(*plan.mcHouses[k], Qt::AlignCenter, kHouseFont);
+    mcHouses[k]->txt->setBold(false);
   }
   placeAll(placer_, mcSigns, plan.mcSigns);
   // The angles' names stand on small pills of the face, since they reach past its edge.
@@ -89,9 +93,7 @@ void WheelView::DrawChart(const ChartTables& chart,
     name->txt->setBold(true);
     mcAngles[k] = name;
   }
-  std::vector<LinePlace> lines = plan.lines;
-  lines.insert(lines.end(), marked.lines.begin(), marked.lines.end());
-  layer = placer_.lineLayer(lines, plan.circles);
+  layer = placer_.lineLayer(drawing.lines, plan.circles);
   layer->setParentItem(placer_.screen());
   for (std::size_t k = 0; k < 10; ++k) {
     if (plan.mcPlanets[k]) mcPlanets[k] = placer_.glyph(*plan.mcPlanets[k]);

@@ -25,9 +25,9 @@ struct ZoneRecord {
   bool localMeanTime = false;  // zone is the birthplace's own mean time, before any rule
 };
 
-// How a search ended: with the service's answer or failure (found or not), or with no complete
-// answer in the time allowed.
-enum class SearchEnd { Ended, TimedOut };
+// How a search ended: with the service's answer or failure (found or not), with no complete
+// answer in the time allowed, or unsent, the service having no address it may use.
+enum class SearchEnd { Ended, TimedOut, NoAddress };
 
 class PlaceBackend {
  public:

@@ -1,5 +1,7 @@
 #include "services/time_zone.h"
 
+#include <cmath>
+
 #include "common/numbers.h"
 #include "services/geocode.h"
 
@@ -92,6 +94,12 @@ std::optional<ZoneRecord> cutZoneAnswer(std::string_view answer) {
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;
+  }
+  // An offset beyond a day either way, as no zone has, makes the whole answer a failure, as the
+  // command line refuses such hours: the form keeps its values.
+  for (const std::string& seconds : {record.zone, record.daylight}) {
+    const double value = numbers::readServiceNumber(seconds);
+    if (std::isinf(value) || std::fabs(value) > kSecondsPerDay) return std::nullopt;
   }
   return record;
 }

@@ -26,8 +26,9 @@ std::string timeZoneAddress(std::string_view base, double longitude, double lati
                             std::int64_t seconds, std::string_view key);
 
 // The offsets in an answer; empty when it names neither "dstOffset" nor "rawOffset", which is
-// how the service answers a refused request or a point with no zone: such an answer is no
-// answer, so the form keeps the offsets it holds.
+// how the service answers a refused request or a point with no zone, or when an offset reads as
+// a number beyond a day (86400 s) either way: such an answer is no answer, so the form keeps the
+// offsets it holds.
 std::optional<ZoneRecord> cutZoneAnswer(std::string_view answer);
 
 }  // namespace services

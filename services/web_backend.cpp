@@ -1,9 +1,11 @@
 #include "services/web_backend.h"
 
 #include <QByteArray>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
 
+#include "services/base_address.h"
 #include "services/geocode.h"
 #include "services/http_get.h"
 #include "services/time_zone.h"
@@ -12,7 +14,8 @@ namespace services {
 
 WebBackend::WebBackend(std::string baseAddress, std::string apiKey,
                        std::chrono::milliseconds timeOut)
-    : baseAddress_(std::move(baseAddress)), apiKey_(std::move(apiKey)), timeOut_(timeOut) {}
+    : baseAddress_(checkBaseAddress(baseAddress).address), apiKey_(std::move(apiKey)),
+      timeOut_(timeOut) {}
 
 // The requests go with their owner, and with them the answers not yet handed on: no answer of a
 // request still running reaches a callback.
@@ -20,6 +23,11 @@ WebBackend::~WebBackend() = default;
 
 void WebBackend::search(const std::string& place, std::function<void(Position)> found,
                         std::function<void(SearchEnd)> settled) {
+  if (baseAddress_.empty()) {
+    // Settled later, as an answer would be, never inside the call.
+    QTimer::singleShot(0, &requests_, [settled = std::move(settled)] { settled(SearchEnd::NoAddress); });
+    return;
+  }
   get(
       geocodeAddress(baseAddress_, place, apiKey_),
       [found = std::move(found)](std::string_view body) {
@@ -30,6 +38,7 @@ void WebBackend::search(const std::string& place, std::function<void(Position)> 
 
 void WebBackend::zone(double longitude, double latitude, int month, int day, int year, int hour,
                       int minute, std::function<void(const ZoneRecord&)> done) {
+  if (baseAddress_.empty()) return;
   const std::int64_t seconds = timestamp(year, month, day, hour, minute);
   get(
       timeZoneAddress(baseAddress_, longitude, latitude, seconds, apiKey_),

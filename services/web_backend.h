@@ -25,8 +25,9 @@ class WebBackend final : public PlaceBackend {
   // A peer that never answers, trickles, or stalls a redirect is given up after this.
   static constexpr std::chrono::milliseconds kTimeOut{20000};
 
-  // baseAddress: scheme and host, "https://..." or, for a local peer, "http://...". Any other
-  // scheme sends nothing. timeOut: the whole time a request has, from sending to its last byte.
+  // baseAddress: as checkBaseAddress takes it, "https://..." or, for a peer on this machine,
+  // "http://..."; one it refuses sends nothing, and a search then settles as NoAddress.
+  // timeOut: the whole time a request has, from sending to its last byte.
   WebBackend(std::string baseAddress, std::string apiKey,
              std::chrono::milliseconds timeOut = kTimeOut);
   ~WebBackend() override;
@@ -43,7 +44,7 @@ class WebBackend final : public PlaceBackend {
   void get(const std::string& address, std::function<void(std::string_view body)> answered,
            std::function<void(SearchEnd)> ended);
 
-  std::string baseAddress_;
+  std::string baseAddress_;  // checked; empty when refused
   std::string apiKey_;
   std::chrono::milliseconds timeOut_;
   QObject requests_;  // owns the requests running; they go with it

@@ -166,6 +166,7 @@ class Main {
   // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
   void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
   void onMidheavenClick(std::optional<int> sNum);
+  void onAngleClick(int angle, std::optional<int> sNum);  // an angle's name on the wheel
 
   // The dismissal, told of every press and tap in the app; it acts only while armed, from the
   // opening of a pop-up (or the reading's notice) until a tap within 2 units of its press.
@@ -217,6 +218,9 @@ class Main {
   // given here (the app's QSettings; none: the change lasts until the app ends).
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
+  void onTextSize(AppSettings::TextSize size);
+  // The readings, the pop-up and the lists at the text size of the settings.
+  void applyTextSize();
   void onCloseSettings();
   // The settings panel over the start screen, at its houses and zodiac (the houses notice's tap).
   void onChartSettings();

@@ -23,6 +23,7 @@ const QString kNodeKey = QStringLiteral("chart/node");
 const QString kLilithKey = QStringLiteral("chart/lilith");
 const QString kShowChiron = QStringLiteral("chart/showChiron");
 const QString kShowFortune = QStringLiteral("chart/showFortune");
+const QString kTextSize = QStringLiteral("display/textSize");
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
@@ -46,6 +47,11 @@ AppSettings AppSettings::load(QSettings& store) {
   s.lilith = lilithKindFromKey(store.value(kLilithKey).toString().toStdString()).value_or(s.lilith);
   s.showChiron = store.value(kShowChiron, false).toBool();
   s.showFortune = store.value(kShowFortune, false).toBool();
+  // Kept as the percentage; any other value reads as the default.
+  const int percent = store.value(kTextSize, 100).toInt();
+  for (int k = 0; k < kTextSizes; ++k) {
+    if (percent == 100 + 25 * k) s.textSize = TextSize(k);
+  }
   return s;
 }
 
@@ -61,6 +67,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kLilithKey, QString::fromUtf8(lilithKindKey(lilith)));
   store.setValue(kShowChiron, showChiron);
   store.setValue(kShowFortune, showFortune);
+  store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
 }
 
 void keepOwnerOnly(const QSettings& store) {

@@ -28,6 +28,10 @@ struct AppSettings {
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
   bool showChiron = false;   // chart/showChiron: where the chart's sky has it
   bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
+  // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
+  enum class TextSize { Normal, Large, Largest };
+  static constexpr int kTextSizes = 3;
+  TextSize textSize = TextSize::Normal;
   // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
@@ -38,6 +42,7 @@ struct AppSettings {
   }
 
   ChartOptions chartOptions() const { return {houseSystem, zodiac, node, lilith}; }
+  double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);
   void save(QSettings& store) const;

@@ -26,6 +26,7 @@ void Main::buildChartViews() {
   presses_.onPointClick = [this](int point, std::optional<int> sNum, std::optional<int> hNum) {
     onPointClick(point, sNum, hNum);
   };
+  presses_.onAngleClick = [this](int angle, std::optional<int> sNum) { onAngleClick(angle, sNum); };
   chartWheel = std::make_unique<WheelView>(wndChart, wndChart->back,
                                            topButtons->size().height(), glyphs_, presses_);
   aspectGrid = std::make_unique<AspectGridView>(wndAspects, wndAspects->back, glyphs_, presses_);

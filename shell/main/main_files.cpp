@@ -99,9 +99,13 @@ void Main::on_Load() {
 
 void Main::askToDelete(int position, const std::string& name) {
   ConfirmDialog* confirm = wndNew->wndConfirm;
-  confirm->txt->setText(QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the "
-                                       "trash, where the system keeps one.")
-                            .arg(qs(name)));
+  confirm->txt->setText(
+      (platform::DocumentsFolder::hasTrash()
+           ? QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the trash, where "
+                            "the system keeps one.")
+           : QStringLiteral("Delete the chart \u201C%1\u201D for good?\n\nThere is no trash "
+                            "to put it in: it cannot be brought back."))
+          .arg(qs(name)));
   confirm->btnNo->onTap([confirm](QPointF) { confirm->hide(); });
   confirm->btnYes->onTap([this, confirm, position, name](QPointF) {
     confirm->hide();

@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "services/CalcZone.h"
+#include "services/base_address.h"
 #include "shell/main/Main.h"
 #include "shell/screens/place_suggestions.h"
 #include "shell/rules/place_texts.h"
@@ -62,6 +63,9 @@ void Main::onPlace() {
     if (--searchesRunning_ == 0) showSearchBusy(false);
     if (end == services::SearchEnd::TimedOut && number == placeSearches_)
       wndNew->txtPlaceHint->setText(qs(std::string(place::kNoAnswerHint)));
+    if (end == services::SearchEnd::NoAddress && number == placeSearches_)
+      wndNew->txtPlaceHint->setText(qs(
+          place::noAddressHint(services::checkBaseAddress(settings_.baseAddress).refusal)));
   });
 }
 

@@ -53,6 +53,10 @@ void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> h
 
 void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }
 
+void Main::onAngleClick(int angle, std::optional<int> sNum) {
+  showInfo(readings::angleText(angle, sNum));
+}
+
 void Main::onAspectKindClick(int aspect) { showInfo(readings::aspectTypeText(aspect)); }
 
 void Main::onClearInfoDown(QPointF scenePos) {

@@ -44,6 +44,9 @@ void Main::setUpSettings() {
   }
   panel->onChoice(panel->rowChiron, [this] { onShowChiron(); });
   panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
+  for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
+    panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
+  }
   panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
   panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
   panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
@@ -114,6 +117,19 @@ void Main::onShowChiron() {
 void Main::onShowFortune() {
   settings_.showFortune = !settings_.showFortune;
   storeSettings();
+}
+
+void Main::onTextSize(AppSettings::TextSize size) {
+  settings_.textSize = size;
+  storeSettings();
+  applyTextSize();
+}
+
+void Main::applyTextSize() {
+  const double scale = settings_.textScale();
+  wndAll->setTextScale(scale);
+  wndInfo->setTextScale(scale);
+  SelListBox::setTextScale(scale);
 }
 
 void Main::onPlaceService(AppSettings::PlaceService service) {

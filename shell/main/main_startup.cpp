@@ -138,6 +138,7 @@ void Main::setUp() {
   setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
+  applyTextSize();
   takeDeviceDateAndTime();
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
 }

@@ -45,4 +45,9 @@ std::string meanTimeNote(std::string_view seconds) {
   return text;
 }
 
+std::string noAddressHint(std::string_view refusal) {
+  return "Nothing was sent: the web services' base address is refused (" + std::string(refusal) +
+         "). Mend it in the settings file, or search the offline atlas.";
+}
+
 }  // namespace place

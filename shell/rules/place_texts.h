@@ -16,6 +16,10 @@ inline constexpr std::string_view kNoAnswerHint =
     "The place service did not answer. Try again, or type the coordinates yourself: south and "
     "west are negative.";
 
+// Under the coordinates when a search went nowhere: the web services' base address is refused
+// for the reason given (services::checkBaseAddress).
+std::string noAddressHint(std::string_view refusal);
+
 // The value cut toward zero to two decimals: the whole part of value x 100, divided by 100,
 // taken from the value's shortest decimal text so that 2.3 stays 2.3.
 double cutToHundredths(double value);

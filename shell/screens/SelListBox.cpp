@@ -65,7 +65,9 @@ SelItem::SelItem(const pick::Item& item, QSizeF size, QGraphicsItem* parent)
   setTakesHits(true);
   txt = ui::text(this, QString::fromStdString(item.label), {look::kMargin, 0}, look::kLabel,
                  look::text);
-  txt->setY((size.height() - txt->height()) / 2);
+  // The row is taller by the text size: the label grows with it.
+  txt->setScale(size.height() / look::kItemHeight);
+  txt->setY((size.height() - txt->height() * txt->scale()) / 2);
   auto* rule = new platform::Element(QSizeF(size.width() - 2 * look::kMargin, 1), this);
   rule->setFill(look::hairline);
   rule->setPos(look::kMargin, size.height() - 1);
@@ -132,7 +134,7 @@ SelListBox::SelListBox(ListArea& area, std::string kind, Callback callback, int 
   rows_ = pick::items(kind_, {.number = number_, .day = day_, .decade = decade_, .files = files_});
   rowWidth_ = backSize.width();
   column_ = new platform::Element(
-      QSizeF(backSize.width(), look::kItemHeight * static_cast<double>(rows_.size())), area.clip_);
+      QSizeF(backSize.width(), rowHeight() * static_cast<double>(rows_.size())), area.clip_);
   column_->setX(area.title->x());
   setColumnTop(titleBottom);
 
@@ -178,7 +180,7 @@ void SelListBox::markRow(std::size_t row) {
   if (row >= rows_.size()) return;
   marked_ = row;
   for (const auto& [k, item] : built_) item->setMarked(k == row);
-  setColumnTop(limitedTop(scroll::topShowingRow(columnTop(), rowTop(row), look::kItemHeight,
+  setColumnTop(limitedTop(scroll::topShowingRow(columnTop(), rowTop(row), rowHeight(),
                                                 visibleHeight(), titleBottom())));
 }
 
@@ -210,10 +212,12 @@ void SelListBox::removeRow(std::size_t row) {
   keepInLimits();
 }
 
-double SelListBox::rowTop(std::size_t row) { return look::kItemHeight * static_cast<double>(row); }
+double SelListBox::rowHeight() { return look::kItemHeight * textScale_; }
+
+double SelListBox::rowTop(std::size_t row) { return rowHeight() * static_cast<double>(row); }
 
 SelItem* SelListBox::buildRow(std::size_t row) {
-  auto* item = new SelItem(rows_[row], QSizeF(rowWidth_, look::kItemHeight), column_);
+  auto* item = new SelItem(rows_[row], QSizeF(rowWidth_, rowHeight()), column_);
   item->setPos(0, rowTop(row));
   item->setMarked(marked_ == row);
   if (onDelete_) item->showBin();
@@ -225,7 +229,7 @@ SelItem* SelListBox::buildRow(std::size_t row) {
 void SelListBox::buildRowsInView() {
   if (!column_ || rows_.empty()) return;
   const auto rowAt = [this](double areaY) {
-    const double row = std::floor((areaY - columnTop()) / look::kItemHeight);
+    const double row = std::floor((areaY - columnTop()) / rowHeight());
     return static_cast<std::size_t>(std::clamp(row, 0.0, static_cast<double>(rows_.size())));
   };
   std::size_t first = 0;

@@ -125,6 +125,10 @@ class SelListBox {
   std::vector<SelItem*> items() const;
   static constexpr std::size_t kRowsBuiltWhole = 200;
 
+  // The rows' text drawn larger (1.25, 1.5), the rows as much taller; lists opened from then on.
+  static void setTextScale(double scale) { textScale_ = scale; }
+  static double rowHeight();
+
  private:
   friend class ListArea;
   SelListBox(ListArea& area, std::string kind, Callback callback, int number, int day, int decade,
@@ -132,6 +136,7 @@ class SelListBox {
 
   void removeColumn();
   static double rowTop(std::size_t row);  // in the column's units
+  static inline double textScale_ = 1;
   SelItem* buildRow(std::size_t row);
   void buildRowsInView();
   double columnTop() const;  // in the area's units

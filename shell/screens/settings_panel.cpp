@@ -1,5 +1,7 @@
 #include "shell/screens/settings_panel.h"
 
+#include "services/base_address.h"
+
 #include <QFontMetricsF>
 #include <QLineEdit>
 
@@ -72,8 +74,8 @@ platform::Element* disc(QGraphicsItem* parent, double diameter) {
 
 // Chiron comes from the ephemeris files alone: the line says where it can be shown, and why not.
 QString chironLine(const AppSettings&) {
-  return QStringLiteral("Needs the Swiss Ephemeris positions and their files: the 1900 model "
-                        "has no theory of Chiron");
+  return QStringLiteral("Needs the Swiss Ephemeris positions and files; the 1900 model has "
+                        "none");
 }
 
 }  // namespace
@@ -292,13 +294,26 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   rule(pointsCard, 20, inCard, kContentWidth - 40);
   rowFortune = new SettingsRow(
       {0, inCard, kContentWidth, kTallRowHeight + 18},
-      QStringLiteral("Show Fortune and the Vertex"),
+      QStringLiteral("Show Fortune and Vertex"),
       QStringLiteral("The Part of Fortune: ascendant + Moon \u2212 Sun by day, + Sun \u2212 Moon "
                      "by night; day while the Sun is above the horizon"),
       SettingsRow::Mark::Switch, pointsCard);
   inCard += kTallRowHeight + 18;
   pointsCard->setSize(QSizeF(kContentWidth, inCard));
   y = pointsCard->y() + pointsCard->size().height();
+  // The size of the reading texts.
+  caption(page, QStringLiteral("READING"), y + 32);
+  platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(readingCard, QStringLiteral("Text size"), {20, 14}, look::kBody, look::text, true);
+  ui::text(readingCard, QStringLiteral("Of the readings, the pop-ups and the lists"), {20, 42},
+           look::kCaption + 1, look::muted);
+  inCard = chipLines(chipTextSizes,
+                     std::array<QString, AppSettings::kTextSizes>{
+                         QStringLiteral("100 %"), QStringLiteral("125 %"), QStringLiteral("150 %")},
+                     readingCard, 20, 72, kContentWidth - 40) +
+           18;
+  readingCard->setSize(QSizeF(kContentWidth, inCard));
+  y = readingCard->y() + readingCard->size().height();
 
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
@@ -313,6 +328,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   // A press anywhere starts the page's drag; the page never leaves its window.
   drag_.setItem(page);
   setTakesHits(true);
+  setAccessibleRole(QAccessible::NoRole);  // the page scrolls; its controls are what is read
   onPress([this](QPointF) {
     pressTop_ = page->y();
     drag_.start();
@@ -364,16 +380,24 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   rowChiron->setOn(settings.showChiron);
   rowChiron->txtLine->setText(chironLine(settings));
   rowFortune->setOn(settings.showFortune);
+  for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
+    chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
+  }
   rowAtlas->setOn(settings.placeService == AppSettings::PlaceService::Atlas);
   rowWeb->setOn(settings.placeService == AppSettings::PlaceService::Web);
   const bool stored = !settings.apiKey.empty();
   // The web services chosen without a key: the atlas answers, and the caption says so.
   const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
-  txtKeyCaption->setText(waitingForKey
+  const std::string refusal = services::checkBaseAddress(settings.baseAddress).refusal;
+  txtKeyCaption->setText(!refusal.empty()
+                             ? QStringLiteral("Base address refused: ") + QString::fromStdString(refusal)
+                         : waitingForKey
                              ? QStringLiteral("API key \u00B7 until one is saved, the offline "
                                               "atlas answers")
                              : QStringLiteral("API key for the web services"));
-  txtKeyCaption->setColor(waitingForKey ? look::gold : look::muted);
+  txtKeyCaption->setColor(!refusal.empty() ? look::warning
+                          : waitingForKey  ? look::gold
+                                           : look::muted);
   txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
                                                      : QStringLiteral("Saved  ")) +
                                    maskedKey(settings.apiKey)

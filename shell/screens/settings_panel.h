@@ -94,6 +94,7 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, 2> chipLiliths;  // by LilithKind: mean, osculating
   SettingsRow* rowChiron;   // its line says why a chart cannot show it, where it cannot
   SettingsRow* rowFortune;  // the Part of Fortune and the Vertex; its line gives the day rule
+  std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field

@@ -84,7 +84,19 @@ void TextPanel::setMarkupKeepingPlace(std::string_view markup) {
   if (scrolled > furthest) txt->setY(0);
 }
 
-void TextPanel::setGrowing() { txt->txt->setGrowing(MASK->size().width()); }
+void TextPanel::setGrowing() {
+  growing_ = true;
+  txt->txt->setGrowing(MASK->size().width() / textScale_);
+}
+
+void TextPanel::setTextScale(double scale) {
+  if (scale == textScale_) return;
+  textScale_ = scale;
+  txt->txt->setScale(scale);
+  if (growing_) setGrowing();
+  else txt->txt->setTextWidth(MASK->size().width() / scale);
+  keepInLimits(blockTop());
+}
 
 double TextPanel::blockTop() const { return MASK->y() + txt->y(); }
 
@@ -98,7 +110,7 @@ double TextPanel::blockHeight() const {
     for (int i = lines->lineCount() - 1; i >= 0; --i) {
       const QTextLine line = lines->lineAt(i);
       if (!text.mid(line.textStart(), line.textLength()).trimmed().isEmpty())
-        return lines->position().y() + line.y() + line.height();
+        return textScale_ * (lines->position().y() + line.y() + line.height());
     }
   }
   return 0;

@@ -42,6 +42,9 @@ class TextPanel : public platform::Element {
   void setTabBar(platform::Element* tabBar);
   // The text field grows in height with its text, so the block is as tall as the text.
   void setGrowing();
+  // The text drawn larger (1.25, 1.5) within the same mask, its lines broken to fit; a text that
+  // grows keeps growing, and the block's height is the drawn height.
+  void setTextScale(double scale);
   // Moves the mask's top edge, its bottom edge staying; the text keeps its place in the mask and
   // is brought back within the limits.
   void setMaskTop(double top);
@@ -78,4 +81,6 @@ class TextPanel : public platform::Element {
   platform::Momentum momentum_;
   std::function<void(double)> layOut_;
   bool pressedOnce_ = false;
+  bool growing_ = false;
+  double textScale_ = 1;
 };

@@ -35,6 +35,12 @@ TapData point(int which, std::optional<int> sNum, std::optional<int> hNum) {
   return tap;
 }
 
+TapData angleIn(int angle, int sign) {
+  TapData tap = numbered(angle);
+  tap.sNum = sign;
+  return tap;
+}
+
 TEST(SymbolNames, EachSymbolSaysWhatItStandsFor) {
   struct Case {
     std::string_view what;
@@ -53,6 +59,7 @@ TEST(SymbolNames, EachSymbolSaysWhatItStandsFor) {
       {"a body with no position", Press::SignPlanet, body(3, {}, {}), "", "Venus"},
       {"an aspect", Press::Aspect, aspectOf(1, 0, 6), "", "Moon trine Saturn"},
       {"a lunar point", Press::Point, point(2, 0, 1), "", "Lilith, Aries, house 1"},
+      {"an angle's name", Press::Angle, angleIn(2, 9), "MC", "Midheaven, Capricorn"},
       {"an inert label", Press::None, body(0, {}, {}), "3", ""},
       {"an aspect of no known kind", Press::Aspect, aspectOf(1, 9, 6), "", ""},
   };

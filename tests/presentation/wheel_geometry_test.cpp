@@ -146,7 +146,7 @@ ChartTables ordinaryChart() {
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 TEST(WheelPlan, PlacesTheBandWithTheAriesGlyphBelowTheLeftPoint) {
-  const WheelPlan plan = planWheel(ordinaryChart(), 480, 800, 64, kPlanetColours);
+  const WheelPlan plan = planWheelAsDrawn(ordinaryChart(), 480, 800, 64, kPlanetColours);
   const WheelGeometry& g = plan.g;
   ASSERT_EQ(plan.circles.size(), 3u);
   EXPECT_EQ(plan.circles[0].radius, g.r0);
@@ -175,7 +175,7 @@ TEST(WheelPlan, PlacesTheBandWithTheAriesGlyphBelowTheLeftPoint) {
 }
 
 TEST(WheelPlan, DrawsCuspsHeavyForHousesOneFiveSevenAndElevenAndLabelsBetweenThem) {
-  const WheelPlan plan = planWheel(ordinaryChart(), 480, 800, 64, kPlanetColours);
+  const WheelPlan plan = planWheelAsDrawn(ordinaryChart(), 480, 800, 64, kPlanetColours);
   const WheelGeometry& g = plan.g;
   // k = 0..5 each give house k + 1 then house k + 7, three pieces each.
   const int houseOfLine[12] = {1, 7, 2, 8, 3, 9, 4, 10, 5, 11, 6, 12};
@@ -214,7 +214,7 @@ TEST(WheelPlan, SpreadsTheGlyphsButKeepsTicksAndAspectLinesAtTheTrueLongitudes) 
   ChartTables chart = ordinaryChart();
   chart.pozPl[0] = chart.pozPl[1] = 100;  // Sun and Moon conjunct, spread to 97 and 103
   chart.plInCasa[1] = std::nullopt;
-  // Where the rules put them; wheel_labels_test.cpp checks how the crowd is then moved apart.
+  // Where the rules put them; wheel_drawing_test.cpp checks how the crowd is then turned apart.
   const WheelPlan plan = planWheelAsDrawn(chart, 480, 800, 64, kPlanetColours);
   const WheelGeometry& g = plan.g;
   struct Body {
@@ -274,7 +274,7 @@ TEST(WheelPlan, LeavesOutWhatHasNoPosition) {
   // A polar chart: some cusps are not numbers.
   ChartTables polar = ordinaryChart();
   polar.pozCase[1] = polar.pozCase[2] = kNaN;
-  const WheelPlan plan = planWheel(polar, 480, 800, 64, kPlanetColours);
+  const WheelPlan plan = planWheelAsDrawn(polar, 480, 800, 64, kPlanetColours);
   // Cusps 2, 3, 8 and 9 have no line: 8 of 12 cusps drawn.
   EXPECT_EQ(plan.lines.size(), 8 * 3 + 360 + 20 + calcAspects(polar.pozPl, 0).size());
   // Labels of houses 1, 2, 3 (and 7, 8, 9) need a missing cusp.
@@ -285,7 +285,7 @@ TEST(WheelPlan, LeavesOutWhatHasNoPosition) {
   ChartTables none{};
   none.pozPl.fill(kNaN);
   none.pozCase.fill(kNaN);
-  const WheelPlan empty = planWheel(none, 480, 800, 64, kPlanetColours);
+  const WheelPlan empty = planWheelAsDrawn(none, 480, 800, 64, kPlanetColours);
   EXPECT_EQ(empty.circles.size(), 3u);
   EXPECT_TRUE(empty.lines.empty());
   for (const auto& slot : empty.mcSigns) EXPECT_FALSE(slot);
@@ -295,7 +295,7 @@ TEST(WheelPlan, LeavesOutWhatHasNoPosition) {
   // One body without a number: its glyphs, ticks and aspect lines are left out.
   ChartTables oneMissing = ordinaryChart();
   oneMissing.pozPl[4] = kNaN;
-  const WheelPlan partial = planWheel(oneMissing, 480, 800, 64, kPlanetColours);
+  const WheelPlan partial = planWheelAsDrawn(oneMissing, 480, 800, 64, kPlanetColours);
   EXPECT_FALSE(partial.mcPlanets[4] || partial.mcPlanetSigns[4] || partial.mcPlanetAngle[4]);
   EXPECT_TRUE(partial.mcPlanets[5]);
   EXPECT_EQ(partial.lines.size(), 36 + 360 + 18 + calcAspects(oneMissing.pozPl, 0).size());

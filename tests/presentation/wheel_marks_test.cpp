@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "presentation/colours.h"
-#include "presentation/wheel_labels.h"
+#include "presentation/wheel_drawing.h"
 
 namespace {
 
@@ -47,14 +47,17 @@ TEST(WheelMarks, NameTheAnglesJustOutsideTheBandAtTheirLinesWhereTheSurfaceHolds
       ASSERT_TRUE(marks.mcAngles[n]) << names[n];
       EXPECT_EQ(marks.mcAngles[n]->text, names[n]);
       EXPECT_EQ(marks.mcAngles[n]->colour, kHouseLabelColour);
-      EXPECT_EQ(marks.mcAngles[n]->press, Press::None);
+      EXPECT_EQ(marks.mcAngles[n]->press, Press::Angle);
+      EXPECT_EQ(marks.mcAngles[n]->tap.num, int(n));
       const Point at = centreOf(*marks.mcAngles[n]);
       const bool outside = n >= 2 || k.sidesOutside;
       // Just past the face's rim, or with the whole square just inside the band, on its line.
       EXPECT_NEAR(std::hypot(at.x - g.cx, at.y - g.cy), outside ? g.R + 23.5 : g.r1 - 14, 0.5)
           << names[n];
     }
-    EXPECT_EQ(overlappingPairs(plan, marks), 0);
+    EXPECT_EQ(overlappingPairs(planWheelDrawing(c, k.width, 800, 64, kPlanetColours, aspects,
+                                                anglesAt(0, 280))),
+              0);
     // The ascendant due left, the midheaven at 280 degrees: above, a little left of centre.
     EXPECT_LT(centreOf(*marks.mcAngles[0]).x, g.cx - g.r0);
     EXPECT_NEAR(centreOf(*marks.mcAngles[0]).y, g.cy, 0.5);
@@ -110,16 +113,16 @@ TEST(WheelMarks, MarkRetrogradeBodiesBesideTheirDegreesAndPlaceThePoints) {
   for (std::size_t b = 0; b < 10; ++b) {
     EXPECT_EQ(marks.mcRetrograde[b].has_value(), b == 6 || b == 9) << b;
   }
-  // Where nothing stands there, at the top right of the degree's square.
+  // At the top right of the degree's square, beside it.
   for (std::size_t b : {6u, 9u}) {
     const LabelPlace& mark = *marks.mcRetrograde[b];
     const LabelPlace& degree = *plan.mcPlanetAngle[b];
     EXPECT_EQ(mark.text, "\u211E");
     EXPECT_EQ(mark.tap, degree.tap) << "opens what the degree opens";
     EXPECT_NEAR(mark.topLeft.y, degree.topLeft.y, 0.01);
-    EXPECT_NEAR(mark.topLeft.x, degree.topLeft.x + degree.side - 7, 0.01);
+    EXPECT_NEAR(mark.topLeft.x, degree.topLeft.x + degree.side, 0.01);
   }
-  EXPECT_EQ(overlappingPairs(plan, marks), 0);
+  EXPECT_EQ(overlappingPairs(planWheelDrawing(c, 480, 800, 64, kPlanetColours, aspects, m)), 0);
 
   ASSERT_TRUE(marks.mcPoints[kNorthNode]);
   const GlyphPlace& node = *marks.mcPoints[kNorthNode];
@@ -140,11 +143,12 @@ TEST(WheelMarks, MarkRetrogradeBodiesBesideTheirDegreesAndPlaceThePoints) {
 TEST(WheelMarks, RetrogradeMarksOfACrowdStayBesideTheirDegrees) {
   ChartTables c = chart();
   c.pozPl = {200, 220, 100, 102, 104, 106, 108, 340, 20, 40};
-  const WheelPlan plan = planWheel(c, 480, 800, 64, kPlanetColours);
   WheelMarks m = anglesAt(0, 280);
   for (std::size_t b = 2; b < 7; ++b) m.retrograde[b] = true;
-  const WheelMarksPlan marks = planWheelMarks(plan, c, m);
-  EXPECT_EQ(overlappingPairs(plan, marks), 0);
+  const WheelDrawing d = planWheelDrawing(c, 480, 800, 64, kPlanetColours, aspects, m);
+  const WheelPlan& plan = d.plan;
+  const WheelMarksPlan& marks = d.marks;
+  EXPECT_EQ(overlappingPairs(d), 0);
   for (std::size_t b = 2; b < 7; ++b) {
     SCOPED_TRACE(b);
     ASSERT_TRUE(marks.mcRetrograde[b]);

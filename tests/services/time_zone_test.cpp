@@ -87,6 +87,14 @@ TEST(CutZoneAnswer, TakesTheTextBetweenTheSeparators) {
        R"({"errorMessage" : "The provided API key is invalid.", "status" : "REQUEST_DENIED"})",
        std::nullopt},
       {"empty answer", "", std::nullopt},
+      {"a raw offset of 10^24 s is no answer", R"({"dstOffset" : 0, "rawOffset" : 1000000000000000000000000, "status" : "OK"})",
+       std::nullopt},
+      {"a daylight offset past a day is no answer", R"({"dstOffset" : -86401, "rawOffset" : 0, "status" : "OK"})",
+       std::nullopt},
+      {"an offset beyond every number is no answer", R"({"dstOffset" : 0, "rawOffset" : 1e999, "status" : "OK"})",
+       std::nullopt},
+      {"a whole day either way is still an offset", R"({"dstOffset" : -86400, "rawOffset" : 86400, "status" : "OK"})",
+       ZoneRecord{.zone = "86400", .daylight = "-86400"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

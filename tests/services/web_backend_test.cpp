@@ -215,6 +215,33 @@ TEST(WebBackend, NoPeerAndOtherSchemesSettleWithoutAnAnswer) {
   }
 }
 
+// A base with a query put the service's path inside it, one with a fragment sent GET / and read
+// what / answered, a blank around it sent nothing, and a user and password were dropped unseen.
+TEST(WebBackend, ABaseAddressIsCheckedBeforeAnythingIsSent) {
+  FakeHttpPeer peer;
+  peer.on("/maps/api/geocode/json", {.body = kCityAnswer});
+  peer.on("/", {.body = kCityAnswer});
+  const std::string base = peer.baseAddress().toStdString();
+  for (const std::string& refused : {base + "?q=1", base + "/#x", "http://user:pw@" + base.substr(7)}) {
+    SCOPED_TRACE(refused);
+    WebBackend backend(refused, kKey);
+    const Outcome outcome = searchAndWait(backend, "Sydney");
+    EXPECT_TRUE(outcome.found.empty());
+    EXPECT_EQ(outcome.end, SearchEnd::NoAddress);
+    bool zoned = false;
+    backend.zone(151.2, -33.9, 1, 1, 2000, 12, 0, [&](const ZoneRecord&) { zoned = true; });
+    QTest::qWait(50);
+    EXPECT_FALSE(zoned);
+    EXPECT_TRUE(peer.targets().empty()) << peer.targets().front().toStdString();
+  }
+  WebBackend blanks("  " + base + "/ \n", kKey);
+  const Outcome outcome = searchAndWait(blanks, "Sydney");
+  ASSERT_EQ(outcome.found.size(), 1u);
+  EXPECT_EQ(outcome.end, SearchEnd::Ended);
+  ASSERT_EQ(peer.targets().size(), 1u);
+  EXPECT_TRUE(peer.targets()[0].startsWith("/maps/api/geocode/json?address=Sydney&key="));
+}
+
 TEST(WebBackend, AnswersAreHandledInArrivalOrder) {
   FakeHttpPeer peer;
   peer.on("address=First", {.body = R"({"lat" : 1, "lng" : 10})", .delayMs = 400});

@@ -691,4 +691,51 @@ TEST_F(ChartFiles, DeletingTheChartTheFormHoldsTakesItsNameOffTheCaptionAndTheOp
   QStandardPaths::setTestModeEnabled(false);
 }
 
+// With no ~/.local/share, Qt's trash fell back to the working directory: a deleted chart went
+// into files/ and info/ folders there. The trash is made where the standard puts it, and where
+// none can be, the question says the chart goes for good.
+TEST_F(ChartFiles, ADeletedChartNeverLandsInTheWorkingDirectory) {
+  QTemporaryDir home, work;
+  ASSERT_TRUE(home.isValid() && work.isValid());
+  const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME");
+  const QString savedDir = QDir::currentPath();
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qunsetenv("XDG_DATA_HOME");
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  setFields(kNewYork);
+  saveAs("mum");
+  saveAs("dad");
+  auto askToDelete = [this](const char* name) {
+    pointer.tap(*form().btnLoad);
+    SelItem* row = itemOf(loadDialog(), name);
+    EXPECT_NE(row, nullptr);
+    if (row) pointer.tap(*row, {row->size().width() - SelListBox::kBinWidth / 2, row->size().height() / 2});
+    return form().wndConfirm->txt->text();
+  };
+
+  EXPECT_TRUE(askToDelete("mum").contains("It goes to the trash"));
+  pointer.tap(*form().wndConfirm->btnYes);
+  EXPECT_FALSE(QFile::exists(folder() + "/mum.dat"));
+  EXPECT_TRUE(QFile::exists(home.path() + "/.local/share/Trash/files/mum.dat"));
+  EXPECT_EQ(QFileInfo(home.path() + "/.local/share/Trash").permissions() & 0x0077, 0)
+      << "the trash is the owner's alone";
+  pointer.tap(*loadDialog().btnCancel);
+
+  // A home where nothing can be made: no trash, and the question says so.
+  QFile blocker(home.path() + "/not-a-folder");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  qputenv("HOME", QFile::encodeName(blocker.fileName()));
+  const QString question = askToDelete("dad");
+  EXPECT_TRUE(question.contains("for good")) << question.toStdString();
+  app.screenshot("delete_chart_for_good");
+  pointer.tap(*form().wndConfirm->btnYes);
+  EXPECT_FALSE(QFile::exists(folder() + "/dad.dat"));
+
+  EXPECT_TRUE(QDir(work.path()).isEmpty()) << QDir(work.path()).entryList().join(' ').toStdString();
+  QDir::setCurrent(savedDir);
+  qputenv("HOME", savedHome);
+  if (!savedData.isEmpty()) qputenv("XDG_DATA_HOME", savedData);
+}
+
 }  // namespace

@@ -75,4 +75,33 @@ TEST(PlaceOverTheWeb, APeerWhoseCertificateDoesNotVerifyLeavesTheFormUnchanged) 
   EXPECT_TRUE(peer.targets().empty());
 }
 
+// A base with a fragment sent GET / and read its answer as the place: the panel says the address
+// is refused and why, and a search sends nothing and says why under the coordinates.
+TEST(PlaceOverTheWeb, ARefusedBaseAddressIsSaidInThePanelAndByTheSearch) {
+  FakeHttpPeer peer;
+  answerSydney(peer);
+  AppSettings settings = settingsFor(peer);
+  settings.baseAddress += "#x";
+  apptest::App app(QSize(480, 800), settings, makePlaceBackend);
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnSettings);
+  EXPECT_EQ(app.main.wndSettings->txtKeyCaption->text(),
+            "Base address refused: it holds a query or a fragment");
+  app.screenshot("settings_base_address_refused");
+  app.main.onCloseSettings();
+
+  FormScreen& form = *app.main.wndNew;
+  app.pointer.tap(*app.main.wndMain->btnNew);
+  const QString lat = form.txtLat->text();
+  form.txtPlace->setText("Sydney, Australia");
+  app.pointer.tap(*form.btnSearch);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.searchBusy->busy(); }, 5000));
+  EXPECT_TRUE(form.txtPlaceHint->text().startsWith(
+      "Nothing was sent: the web services' base address is refused (it holds a query"))
+      << form.txtPlaceHint->text().toStdString();
+  EXPECT_EQ(form.txtLat->text(), lat);
+  EXPECT_TRUE(peer.targets().empty());
+  app.screenshot("form_base_address_refused");
+}
+
 }  // namespace

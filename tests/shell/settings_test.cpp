@@ -482,11 +482,12 @@ TEST(SettingsPanel, PointsSectionChoosesNodeLilithAndPointsAndKeepsThem) {
   EXPECT_TRUE(panel.chipLiliths[0]->isOn()) << "mean Lilith by default";
   EXPECT_FALSE(panel.rowChiron->isOn());
   EXPECT_FALSE(panel.rowFortune->isOn());
-  EXPECT_TRUE(panel.rowChiron->txtLine->text().contains("1900 model")) << "says why it is not shown";
+  EXPECT_TRUE(panel.rowChiron->txtLine->text().contains("the 1900 model has none")) << "says why it is not shown";
   EXPECT_TRUE(panel.rowFortune->txtLine->text().contains("Sun is above the horizon"))
       << "says the day rule";
 
-  panel.scrollTo(1e6);  // the page's end: the points and the credits
+  // The points' section under the heading, its first row at the window's top.
+  panel.scrollTo(panel.rowPoints->mapToItem(panel.page, QPointF()).y() - 140);
   support::saveScreenshot(app.stage, "settings_points_section");
   app.pointer.tap(*panel.chipNodes[1]);
   app.pointer.tap(*panel.chipLiliths[1]);

@@ -131,7 +131,7 @@ TEST(ChartExport, GlyphsAreSharpAtTheLargestSize) {
   ASSERT_EQ(run(withChart(kBucharest, {"--png", file, "--size", "4096"})).code, 0);
   const QImage image(QString::fromStdString(file));
   computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"});
-  const WheelPlan plan = wheelPicturePlan(pictureOf(ChartTables::current()));
+  const WheelPlan plan = wheelPictureDrawing(pictureOf(ChartTables::current())).plan;
   const QRectF area = wheelPictureArea();
   const double scale = 4096 / area.width();
   // The same squares with the atlas cells enlarged into them, as the screens' images would be.
