@@ -39,7 +39,7 @@ QTemporaryDir& folder() {
 form::BirthRecord birth(int n) {
   return {.name = "Anna", .year = "1987", .month = "7", .day = "14",
           .hour = std::to_string(n % 24), .minute = "20", .zone = "2", .daylight = "1",
-          .lat = "48.2", .lng = "16.37", .place = "Vienna", .exactPlace = false};
+          .lat = "48.2", .lng = "16.37", .place = "Vienna", .exactPlace = false, .positions = {}};
 }
 
 // The chart of the n-th birth as the tool computes and draws it: computed afresh each time.

@@ -61,5 +61,15 @@ void AspectGridView::DrawAspects(const ChartTables& chart, const std::array<Aspe
                                               Qt::AlignLeft | Qt::AlignTop, degreeFont);
     }
   }
-  for (const GlyphPlace& symbol : plan.mcAspects) mcAspects.push_back(placer_.glyph(symbol));
+  // An aspect's symbol takes presses on the whole of its cell, not only on its square: on a
+  // tall screen the rows grow while the symbols keep their size.
+  const double rowHeight = plan.g.rowTop(1) - plan.g.rowTop(0);
+  for (const GlyphPlace& symbol : plan.mcAspects) {
+    platform::ImageElement* glyph = placer_.glyph(symbol);
+    mcAspects.push_back(glyph);
+    if (!glyph) continue;
+    auto* cell = new platform::Element(QSizeF(plan.g.u, rowHeight), glyph);
+    cell->setPos(0, plan.g.rowTop(symbol.tap.pNum2) - symbol.topLeft.y);
+    cell->setTakesHits(true);
+  }
 }

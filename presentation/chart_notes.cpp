@@ -2,13 +2,26 @@
 
 #include <cmath>
 
-std::vector<std::string> castingParts(const ChartOptions& options) {
+std::vector<std::string> castingParts(const ChartOptions& options,
+                                      orbisca::ephemeris::Source source) {
   std::vector<std::string> parts;
+  if (options.sky == Sky::Precise) {
+    parts.emplace_back(source == orbisca::ephemeris::Source::Files
+                           ? std::string(skyName(options.sky))
+                           : std::string(skyName(options.sky)) + " (Moshier)");
+  }
   if (options.houses != HouseSystem::Placidus) {
     parts.push_back(std::string(houseSystemName(options.houses)) + " houses");
   }
   if (options.zodiac != Zodiac::Tropical) parts.emplace_back(zodiacName(options.zodiac));
   return parts;
+}
+
+std::string positionsText(Sky sky, orbisca::ephemeris::Source source) {
+  if (sky == Sky::Classic) return std::string(skyName(sky));
+  return std::string(skyName(sky)) + (source == orbisca::ephemeris::Source::Files
+                                          ? " (ephemeris files)"
+                                          : " (Moshier: no ephemeris files for the date)");
 }
 
 std::string noHousesLine(const ShownChart& chart) {

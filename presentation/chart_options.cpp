@@ -29,6 +29,16 @@ constexpr std::array<ZodiacRow, 2> kZodiacs = {{
     {Zodiac::Sidereal, "sidereal", "sidereal (Lahiri)"},
 }};
 
+struct SkyRow {
+  Sky sky;
+  std::string_view key, name;
+};
+
+constexpr std::array<SkyRow, 2> kSkies = {{
+    {Sky::Classic, "classic", "1900 model"},
+    {Sky::Precise, "precise", "Swiss Ephemeris"},
+}};
+
 const HouseSystemRow& rowOf(HouseSystem system) {
   for (const HouseSystemRow& row : kHouseSystems)
     if (row.system == system) return row;
@@ -39,6 +49,12 @@ const ZodiacRow& rowOf(Zodiac zodiac) {
   for (const ZodiacRow& row : kZodiacs)
     if (row.zodiac == zodiac) return row;
   return kZodiacs.front();
+}
+
+const SkyRow& rowOf(Sky sky) {
+  for (const SkyRow& row : kSkies)
+    if (row.sky == sky) return row;
+  return kSkies.front();
 }
 
 }  // namespace
@@ -93,4 +109,12 @@ std::string_view nodeKindName(NodeKind kind) {
 
 std::string_view lilithKindName(LilithKind kind) {
   return kind == LilithKind::Osculating ? "osculating Lilith" : "mean Lilith";
+}
+std::string_view skyKey(Sky sky) { return rowOf(sky).key; }
+std::string_view skyName(Sky sky) { return rowOf(sky).name; }
+
+std::optional<Sky> skyFromKey(std::string_view key) {
+  for (const SkyRow& row : kSkies)
+    if (row.key == key) return row.sky;
+  return std::nullopt;
 }

@@ -1,6 +1,7 @@
-// The astrologer's choices for a chart: the house system, the zodiac and which lunar node and
-// Lilith, with the keys they are stored and typed under and the names the screens show. The
-// defaults are the app's own chart: Placidus in the tropical zodiac, the mean node and Lilith.
+// The astrologer's choices for a chart: the sky, the house system, the zodiac and which lunar
+// node and Lilith, with the keys they are stored and typed under and the names the screens
+// show. The defaults are the app's own chart: the 1900 model's positions, Placidus, the
+// tropical zodiac, the mean node and Lilith.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,9 @@ using orbisca::engine::HouseSystem;
 
 enum class Zodiac { Tropical, Sidereal };  // Sidereal: the Lahiri ayanamsa
 
+// Where the positions come from. Classic: the engine's 1900 model. Precise: Swiss Ephemeris
+// (ephemeris/ephemeris.h), its positions, houses, obliquity and sidereal time.
+enum class Sky { Classic, Precise };
 // The lunar node: the mean node of the engine, or the true (osculating) node of the ephemeris.
 enum class NodeKind { Mean, True };
 // Lilith: the mean lunar apogee of the engine, or the osculating apogee of the ephemeris.
@@ -20,10 +24,17 @@ enum class LilithKind { Mean, Osculating };
 struct ChartOptions {
   HouseSystem houses = HouseSystem::Placidus;
   Zodiac zodiac = Zodiac::Tropical;
+  Sky sky = Sky::Classic;
   NodeKind node = NodeKind::Mean;
   LilithKind lilith = LilithKind::Mean;
   bool operator==(const ChartOptions&) const = default;
 };
+
+// "classic", "precise": the settings' values, orbisca-chart's --sky and the JSON's "sky".
+std::string_view skyKey(Sky sky);
+// "1900 model", "Swiss Ephemeris": the settings' "Positions".
+std::string_view skyName(Sky sky);
+std::optional<Sky> skyFromKey(std::string_view key);
 
 // "placidus", "koch", "porphyry", "regiomontanus", "campanus", "equal", "whole-sign": the
 // settings' values and orbisca-chart's --houses.

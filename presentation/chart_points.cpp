@@ -1,6 +1,5 @@
 #include "presentation/chart_points.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/chart_points.h"
@@ -9,15 +8,12 @@
 
 namespace {
 
-using orbisca::engine::Cusps;
 namespace eph = orbisca::ephemeris;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kJdOfEpoch1900 = 2415020;  // t = 0: 1900 January 0.5
-constexpr double kDaysPerCentury = 36525;
 
 struct Motion {
-  double lonDeg, speedDegPerDay;  // tropical
+  double lonDeg, speedDegPerDay;
 };
 
 Motion fromEphemeris(double jdUt, eph::Body body) {
@@ -25,67 +21,49 @@ Motion fromEphemeris(double jdUt, eph::Body body) {
   return {p.lonDeg, p.speedDegPerDay};
 }
 
-Motion nodeOf(const PointsSky& sky, NodeKind kind) {
-  if (kind == NodeKind::True) return fromEphemeris(sky.jdUt, eph::Body::TrueNode);
-  return {orbisca::engine::meanNodeDeg(sky.tCenturies1900),
-          orbisca::engine::meanNodeSpeedDegPerDay(sky.tCenturies1900)};
+Motion nodeOf(Sky sky, const PointsFrame& f, NodeKind kind) {
+  if (kind == NodeKind::True) return fromEphemeris(f.jdUt, eph::Body::TrueNode);
+  if (sky == Sky::Precise) return fromEphemeris(f.jdUt, eph::Body::MeanNode);
+  return {orbisca::engine::meanNodeDeg(f.tCenturies1900),
+          orbisca::engine::meanNodeSpeedDegPerDay(f.tCenturies1900)};
 }
 
-Motion lilithOf(const PointsSky& sky, LilithKind kind) {
-  if (kind == LilithKind::Osculating) return fromEphemeris(sky.jdUt, eph::Body::OsculatingApogee);
-  return {orbisca::engine::meanLilithDeg(sky.tCenturies1900),
-          orbisca::engine::meanLilithSpeedDegPerDay(sky.tCenturies1900)};
+Motion lilithOf(Sky sky, const PointsFrame& f, LilithKind kind) {
+  if (kind == LilithKind::Osculating) return fromEphemeris(f.jdUt, eph::Body::OsculatingApogee);
+  if (sky == Sky::Precise) return fromEphemeris(f.jdUt, eph::Body::MeanApogee);
+  return {orbisca::engine::meanLilithDeg(f.tCenturies1900),
+          orbisca::engine::meanLilithSpeedDegPerDay(f.tCenturies1900)};
 }
 
 }  // namespace
 
-double jdUtOf(double tCenturies1900) { return kJdOfEpoch1900 + kDaysPerCentury * tCenturies1900; }
-
-ChartPointsResult classicPoints(const PointsSky& sky, const ChartOptions& options,
-                                double ascendantShown, double sunShown, double moonShown,
-                                double sunTropical, const Cusps& cusps) {
-  const auto shown = [&](double tropicalDeg) {
-    return Chart_2014::FNmod(tropicalDeg - sky.ayanamsaDeg);
-  };
-  const Motion node = nodeOf(sky, options.node);
-  const Motion lilith = lilithOf(sky, options.lilith);
-  ChartPointsResult out{};
-  out.daytime = orbisca::engine::aboveHorizon(sunTropical, sky.ramcDeg, sky.oblDeg, sky.latDeg);
-
-  // The Vertex from the ephemeris' house routine, fed with this sky's own frame; Equal houses
-  // always have their angles, so the Vertex stands wherever the frame does.
-  const double vertex =
-      eph::housesFromArmc(sky.ramcDeg, sky.latDeg, sky.oblDeg, 'E').vertexDeg;
-
-  const std::array<Motion, kChartPoints> tropical = {{
-      node,
-      {node.lonDeg + 180, node.speedDegPerDay},
-      lilith,
-      {kNaN, kNaN},
-      {kNaN, kNaN},
-      {vertex, kNaN},
-  }};
-  std::array<double, Chart_2014::kBodies> padded;
-  padded.fill(kNaN);
-  for (int p = 0; p < kChartPoints; ++p) padded[std::size_t(p)] = shown(tropical[std::size_t(p)].lonDeg);
-  padded[kFortune] =
-      orbisca::engine::partOfFortuneDeg(ascendantShown, sunShown, moonShown, out.daytime);
-
-  const auto houses = housesOf(padded, cusps);
-  for (std::size_t p = 0; p < out.points.size(); ++p) {
-    const double speed = tropical[p].speedDegPerDay - sky.ayanamsaSpeedDegPerDay;
-    out.points[p] = {padded[p], speed, speed < 0, houses[p]};
-  }
+TropicalPoints tropicalPoints(Sky sky, const PointsFrame& f, const ChartOptions& options,
+                              double ascendantDeg, double sunDeg, double moonDeg) {
+  const Motion node = nodeOf(sky, f, options.node);
+  const Motion lilith = lilithOf(sky, f, options.lilith);
+  const Motion chiron =
+      sky == Sky::Precise ? fromEphemeris(f.jdUt, eph::Body::Chiron) : Motion{kNaN, kNaN};
+  TropicalPoints out;
+  out.daytime = orbisca::engine::aboveHorizon(sunDeg, f.ramcDeg, f.oblDeg, f.latDeg);
+  // Equal houses always have their angles, so the Vertex stands wherever the frame does.
+  const double vertexDeg = eph::housesFromArmc(f.ramcDeg, f.latDeg, f.oblDeg, 'E').vertexDeg;
+  out.lonDeg = {node.lonDeg,
+                Chart_2014::FNmod(node.lonDeg + 180),
+                lilith.lonDeg,
+                chiron.lonDeg,
+                orbisca::engine::partOfFortuneDeg(ascendantDeg, sunDeg, moonDeg, out.daytime),
+                vertexDeg};
+  out.speedDegPerDay = {node.speedDegPerDay, node.speedDegPerDay, lilith.speedDegPerDay,
+                        chiron.speedDegPerDay, kNaN, kNaN};
   return out;
 }
 
 std::array<double, Chart_2014::kBodies> classicDeclinations(
-    double tCenturies1900, const std::array<double, Chart_2014::kBodies>& tropicalLonDeg,
-    double oblDeg) {
+    double tCenturies1900, const std::array<double, Chart_2014::kBodies>& lonDeg, double oblDeg) {
   const auto latitudes = Chart_2014::latitudesAt(tCenturies1900);
   std::array<double, Chart_2014::kBodies> out;
   for (std::size_t k = 0; k < out.size(); ++k) {
-    out[k] = orbisca::engine::declinationDeg(tropicalLonDeg[k], latitudes[k], oblDeg);
+    out[k] = orbisca::engine::declinationDeg(lonDeg[k], latitudes[k], oblDeg);
   }
   return out;
 }

@@ -6,17 +6,23 @@
 #include "engine/ayanamsa.h"
 #include "engine/whole_fmod.h"
 #include "presentation/chart_points.h"
+#include "presentation/system_houses.h"
 
 namespace {
 
+using orbisca::engine::Angles;
 using orbisca::engine::Cusps;
 using orbisca::engine::HouseFrame;
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The speeds are differences of positions this far either side of the birth.
 constexpr double kHalfSpanHours = 3;
 constexpr double kSpanDays = 2 * kHalfSpanHours / 24;
 constexpr double kCenturiesPerHour = 1.0 / (24 * 36525);
+// The engine's t counts Julian centuries from this Julian day (1900 January 0.5).
+constexpr double kJdOfEngineEpoch = 2415020;
+constexpr double kDaysPerCentury = 36525;
 
 // The engine's moment for the arguments with the clock moved by shiftHours (a later universal
 // time for a positive shift), as CalcChart takes it from a zone less the shift.
@@ -63,26 +69,115 @@ std::array<std::optional<int>, Chart_2014::kBodies> housesOf(
   return houses;
 }
 
+namespace {
+
+// The chart before the zodiac is chosen: tropical longitudes and speeds from one sky.
+struct TropicalChart {
+  std::array<double, Chart_2014::kBodies> lonDeg, speedDegPerDay;
+  Angles angles;
+  Cusps cusps;
+  TropicalPoints points;
+  std::array<double, Chart_2014::kBodies> declinationDeg;
+  double ayanamsaDeg = 0, ayanamsaSpeedDegPerDay = 0;  // Lahiri, in the zodiac asked for
+  orbisca::ephemeris::Source source = orbisca::ephemeris::Source::None;
+};
+
+// The engine's chart; its class tables are left holding it.
+TropicalChart classicChart(const ChartArgs& args, const ChartOptions& options,
+                           ChartTables& engine) {
+  using namespace orbisca::engine;
+  const Chart_2014::Moment moment = momentOf(args, 0);
+  const HouseFrame frame = frameOf(moment);
+  const double t = moment.tCenturies1900;
+  const auto later = Chart_2014::bodiesAt(momentOf(args, kHalfSpanHours).tCenturies1900);
+  const auto earlier = Chart_2014::bodiesAt(momentOf(args, -kHalfSpanHours).tCenturies1900);
+  computeChart(args);
+  engine = ChartTables::current();
+
+  TropicalChart c;
+  c.lonDeg = engine.pozPl;
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    c.speedDegPerDay[k] = turnDeg(earlier[k], later[k]) / kSpanDays;
+  }
+  c.angles = options.houses == HouseSystem::Placidus
+                 ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
+                          engine.pozCase[3]}
+                 : systemAngles(options.houses, frame);
+  switch (options.houses) {
+    case HouseSystem::Placidus: c.cusps = engine.pozCase; break;
+    case HouseSystem::Equal: c.cusps = equalCusps(c.angles.ascendant); break;
+    case HouseSystem::WholeSign: c.cusps = wholeSignCusps(c.angles.ascendant); break;
+    default: c.cusps = houseCusps(options.houses, frame); break;
+  }
+  const PointsFrame points{t, kJdOfEngineEpoch + t * kDaysPerCentury,
+                           Chart_2014::FNdeg(frame.ramcRad), Chart_2014::FNdeg(frame.oblRad),
+                           moment.latDeg};
+  c.points = tropicalPoints(Sky::Classic, points, options, c.angles.ascendant, c.lonDeg[0],
+                            c.lonDeg[1]);
+  c.declinationDeg = classicDeclinations(t, c.lonDeg, points.oblDeg);
+  if (options.zodiac == Zodiac::Sidereal) {
+    c.ayanamsaDeg = lahiriAyanamsaDeg(t);
+    c.ayanamsaSpeedDegPerDay = (lahiriAyanamsaDeg(t + kHalfSpanHours * kCenturiesPerHour) -
+                                lahiriAyanamsaDeg(t - kHalfSpanHours * kCenturiesPerHour)) /
+                               kSpanDays;
+  }
+  return c;
+}
+
+// Swiss Ephemeris at the engine's moment and place. The engine's tables are computed as well,
+// so that they hold the engine's chart for the form in either sky.
+TropicalChart preciseChart(const ChartArgs& args, const ChartOptions& options,
+                           ChartTables& engine) {
+  namespace eph = orbisca::ephemeris;
+  const Chart_2014::Moment moment = momentOf(args, 0);
+  const double jdUt = kJdOfEngineEpoch + moment.tCenturies1900 * kDaysPerCentury;
+  computeChart(args);
+  engine = ChartTables::current();
+
+  TropicalChart c;
+  c.source = eph::Source::Files;
+  for (int k = 0; k < Chart_2014::kBodies; ++k) {
+    const eph::BodyPosition p = eph::bodyAt(jdUt, static_cast<eph::Body>(k));
+    c.lonDeg[k] = p.lonDeg;
+    c.speedDegPerDay[k] = p.speedDegPerDay;
+    c.declinationDeg[k] = p.declinationDeg;
+    // A chart served in part by the fallback says so.
+    if (p.source != eph::Source::Files && c.source == eph::Source::Files) c.source = p.source;
+  }
+  const orbisca::presentation::SystemHouses houses = orbisca::presentation::housesAtMoment(
+      options.houses, jdUt, moment.latDeg, -moment.lonWDeg);
+  c.angles = houses.angles;
+  c.cusps = houses.cusps;
+  // The library's own sidereal angle and true obliquity, as its houses take them.
+  const double lonEastDeg = -moment.lonWDeg;
+  const PointsFrame points{moment.tCenturies1900, jdUt,
+                           eph::housesAt(jdUt, moment.latDeg, lonEastDeg, 'E').armcDeg,
+                           eph::trueObliquityDeg(jdUt), moment.latDeg};
+  c.points = tropicalPoints(Sky::Precise, points, options, c.angles.ascendant, c.lonDeg[0],
+                            c.lonDeg[1]);
+  if (options.zodiac == Zodiac::Sidereal) {
+    const eph::Ayanamsa a = eph::Ayanamsa::Lahiri;
+    const double spanDays = kHalfSpanHours / 24;
+    c.ayanamsaDeg = eph::ayanamsaDeg(jdUt, a);
+    c.ayanamsaSpeedDegPerDay =
+        (eph::ayanamsaDeg(jdUt + spanDays, a) - eph::ayanamsaDeg(jdUt - spanDays, a)) / kSpanDays;
+  }
+  return c;
+}
+
+}  // namespace
+
 ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
                              const ChartOptions& options) {
   using namespace orbisca::engine;
   const ChartArgs args = chartArgsFromForm(form, place);
-  const Chart_2014::Moment moment = momentOf(args, 0);
-  const HouseFrame frame = frameOf(moment);
-  const double t = moment.tCenturies1900;
-
-  const auto later = Chart_2014::bodiesAt(momentOf(args, kHalfSpanHours).tCenturies1900);
-  const auto earlier = Chart_2014::bodiesAt(momentOf(args, -kHalfSpanHours).tCenturies1900);
-  computeChart(args);
-  const ChartTables engine = ChartTables::current();
+  ChartTables engine;
+  const bool precise = options.sky == Sky::Precise;
+  const TropicalChart tropical =
+      precise ? preciseChart(args, options, engine) : classicChart(args, options, engine);
 
   const bool sidereal = options.zodiac == Zodiac::Sidereal;
-  const double ayanamsaDeg = sidereal ? lahiriAyanamsaDeg(t) : 0;
-  const double ayanamsaSpeed =
-      sidereal ? (lahiriAyanamsaDeg(t + kHalfSpanHours * kCenturiesPerHour) -
-                  lahiriAyanamsaDeg(t - kHalfSpanHours * kCenturiesPerHour)) /
-                     kSpanDays
-               : 0;
+  const double ayanamsaDeg = tropical.ayanamsaDeg;
   const auto shown = [&](double lonDeg) {
     return sidereal ? Chart_2014::FNmod(lonDeg - ayanamsaDeg) : lonDeg;
   };
@@ -90,30 +185,23 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   ShownChart chart{};
   chart.options = options;
   chart.ayanamsaDeg = ayanamsaDeg;
-  chart.latitudeDeg = moment.latDeg;
-  const Angles angles = options.houses == HouseSystem::Placidus
-                           ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
-                                    engine.pozCase[3]}
-                           : systemAngles(options.houses, frame);
+  chart.ephemerisSource = tropical.source;
+  chart.latitudeDeg = momentOf(args, 0).latDeg;
+  const Angles& angles = tropical.angles;
   chart.angles = {shown(angles.ascendant), shown(angles.descendant), shown(angles.midheaven),
                   shown(angles.imumCoeli)};
 
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
-    chart.tables.pozPl[k] = shown(engine.pozPl[k]);
-    chart.speedDegPerDay[k] = turnDeg(earlier[k], later[k]) / kSpanDays - ayanamsaSpeed;
+    chart.tables.pozPl[k] = shown(tropical.lonDeg[k]);
+    chart.speedDegPerDay[k] = tropical.speedDegPerDay[k] - tropical.ayanamsaSpeedDegPerDay;
     chart.retrograde[k] = chart.speedDegPerDay[k] < 0;
   }
 
-  Cusps cusps;
-  switch (options.houses) {
-    case HouseSystem::Placidus: cusps = engine.pozCase; break;
-    case HouseSystem::Equal: cusps = equalCusps(chart.angles.ascendant); break;
+  Cusps cusps = tropical.cusps;
+  if (sidereal && options.houses == HouseSystem::WholeSign) {
     // The signs of the shown zodiac: a sidereal chart has its own rising sign.
-    case HouseSystem::WholeSign: cusps = wholeSignCusps(chart.angles.ascendant); break;
-    default: cusps = houseCusps(options.houses, frame); break;
-  }
-  if (sidereal && options.houses != HouseSystem::Equal &&
-      options.houses != HouseSystem::WholeSign) {
+    cusps = wholeSignCusps(chart.angles.ascendant);
+  } else if (sidereal) {
     for (double& c : cusps) c = shown(c);
   }
   chart.tables.pozCase = cusps;
@@ -122,22 +210,20 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
     chart.tables.ascendantDeg = chart.angles.ascendant;
   }
   chart.tables.plInCasa =
-      options.houses == HouseSystem::Placidus && !sidereal ? engine.plInCasa
-                                                           : housesOf(chart.tables.pozPl, cusps);
+      options.sky == Sky::Classic && options.houses == HouseSystem::Placidus && !sidereal
+          ? engine.plInCasa
+          : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);
 
-  const PointsSky sky{t,
-                      jdUtOf(t),
-                      Chart_2014::FNdeg(frame.ramcRad),
-                      Chart_2014::FNdeg(frame.oblRad),
-                      moment.latDeg,
-                      ayanamsaDeg,
-                      ayanamsaSpeed};
-  const ChartPointsResult points =
-      classicPoints(sky, options, chart.angles.ascendant, chart.tables.pozPl[0],
-                    chart.tables.pozPl[1], engine.pozPl[0], cusps);
-  chart.points = points.points;
-  chart.daytime = points.daytime;
-  chart.declinationDeg = classicDeclinations(t, engine.pozPl, sky.oblDeg);
+  chart.declinationDeg = tropical.declinationDeg;
+  chart.daytime = tropical.points.daytime;
+  std::array<double, Chart_2014::kBodies> padded;
+  padded.fill(kNaN);
+  for (int p = 0; p < kChartPoints; ++p) padded[p] = shown(tropical.points.lonDeg[p]);
+  const auto pointHouses = housesOf(padded, cusps);
+  for (int p = 0; p < kChartPoints; ++p) {
+    const double speed = tropical.points.speedDegPerDay[p] - tropical.ayanamsaSpeedDegPerDay;
+    chart.points[p] = {padded[p], speed, speed < 0, pointHouses[p]};
+  }
   return chart;
 }

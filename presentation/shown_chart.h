@@ -1,14 +1,15 @@
-// The chart as the screens show it: the engine's chart for the form, in the chosen house system
-// and zodiac, with the angles, the bodies' motion and declinations, and the points: the lunar
-// nodes and Lilith, Chiron, the Part of Fortune and the Vertex.
+// The chart as the screens show it: the chart for the form in the chosen sky, house system and
+// zodiac, with the angles, the bodies' motion and declinations, and the points: the lunar nodes
+// and Lilith, Chiron, the Part of Fortune and the Vertex.
 //
-// With the default options (Placidus, tropical) tables holds exactly the engine's pozPl, pozCase
-// and plInCasa. Longitudes, cusps and angles are degrees in [0, 360) of the shown zodiac (the
+// The 1900 sky is the engine's chart; the precise sky is Swiss Ephemeris' at the engine's moment
+// and place (the same universal time, the whole-degree or exact place). With the default options
+// (1900 sky, Placidus, tropical) tables holds exactly the engine's pozPl, pozCase and plInCasa. Longitudes, cusps and angles are degrees in [0, 360) of the shown zodiac (the
 // tropical longitude less the Lahiri ayanamsa when sidereal); NaN where the engine or the house
 // system has no value, and then a house is empty, as in the engine's own tables.
 //
-// computeShownChart runs the engine, and leaves its class tables holding the engine's own chart
-// for the form (tropical Placidus), as computeChart does. Like the engine it is not reentrant:
+// computeShownChart runs the engine in either sky, and leaves its class tables holding the
+// engine's own chart for the form (tropical Placidus), as computeChart does. Like the engine it is not reentrant:
 // one chart at a time, on the UI thread.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "engine/house_systems.h"
+#include "ephemeris/ephemeris.h"
 #include "presentation/chart_input.h"
 #include "presentation/chart_layout.h"
 #include "presentation/chart_options.h"
@@ -47,8 +49,9 @@ struct ShownChart {
   // - 1) and the house of each body. In Whole Sign pozCase[0] is the start of the rising sign,
   // not the ascendant: draw and orient by angles.
   ChartTables tables;
-  // Degrees a day: a central difference of the engine's own positions, 3 hours either side.
-  // NaN where a position is NaN; retrograde where the speed is below 0.
+  // Degrees a day: in the 1900 sky a central difference of the engine's own positions, 3 hours
+  // either side; in the precise sky the library's own. NaN where a position is NaN; retrograde
+  // where the speed is below 0.
   std::array<double, Chart_2014::kBodies> speedDegPerDay;
   std::array<bool, Chart_2014::kBodies> retrograde;
   // The ascendant, descendant, midheaven and imum coeli in the shown zodiac, in every house
@@ -65,6 +68,9 @@ struct ShownChart {
   std::array<double, Chart_2014::kBodies> declinationDeg;
   // The ayanamsa subtracted from every longitude: 0 in the tropical zodiac.
   double ayanamsaDeg;
+  // What served the precise sky's bodies: Files, or Moshier where the files are missing or do
+  // not cover the moment (for any one body). None in the 1900 sky.
+  orbisca::ephemeris::Source ephemerisSource;
   // The chosen system leaves some cusps NaN although the chart has its angles: Placidus, Koch,
   // Regiomontanus and Campanus beyond the polar circles, at some moments (never Porphyry, Equal
   // or Whole Sign). The screens then say so in a line.

@@ -227,6 +227,7 @@ class Main {
   void onExactPlace();
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
+  void onSky(Sky sky);
   void onShowPoints();
   void onNodeKind(NodeKind kind);
   void onLilithKind(LilithKind kind);

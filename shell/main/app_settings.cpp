@@ -18,6 +18,7 @@ const QString kPlaceService = QStringLiteral("services/placeService");
 const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
+const QString kSky = QStringLiteral("chart/sky");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
 const QString kNodeKey = QStringLiteral("chart/node");
 const QString kLilithKey = QStringLiteral("chart/lilith");
@@ -42,6 +43,7 @@ AppSettings AppSettings::load(QSettings& store) {
   s.houseSystem =
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
+  s.sky = skyFromKey(store.value(kSky).toString().toStdString()).value_or(s.sky);
   s.showPoints = store.value(kShowPoints, false).toBool();
   s.node = nodeKindFromKey(store.value(kNodeKey).toString().toStdString()).value_or(s.node);
   s.lilith = lilithKindFromKey(store.value(kLilithKey).toString().toStdString()).value_or(s.lilith);
@@ -62,6 +64,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kExactPlace, exactPlace);
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
+  store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
   store.setValue(kShowPoints, showPoints);
   store.setValue(kNodeKey, QString::fromUtf8(nodeKindKey(node)));
   store.setValue(kLilithKey, QString::fromUtf8(lilithKindKey(lilith)));

@@ -23,6 +23,7 @@ struct AppSettings {
   bool exactPlace = false;                                   // chart/exactPlace
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
+  Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
   NodeKind node = NodeKind::Mean;           // chart/node
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
@@ -41,7 +42,7 @@ struct AppSettings {
     return {showPoints, showPoints, showPoints, showChiron, showFortune, showFortune};
   }
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac, node, lilith}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, node, lilith}; }
   double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);

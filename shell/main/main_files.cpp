@@ -99,7 +99,7 @@ void Main::on_Load() {
 
 void Main::askToDelete(int position, const std::string& name) {
   ConfirmDialog* confirm = wndNew->wndConfirm;
-  confirm->txt->setText(
+  confirm->setQuestion(
       (platform::DocumentsFolder::hasTrash()
            ? QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the trash, where "
                             "the system keeps one.")

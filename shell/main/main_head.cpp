@@ -25,7 +25,9 @@ captions::Caption Main::chartCaption() const {
 
 QString Main::castingLine() const {
   QString line;
-  for (const std::string& part : castingParts(settings_.chartOptions())) {
+  for (const std::string& part : castingParts(settings_.chartOptions(),
+                                                   shown ? shown->ephemerisSource
+                                                         : orbisca::ephemeris::Source::Files)) {
     line += (line.isEmpty() ? QString() : qs(captions::kSeparator)) + qs(part);
   }
   return line;

@@ -35,6 +35,9 @@ void Main::setUpSettings() {
   for (std::size_t k = 0; k < panel->chipZodiacs.size(); ++k) {
     panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
   }
+  for (std::size_t k = 0; k < panel->chipSkies.size(); ++k) {
+    panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
+  }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
   for (std::size_t k = 0; k < panel->chipNodes.size(); ++k) {
     panel->onChoice(panel->chipNodes[k], [this, k] { onNodeKind(NodeKind(k)); });
@@ -91,6 +94,11 @@ void Main::onHouseSystem(AppSettings::HouseSystem system) {
 
 void Main::onZodiac(AppSettings::Zodiac zodiac) {
   settings_.zodiac = zodiac;
+  storeSettings();
+}
+
+void Main::onSky(Sky sky) {
+  settings_.sky = sky;
   storeSettings();
 }
 

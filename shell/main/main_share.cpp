@@ -2,6 +2,8 @@
 // orbisca-chart; here they are given the form's chart and a folder, and the notice says where.
 #include "shell/main/Main.h"
 
+#include "presentation/chart_notes.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 
 #include "presentation/chart_document.h"
 #include "presentation/chart_export.h"
+#include "presentation/chart_notes.h"
 #include "presentation/wheel_marks.h"
 #include "shell/rules/document_content.h"
 #include "shell/rules/form_values.h"
@@ -40,7 +43,11 @@ form::BirthRecord Main::birthRecord() const {
           .zone = std::string(form.zone), .daylight = std::string(form.daylight),
           .lat = std::string(form.lat), .lng = std::string(form.lng),
           .place = qs(place) == layout::kPlacePlaceholder ? std::string() : place,
-          .exactPlace = placeReading() == PlaceReading::Exact};
+          .exactPlace = placeReading() == PlaceReading::Exact,
+          .positions = settings_.sky == Sky::Classic
+                           ? std::string()
+                           : positionsText(settings_.sky, shown ? shown->ephemerisSource
+                                                                : orbisca::ephemeris::Source::Files)};
 }
 
 void Main::wireShareButtons() {

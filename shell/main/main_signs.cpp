@@ -49,6 +49,7 @@ void Main::ShowTextPlanets() {
   risingSign->txtSign->setText(qs(readings::signNameOrNumber(asc)));
   risingSign->txtAngle->setText(qs(Chart_2014::inGrMin(asc, kDegreeMark)));
   risingSign->setGlyph(risingSignNum ? createSignOrPlanet(*risingSignNum) : nullptr);
+  risingSign->fitSign();
   risingSign->sNum = risingSignNum.value_or(-1);
   risingSign->onPress([this, risingSign](QPointF) { onRisingClick(signOfBox(*risingSign)); });
 
@@ -106,6 +107,7 @@ void Main::fillRow(BodyRow& row, const QString& name, double lon, std::optional<
   row.sign->txtSign->setText(qs(readings::signNameOrNumber(lon)));
   row.sign->txtAngle->setText(qs(Chart_2014::inGrMin(lon, kDegreeMark)));
   row.sign->setRetrograde(retrograde);
+  row.sign->fitSign();
   row.house->txtSign->setText(QStringLiteral("House:"));
   row.house->txtAngle->setText(house ? QString::number(*house) : QString());
   for (SignBox* box : {row.sign, row.house}) {

@@ -13,6 +13,7 @@
 #include "texts/Personality.h"
 #include "shell/rules/chart_file.h"
 #include "shell/rules/pick_items.h"
+#include "shell/screens/place_suggestions.h"
 #include "shell/screens/widgets.h"
 
 namespace {
@@ -178,6 +179,7 @@ void Main::stretch() {
   wndInfo->layOut(surfaceHeight);
   wndGotLoc->layOut(surfaceHeight);
   if (wndSettings) wndSettings->layOut(surfaceHeight);
+  if (placeList) placeList->layOut(surfaceHeight);
   chartWheel->layOut();
   aspectGrid->layOut();
   // A chart on show is drawn again at once to the new size; the others are at their next entry.

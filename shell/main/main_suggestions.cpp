@@ -17,6 +17,7 @@ services::AtlasBackend* Main::atlasBackend() const {
 void Main::wirePlaceSuggestions() {
   placeList = new PlaceSuggestions(wndNew->btnPlace->size().width(), wndNew);
   placeList->setPos(wndNew->btnPlace->pos() + QPointF(0, wndNew->btnPlace->size().height() + 4));
+  placeList->layOut(surfaceHeight);
   placeList->onTake([this](const services::AtlasPlace& place) { onSuggestion(place); });
   stage_.addReleaseListener([this](QPointF) { placeList->clearPressed(); });
   suggestionsLink_ = std::make_unique<QObject>();

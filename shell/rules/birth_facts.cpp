@@ -44,7 +44,7 @@ std::vector<Fact> birthFacts(const BirthRecord& r) {
   const ChartArgs args = chartArgsFromForm(texts(r), reading(r));
   const captions::Caption c = caption(r);
   const std::string daylight = offsetField(r.daylight);
-  return {
+  std::vector<Fact> facts = {
       {"Date", c.date},
       {"Time", c.time + (c.time == kUnread ? "" : ", local clock time")},
       {"Place", r.place.empty() ? "not named" : r.place},
@@ -58,6 +58,8 @@ std::vector<Fact> birthFacts(const BirthRecord& r) {
       {"Place reading", r.exactPlace ? "the exact birthplace, to the minute of arc"
                                      : "whole degrees of latitude and longitude"},
   };
+  if (!r.positions.empty()) facts.push_back({"Positions", r.positions});
+  return facts;
 }
 
 std::string chartTitle(const BirthRecord& r) { return caption(r).line(); }

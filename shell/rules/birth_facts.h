@@ -16,6 +16,9 @@ struct BirthRecord {
   std::string zone, daylight, lat, lng;
   std::string place;        // the place as typed or found; empty when none
   bool exactPlace = false;  // the exact birthplace: minutes of arc counted too
+  // How the positions were computed (positionsText, chart_notes.h) when the chart is not the
+  // 1900 model's; empty for the 1900 model, which the birth data does not name.
+  std::string positions;
 };
 
 struct Fact {
@@ -23,8 +26,8 @@ struct Fact {
 };
 
 // Date, time, place, latitude and longitude as given and as counted, zone, daylight saving,
-// the clock's offset and the place reading, in that order; date, time and clock as the
-// caption gives them.
+// the clock's offset, the place reading and, when named, the positions, in that order; date,
+// time and clock as the caption gives them.
 std::vector<Fact> birthFacts(const BirthRecord& record);
 
 // The chart's caption line (chart_caption.h).

@@ -114,7 +114,7 @@ class SelListBox {
   // Takes the row at that position out, the rows below moving up; the list stays where it is.
   void removeRow(std::size_t row);
   std::size_t rowCount() const { return rows_.size(); }
-  static constexpr double kBinWidth = 56;  // the bin's part at the end of a row
+  static constexpr double kBinWidth = 64;  // the bin's part at the end of a row
 
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }

@@ -37,9 +37,12 @@ inline constexpr int kTab = 12;
 // Geometry.
 inline constexpr double kMargin = 24;
 inline constexpr double kTabBarHeight = 64;
-inline constexpr double kButtonHeight = 56;  // every touch target is at least 44
-inline constexpr double kFieldHeight = 56;
-inline constexpr double kItemHeight = 56;    // one pick-list row
+// The least a control a finger hits takes presses on, each way: 7 mm, 45 pixels at the smallest
+// phones' 0.75 scale.
+inline constexpr double kTouchTarget = 60;
+inline constexpr double kButtonHeight = 60;  // 45 pixels at the smallest phones' 0.75: 7 mm
+inline constexpr double kFieldHeight = 60;
+inline constexpr double kItemHeight = 60;    // one pick-list row
 inline constexpr double kListTitleHeight = 56;
 inline constexpr double kRadius = 14;
 

@@ -22,7 +22,6 @@ PlaceSuggestions::PlaceSuggestions(double width, QGraphicsItem* parent)
   keepFocus(this);
   for (size_t i = 0; i < services::Atlas::kSuggestions; ++i) {
     auto* box = new platform::Element(QSizeF(width - 2, kRowHeight), this);
-    box->setPos(1, i * kRowHeight);
     keepFocus(box);
     if (i > 0) {
       auto* rule = new platform::Element(QSizeF(width - 2 * kInset, 1), box);
@@ -41,7 +40,27 @@ PlaceSuggestions::PlaceSuggestions(double width, QGraphicsItem* parent)
   nothing_ = ui::text(this, qs(std::string(suggest::kNothingFound)), {kInset - 4, 14},
                       look::kBody, look::muted);
   setZValue(4);
+  placeRows();
   hide();
+}
+
+void PlaceSuggestions::layOut(double surfaceHeight) {
+  const double room = surfaceHeight - y() - 8;
+  rowHeight_ = room >= double(rows_.size()) * kTallRowHeight ? kTallRowHeight : kRowHeight;
+  placeRows();
+}
+
+void PlaceSuggestions::placeRows() {
+  const double inset = (rowHeight_ - kRowHeight) / 2;  // the two lines in the row's middle
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    Row& row = rows_[i];
+    row.box->setSize(QSizeF(row.box->size().width(), rowHeight_));
+    row.box->setPos(1, double(i) * rowHeight_);
+    row.title->setY(4 + inset);
+    row.detail->setY(26 + inset);
+  }
+  nothing_->setY(14 + inset);
+  setSize(QSizeF(size().width(), std::max<size_t>(places_.size(), 1) * rowHeight_));
 }
 
 void PlaceSuggestions::clearPressed() {
@@ -66,7 +85,7 @@ void PlaceSuggestions::showPlaces(const std::vector<services::AtlasPlace>& place
       setRowTexts(rows_[i], qs(suggest::rowTitle(places_[i])), qs(suggest::rowDetail(places_[i])));
   }
   nothing_->setVisible(shown == 0);
-  setSize(QSizeF(size().width(), std::max<size_t>(shown, 1) * kRowHeight));
+  setSize(QSizeF(size().width(), std::max<size_t>(shown, 1) * rowHeight_));
   bringToFront();
   show();
 }

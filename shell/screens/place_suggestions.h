@@ -15,13 +15,19 @@
 
 class PlaceSuggestions : public platform::Element {
  public:
-  static constexpr double kRowHeight = 50;  // above the 44 of a touch target
+  static constexpr double kRowHeight = 50;  // 50 pixels at 1:1
+  // A finger's 7 mm on the smallest phones, at 0.75 scale, where their tall surface has room.
+  static constexpr double kTallRowHeight = 60;
 
   PlaceSuggestions(double width, QGraphicsItem* parent);
 
   // Shows the places, the best first; no place: the one row saying so.
   void showPlaces(const std::vector<services::AtlasPlace>& places);
   void close() { hide(); }
+  // The surface's height, which leaves the list its room under the field: its eight rows are
+  // tall where they fit.
+  void layOut(double surfaceHeight);
+  double rowHeight() const { return rowHeight_; }
   // Ends a row's pressed look; the owner calls it on every release in the app.
   void clearPressed();
 
@@ -41,6 +47,9 @@ class PlaceSuggestions : public platform::Element {
   };
   void setRowTexts(Row& row, const QString& title, const QString& detail);
 
+  void placeRows();
+
+  double rowHeight_ = kRowHeight;
   std::vector<Row> rows_;
   platform::TextField* nothing_;
   std::vector<services::AtlasPlace> places_;  // the places of the rows shown, in order

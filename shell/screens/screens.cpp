@@ -38,6 +38,9 @@ constexpr double kBoxTop = 104;
 constexpr double kBoxBelow = 88;
 // The form's pick lists open from here down to the surface's bottom.
 constexpr double kListTop = 304;
+// The start screen's three buttons, the last 34 units above the surface's bottom.
+constexpr double kStartButtonsStep = 68;
+constexpr double kStartButtonsTop = kDesignHeight - 34 - look::kButtonHeight - 2 * kStartButtonsStep;
 // The form's Open and Save buttons stand this far above the surface's bottom.
 constexpr double kFormButtonsAbove = 80;
 
@@ -84,11 +87,11 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
                             look::lavender);
 
   const double left = 60, width = kDesignWidth - 2 * left;
-  btnNew = new Button({left, 574, width, look::kButtonHeight}, QStringLiteral("New chart"),
-                      Button::Style::Primary, this);
-  btnView = new Button({left, 642, width, look::kButtonHeight}, QStringLiteral("View chart"),
-                       Button::Style::Secondary, this);
-  btnLoad = new Button({left, 710, width, look::kButtonHeight},
+  btnNew = new Button({left, kStartButtonsTop, width, look::kButtonHeight},
+                      QStringLiteral("New chart"), Button::Style::Primary, this);
+  btnView = new Button({left, kStartButtonsTop + kStartButtonsStep, width, look::kButtonHeight},
+                       QStringLiteral("View chart"), Button::Style::Secondary, this);
+  btnLoad = new Button({left, kStartButtonsTop + 2 * kStartButtonsStep, width, look::kButtonHeight},
                        QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
 
   btnSettings = new Button({kDesignWidth - 64, 14, 52, 52}, {}, Button::Style::Quiet, this);
@@ -112,9 +115,9 @@ void StartScreen::layOut(double height) {
   name_->setY(layout::kNameTop + drop);
   tagline_->setY(layout::kTaglineTop + drop);
   const double below = height - kDesignHeight;
-  btnNew->setY(574 + below);
-  btnView->setY(642 + below);
-  btnLoad->setY(710 + below);
+  btnNew->setY(kStartButtonsTop + below);
+  btnView->setY(kStartButtonsTop + kStartButtonsStep + below);
+  btnLoad->setY(kStartButtonsTop + 2 * kStartButtonsStep + below);
 }
 
 // ---- topButtons
@@ -246,21 +249,45 @@ void FileDialog::layOut(double height) {
   if (txtEmpty) txtEmpty->setPos(box.left() + 24, listTop + selList->title->size().height() + 24);
 }
 
+namespace {
+
+// The question's card: its width, and its middle where the 210-unit card of two lines stood.
+constexpr double kConfirmLeft = look::kMargin + 16;
+constexpr double kConfirmWidth = kContentWidth - 32;
+constexpr double kConfirmMiddle = 395;
+
+}  // namespace
+
 ConfirmDialog::ConfirmDialog(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
   scrim(this);
-  const QRectF box(look::kMargin + 16, 290, kContentWidth - 32, 210);
-  card(this, box);
-  txt = ui::textAcross(this, {}, box.left() + 24, box.top() + 24, box.width() - 48, look::kBody,
+  card_ = card(this, {kConfirmLeft, 0, kConfirmWidth, 0});
+  txt = ui::textAcross(this, {}, kConfirmLeft + 24, 0, kConfirmWidth - 48, look::kBody,
                        look::text, false, Qt::AlignLeft);
-  const double buttonWidth = (box.width() - 3 * 20) / 2;
-  const double buttonsTop = box.bottom() - 20 - look::kButtonHeight;
-  btnNo = new ui::Button({box.left() + 20, buttonsTop, buttonWidth, look::kButtonHeight},
+  // A name of one long word wraps within the card rather than running out of it.
+  QTextOption wrap = txt->document()->defaultTextOption();
+  wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  txt->document()->setDefaultTextOption(wrap);
+  const double buttonWidth = (kConfirmWidth - 3 * 20) / 2;
+  btnNo = new ui::Button({kConfirmLeft + 20, 0, buttonWidth, look::kButtonHeight},
                          QStringLiteral("Keep"), ui::Button::Style::Secondary, this);
-  btnYes = new ui::Button({box.left() + 40 + buttonWidth, buttonsTop, buttonWidth,
-                           look::kButtonHeight},
+  btnYes = new ui::Button({kConfirmLeft + 40 + buttonWidth, 0, buttonWidth, look::kButtonHeight},
                           QStringLiteral("Delete"), ui::Button::Style::Primary, this);
   setTakesHits(true);  // nothing beneath hears a press
+  setQuestion({});
   hide();
+}
+
+void ConfirmDialog::setQuestion(const QString& question) {
+  txt->setText(question);
+  // The card holds the question whole with the buttons under it, however many lines it takes.
+  const double height = 24 + std::max(txt->height(), 96.0) + 16 + look::kButtonHeight + 20;
+  const double top = std::max(kBoxTop, kConfirmMiddle - height / 2);
+  card_->setPos(kConfirmLeft, top);
+  card_->setSize(QSizeF(kConfirmWidth, height));
+  txt->setY(top + 24);
+  const double buttonsTop = top + height - 20 - look::kButtonHeight;
+  btnNo->setY(buttonsTop);
+  btnYes->setY(buttonsTop);
 }
 
 // ---- wndNew
@@ -308,11 +335,12 @@ void ValueBox::check() {
 FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, parent) {
   ground_ = sky::backdrop(this, kScreen, 2);
   // The chevron stands at the margin and the heading after it, as a phone's top bar puts them.
-  btnBack = new Button({look::kMargin - 16, 70, 44, 44}, {}, Button::Style::Quiet, this);
+  // Its finger-sized target reaches up to the tab bar, not under it.
+  btnBack = new Button({look::kMargin - 16, 72, 44, 44}, {}, Button::Style::Quiet, this);
   btnBack->setAccessibleName(QStringLiteral("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
-  chevron->addLine({27, 11}, {16, 22}, 3, look::gold);
-  chevron->addLine({16, 22}, {27, 33}, 3, look::gold);
+  chevron->addLine({27, 9}, {16, 20}, 3, look::gold);
+  chevron->addLine({16, 20}, {27, 31}, 3, look::gold);
   heading(this, QStringLiteral("Birth data"), 76)->setX(look::kMargin + 36);
 
   caption(this, QStringLiteral("DATE OF BIRTH"), 126);
@@ -328,26 +356,30 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
   // The field inside is what a reader and the keyboard reach; the box only frames it.
   btnPlace->setAccessibleRole(QAccessible::NoRole);
-  txtPlace = lineEdit(btnPlace, {14, 8, kContentWidth - 14 - 60 - 44, 40},
+  // The x and the lens take the field's whole height, each a finger wide.
+  constexpr double kLensWidth = look::kTouchTarget, kEraseWidth = look::kTouchTarget;
+  txtPlace = lineEdit(btnPlace, {14, 10, kContentWidth - 14 - kLensWidth - kEraseWidth, 40},
                       layout::kPlacePlaceholder);
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
   txtPlace->setSelectAllOnFirstTap(true);
   txtPlace->setAccessibleName(QStringLiteral("Place of birth"));
   btnPlaceErase =
-      new Button({kContentWidth - 54 - 44, 4, 44, 48}, {}, Button::Style::Quiet, btnPlace);
+      new Button({kContentWidth - kLensWidth - kEraseWidth, 0, kEraseWidth, look::kFieldHeight}, {},
+                 Button::Style::Quiet, btnPlace);
   btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
   btnPlaceErase->setAccessibleName(QStringLiteral("Clear the place"));
   auto* cross = new platform::LineLayer(btnPlaceErase);
-  cross->addCircle({22, 24}, 11, 1.6, look::muted);
-  cross->addLine({17.5, 19.5}, {26.5, 28.5}, 2, look::muted);
-  cross->addLine({26.5, 19.5}, {17.5, 28.5}, 2, look::muted);
+  cross->addCircle({30, 30}, 11, 1.6, look::muted);
+  cross->addLine({25.5, 25.5}, {34.5, 34.5}, 2, look::muted);
+  cross->addLine({34.5, 25.5}, {25.5, 34.5}, 2, look::muted);
   btnPlaceErase->hide();
-  btnSearch = new Button({kContentWidth - 54, 4, 50, 48}, {}, Button::Style::Quiet, btnPlace);
+  btnSearch = new Button({kContentWidth - kLensWidth, 0, kLensWidth, look::kFieldHeight}, {},
+                         Button::Style::Quiet, btnPlace);
   btnSearch->setAccessibleName(QStringLiteral("Search for the place"));
   searchLens = new platform::LineLayer(btnSearch);
-  searchLens->addCircle({22, 21}, 8, 2.2, look::gold);
-  searchLens->addLine({28, 27}, {35, 34}, 2.6, look::gold);
-  searchBusy = new BusyMark({25, 24}, 9, look::gold, btnSearch);
+  searchLens->addCircle({27, 27}, 8, 2.2, look::gold);
+  searchLens->addLine({33, 33}, {40, 40}, 2.6, look::gold);
+  searchBusy = new BusyMark({30, 30}, 9, look::gold, btnSearch);
 
   caption(this, QStringLiteral("TIME ZONE AND POSITION"), 404);
   const double half = (kContentWidth - 12) / 2;

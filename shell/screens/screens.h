@@ -106,9 +106,14 @@ class FileDialog : public platform::Element {
 class ConfirmDialog : public platform::Element {
  public:
   explicit ConfirmDialog(QGraphicsItem* parent);
+  // The card grows to the question and keeps its buttons under it.
+  void setQuestion(const QString& question);
   platform::TextField* txt;
   ui::Button* btnNo;
   ui::Button* btnYes;
+
+ private:
+  platform::Element* card_;
 };
 
 // A boxed, editable value of the form with its caption, and a note beside the caption when the

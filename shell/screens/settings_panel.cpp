@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "ephemeris/ephemeris.h"
 #include "platform/line_layer.h"
 #include "platform/stage.h"
 #include "shell/rules/data_credits.h"
@@ -70,12 +71,6 @@ platform::Element* disc(QGraphicsItem* parent, double diameter) {
   auto* round = new platform::Element(QSizeF(diameter, diameter), parent);
   round->setTakesHits(false);
   return round;
-}
-
-// Chiron comes from the ephemeris files alone: the line says where it can be shown, and why not.
-QString chironLine(const AppSettings&) {
-  return QStringLiteral("Needs the Swiss Ephemeris positions and files; the 1900 model has "
-                        "none");
 }
 
 }  // namespace
@@ -155,6 +150,21 @@ void SettingsChip::setOn(bool on) {
 }
 
 namespace {
+
+constexpr double kJ2000 = 2451545.0;  // a moment well inside the files' years
+
+// Chiron comes from the ephemeris files alone: the line says where it can be shown, and why not.
+QString chironLine(const AppSettings& settings) {
+  if (settings.sky == Sky::Classic) {
+    return QStringLiteral("Shown with Swiss Ephemeris positions and files; the 1900 model has "
+                          "none");
+  }
+  if (!orbisca::ephemeris::filesCover(kJ2000)) {
+    return QStringLiteral("Needs the ephemeris files, which are not installed; Moshier has "
+                          "none");
+  }
+  return QStringLiteral("From the Swiss Ephemeris files, 1800 to 2399");
+}
 
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
 // Returns the bottom of the last line.
@@ -268,6 +278,19 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipSkies, choiceLabels<2, Sky>(skyName), castCard, 20, inCard + 48, kContentWidth - 40) + 10;
+  // Looked at once: the files are installed with the app or not at all.
+  if (!orbisca::ephemeris::filesCover(kJ2000)) {
+    txtSkyNote = ui::textAcross(
+        castCard,
+        QStringLiteral("The ephemeris files are not installed: Swiss Ephemeris computes from "
+                       "its Moshier theory, and Chiron is not shown."),
+        20, inCard, kContentWidth - 40, look::kCaption, look::muted, false, Qt::AlignLeft);
+    inCard += txtSkyNote->height() + 4;
+  }
+  inCard += 4;
   castCard->setSize(QSizeF(kContentWidth, inCard));
   y = castCard->y() + castCard->size().height();
 
@@ -369,6 +392,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   }
   for (std::size_t k = 0; k < chipZodiacs.size(); ++k) {
     chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
+  }
+  for (std::size_t k = 0; k < chipSkies.size(); ++k) {
+    chipSkies[k]->setOn(settings.sky == Sky(k));
   }
   rowPoints->setOn(settings.showPoints);
   for (std::size_t k = 0; k < chipNodes.size(); ++k) {

@@ -27,7 +27,8 @@
 // switch or a radio dot) at the right. The whole row takes the tap.
 class SettingsRow : public platform::Element {
  public:
-  enum { Type = platform::kFirstAppItemType + 20 };
+  // Each item class its own number: qgraphicsitem_cast trusts it.
+  enum { Type = platform::kFirstAppItemType + 22 };
   enum class Mark { Switch, Radio };
   SettingsRow(QRectF rect, const QString& title, const QString& line, Mark mark,
               QGraphicsItem* parent);
@@ -89,6 +90,8 @@ class SettingsPanel : public platform::Element {
   SettingsRow* rowExactPlace;
   std::array<SettingsChip*, orbisca::engine::kHouseSystems> chipHouses;  // by HouseSystem
   std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
+  std::array<SettingsChip*, 2> chipSkies;    // by Sky: the 1900 model, Swiss Ephemeris
+  platform::TextField* txtSkyNote = nullptr;  // why Chiron is missing; only without the files
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
   std::array<SettingsChip*, 2> chipNodes;    // by NodeKind: mean, true
   std::array<SettingsChip*, 2> chipLiliths;  // by LilithKind: mean, osculating

@@ -1,6 +1,8 @@
 #include "shell/screens/signs_view.h"
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QTextDocument>
 #include <QString>
 
 #include <algorithm>
@@ -60,6 +62,7 @@ SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
   switch (kind) {
     case Kind::Sign:
       glyphSize_ = kGlyph;
+      signFont_ = int(kText);
       txtSign = ui::text(this, {}, {14 + kGlyph, centred(h, kText)}, int(kText), kInk);
       txtAngle = ui::textAcross(this, {}, rect.width() - 62, centred(h, kText), 52, int(kText),
                                 kInkMuted, false, Qt::AlignRight);
@@ -75,6 +78,7 @@ SignBox::SignBox(QRectF rect, Kind kind, QGraphicsItem* parent)
       break;
     case Kind::Rising:
       glyphSize_ = kRisingGlyph;
+      signFont_ = 24;
       txtSign = ui::text(this, {}, {16 + kRisingGlyph, centred(h, 24)}, 24, kInk, true);
       txtAngle = ui::textAcross(this, {}, rect.width() - 82, centred(h, 22), 66, 22, kAccent,
                                 true, Qt::AlignRight);
@@ -88,6 +92,27 @@ void SignBox::setRetrograde(bool retrograde) {
   txtMotion->setVisible(retrograde);
   // The degree moves aside for the mark; its text stays as it is.
   txtAngle->setX(angleX_ - (retrograde ? kMotionWidth - 4 : 0));
+}
+
+void SignBox::fitSign() {
+  if (signFont_ == 0) return;
+  constexpr double kGap = 8;
+  constexpr int kSmallest = 12;
+  // Both texts sit in fields with a margin of their document's: compare the ink's extent.
+  const double margin = txtSign->document()->documentMargin();
+  const QFontMetricsF angleMetrics(txtAngle->font());
+  const double angleWidth = angleMetrics.horizontalAdvance(txtAngle->text());
+  const double angleLeft = txtAngle->x() + txtAngle->textWidth() - margin - angleWidth;
+  const double room = angleLeft - kGap - (txtSign->x() + margin);
+  const double top = txtSign->y() + txtSign->height() / 2;
+  int pixels = signFont_;
+  QFont font = txtSign->font();
+  for (;; --pixels) {
+    font.setPixelSize(pixels);
+    if (pixels <= kSmallest || QFontMetricsF(font).horizontalAdvance(txtSign->text()) <= room) break;
+  }
+  txtSign->setFontPixelSize(pixels);
+  txtSign->setY(top - txtSign->height() / 2);  // about the same middle line
 }
 
 void SignBox::setGlyph(platform::ImageElement* newGlyph) {

@@ -42,9 +42,13 @@ class SignBox : public platform::Element {
   // A sign box's retrograde mark, after the degree; shown or not by setRetrograde.
   platform::TextField* txtMotion = nullptr;
   void setRetrograde(bool retrograde);
+  // After the texts are set: a sign name too long for the room before the degree
+  // ("Sagittarius" before "21°") is set smaller until a gap stays between them.
+  void fitSign();
 
  private:
   double glyphSize_ = 0;
+  int signFont_ = 0;  // the sign name's size where it fits
   double angleX_ = 0;  // the degree's place without a mark after it
 };
 

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 #include "platform/reachable.h"
 #include "shell/screens/look.h"
 
@@ -60,6 +62,15 @@ Button::Button(QRectF rect, const QString& label, Style style, QGraphicsItem* pa
   placeLabel();
   showPressed(false);
   setTakesHits(true);
+  // A small control (the gear, a chevron, Share) takes presses on a finger-sized square round
+  // its drawing; the press goes on to the button as a press on it would.
+  const QSizeF pad(std::max(0.0, look::kTouchTarget - rect.width()),
+                   std::max(0.0, look::kTouchTarget - rect.height()));
+  if (pad.width() > 0 || pad.height() > 0) {
+    auto* target = new platform::Element(rect.size() + pad, this);
+    target->setPos(-pad.width() / 2, -pad.height() / 2);
+    target->setTakesHits(true);
+  }
   onPress([this](QPointF) {
     clearPressed();
     pressed_ = this;

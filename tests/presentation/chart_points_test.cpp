@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/chart_points.h"
@@ -42,40 +43,58 @@ const Case kCases[] = {
      {"1965", "11", "20", "3", "30", "-5", "0", "-0.2", "-78.5"}, 2439084.8541666667, 0, -78, false},
 };
 
-TEST(ChartPoints, TrueNodeOsculatingLilithAndVertexAreTheEphemeris) {
+TEST(ChartPoints, TrueNodeOsculatingLilithChironAndVertexAreTheEphemeris) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    for (Zodiac zodiac : {Zodiac::Tropical, Zodiac::Sidereal}) {
-      const ShownChart chart =
-          computeShownChart(c.form, PlaceReading::WholeDegrees,
-                            {HouseSystem::Placidus, zodiac, NodeKind::True, LilithKind::Osculating});
-      const eph::BodyPosition node = eph::bodyAt(c.jdUt, eph::Body::TrueNode);
-      const eph::BodyPosition lilith = eph::bodyAt(c.jdUt, eph::Body::OsculatingApogee);
-      const double shift = chart.ayanamsaDeg;
-      EXPECT_NEAR(turnDeg(node.lonDeg - shift, chart.points[kNorthNode].longitude), 0, 1e-6);
-      EXPECT_NEAR(turnDeg(node.lonDeg + 180 - shift, chart.points[kSouthNode].longitude), 0, 1e-6);
-      EXPECT_NEAR(turnDeg(lilith.lonDeg - shift, chart.points[kLilith].longitude), 0, 1e-6);
-      EXPECT_NEAR(chart.points[kNorthNode].speedDegPerDay, node.speedDegPerDay, 1e-4);
-      EXPECT_NEAR(chart.points[kLilith].speedDegPerDay, lilith.speedDegPerDay, 1e-4);
-      // The 1900 sky's own sidereal time and obliquity, so not the ephemeris' to the last digit.
-      const double vertex = eph::housesAt(c.jdUt, c.latDeg, c.lonEastDeg, 'E').vertexDeg;
-      EXPECT_NEAR(turnDeg(vertex - shift, chart.points[kVertex].longitude), 0, 0.01);
-      EXPECT_TRUE(std::isnan(chart.points[kChiron].longitude)) << "no Chiron in the 1900 sky";
-      EXPECT_TRUE(std::isnan(chart.points[kVertex].speedDegPerDay));
+    for (Sky sky : {Sky::Classic, Sky::Precise}) {
+      for (Zodiac zodiac : {Zodiac::Tropical, Zodiac::Sidereal}) {
+        SCOPED_TRACE(std::string(skyKey(sky)) + " " + std::string(zodiacKey(zodiac)));
+        const ShownChart chart = computeShownChart(
+            c.form, PlaceReading::WholeDegrees,
+            {HouseSystem::Placidus, zodiac, sky, NodeKind::True, LilithKind::Osculating});
+        const eph::BodyPosition node = eph::bodyAt(c.jdUt, eph::Body::TrueNode);
+        const eph::BodyPosition lilith = eph::bodyAt(c.jdUt, eph::Body::OsculatingApogee);
+        const double shift = chart.ayanamsaDeg;
+        EXPECT_NEAR(turnDeg(node.lonDeg - shift, chart.points[kNorthNode].longitude), 0, 1e-6);
+        EXPECT_NEAR(turnDeg(node.lonDeg + 180 - shift, chart.points[kSouthNode].longitude), 0,
+                    1e-6);
+        EXPECT_NEAR(turnDeg(lilith.lonDeg - shift, chart.points[kLilith].longitude), 0, 1e-6);
+        EXPECT_NEAR(chart.points[kNorthNode].speedDegPerDay, node.speedDegPerDay, 1e-4);
+        EXPECT_NEAR(chart.points[kLilith].speedDegPerDay, lilith.speedDegPerDay, 1e-4);
+        // The 1900 sky feeds the house routine its own sidereal time and obliquity.
+        const double vertex = eph::housesAt(c.jdUt, c.latDeg, c.lonEastDeg, 'E').vertexDeg;
+        EXPECT_NEAR(turnDeg(vertex - shift, chart.points[kVertex].longitude), 0,
+                    sky == Sky::Precise ? 1e-6 : 0.01);
+        EXPECT_TRUE(std::isnan(chart.points[kVertex].speedDegPerDay));
+        if (sky == Sky::Classic) {
+          EXPECT_TRUE(std::isnan(chart.points[kChiron].longitude)) << "no Chiron in the 1900 sky";
+          EXPECT_FALSE(chart.points[kChiron].house);
+        } else {
+          const eph::BodyPosition chiron = eph::bodyAt(c.jdUt, eph::Body::Chiron);
+          ASSERT_EQ(chiron.source, eph::Source::Files) << "swe-basic-data is installed";
+          EXPECT_NEAR(turnDeg(chiron.lonDeg - shift, chart.points[kChiron].longitude), 0, 1e-6);
+          EXPECT_TRUE(chart.points[kChiron].house);
+        }
+      }
     }
-    // The mean ones stay the engine's, and every chart's default.
-    const ShownChart mean = computeShownChart(c.form);
-    EXPECT_NEAR(turnDeg(eph::bodyAt(c.jdUt, eph::Body::MeanNode).lonDeg,
-                        mean.points[kNorthNode].longitude), 0, 0.005);
+    // The mean ones are the engine's in the 1900 sky and the library's in the precise one.
+    const eph::BodyPosition mean = eph::bodyAt(c.jdUt, eph::Body::MeanNode);
+    EXPECT_NEAR(turnDeg(mean.lonDeg, computeShownChart(c.form).points[kNorthNode].longitude), 0,
+                0.005);
+    const ShownChart precise =
+        computeShownChart(c.form, PlaceReading::WholeDegrees,
+                          {HouseSystem::Placidus, Zodiac::Tropical, Sky::Precise});
+    EXPECT_NEAR(turnDeg(mean.lonDeg, precise.points[kNorthNode].longitude), 0, 1e-6);
   }
 }
 
 TEST(ChartPoints, FortuneFollowsTheSunAboveOrBelowTheHorizon) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    for (Zodiac zodiac : {Zodiac::Tropical, Zodiac::Sidereal}) {
-      const ShownChart chart =
-          computeShownChart(c.form, PlaceReading::WholeDegrees, {HouseSystem::Placidus, zodiac});
+    for (const ChartOptions& options :
+         {ChartOptions{}, ChartOptions{HouseSystem::Placidus, Zodiac::Sidereal},
+          ChartOptions{HouseSystem::Koch, Zodiac::Tropical, Sky::Precise}}) {
+      const ShownChart chart = computeShownChart(c.form, PlaceReading::WholeDegrees, options);
       EXPECT_EQ(chart.daytime, c.day);
       const double asc = chart.angles.ascendant, sun = chart.tables.pozPl[0],
                    moon = chart.tables.pozPl[1];
@@ -90,11 +109,14 @@ TEST(ChartPoints, DeclinationsAreTheEphemerisWithinThe1900ModelsLongitudes) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     const ShownChart chart = computeShownChart(c.form);
+    const ShownChart precise = computeShownChart(
+        c.form, PlaceReading::WholeDegrees, {HouseSystem::Placidus, Zodiac::Sidereal, Sky::Precise});
     for (int k = 0; k < Chart_2014::kBodies; ++k) {
       SCOPED_TRACE(k);
       const double want = eph::bodyAt(c.jdUt, eph::Body(k)).declinationDeg;
       // The model's longitudes are up to 0.4 degrees off (Neptune), its latitudes close.
       EXPECT_NEAR(chart.declinationDeg[std::size_t(k)], want, k == 1 ? 0.08 : 0.2);
+      EXPECT_EQ(precise.declinationDeg[std::size_t(k)], want) << "the zodiac moves no declination";
     }
     // The Moon's latitude from the model's own series, which the declination needs most.
     const double t = (c.jdUt - 2415020) / 36525;

@@ -165,6 +165,13 @@ TEST(Batch, EachAnswerIsOutBeforeTheRunWaitsForMoreInput) {
   }
 }
 
+TEST(Batch, ASkyIsTheSkyFlag) {
+  const BatchRun r = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"sky\":\"precise\"}\n");
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00", "--sky", "precise"}));
+  EXPECT_NE(r.lines[0].find("\"sky\":\"precise\""), std::string::npos);
+}
+
 TEST(Batch, ANameIsTheNameFlags) {
   const BatchRun r = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"Anna\"}\n"
                            "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"\"}\n");

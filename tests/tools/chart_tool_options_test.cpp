@@ -98,11 +98,38 @@ TEST(ChartToolOptions, PolarPlacidusHasNullCuspsAndPorphyryNone) {
   EXPECT_EQ(cusps(porphyry.out).find("null"), std::string::npos) << porphyry.out;
 }
 
+TEST(ChartToolOptions, SkyNamesItsPositionsInTheJsonAndTheTable) {
+  const ToolRun classic = bucharest({"--json"});
+  EXPECT_NE(classic.out.find("\"sky\":\"classic\""), std::string::npos) << classic.out;
+  EXPECT_EQ(classic.out.find("\"ephemeris\""), std::string::npos);
+  EXPECT_EQ(bucharest({"--sky", "classic"}).out, bucharest({}).out);
+
+  const ToolRun precise = bucharest({"--sky", "precise", "--json"});
+  ASSERT_EQ(precise.code, 0) << precise.err;
+  EXPECT_NE(precise.out.find("\"sky\":\"precise\",\"ephemeris\":\""), std::string::npos);
+  EXPECT_NE(precise.out.find("{\"name\":\"Moon\",\"longitude\":34.95"), std::string::npos)
+      << precise.out;
+  const ToolRun table = bucharest({"--sky", "precise"});
+  EXPECT_EQ(lineOf(table.out, "Chart").rfind("Chart      Placidus houses, tropical zodiac, Swiss "
+                                             "Ephemeris (", 0),
+            0u)
+      << table.out;
+
+  // Before the files' years the fallback serves, and says so.
+  const ToolRun early = run({"--date", "1700-03-01", "--time", "12:00", "--sky", "precise",
+                             "--json"});
+  ASSERT_EQ(early.code, 0) << early.err;
+  EXPECT_NE(early.out.find("\"ephemeris\":\"moshier\""), std::string::npos);
+  EXPECT_NE(early.err.find("Moshier"), std::string::npos) << early.err;
+  EXPECT_EQ(early.err.find("the years the accuracy report measures"), std::string::npos);
+}
+
 TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
   for (auto args : {std::initializer_list<std::string_view>{"--houses", "Placidus"},
                     std::initializer_list<std::string_view>{"--houses", "topocentric"},
                     std::initializer_list<std::string_view>{"--zodiac", "draconic"},
-                    std::initializer_list<std::string_view>{"--zodiac"}}) {
+                    std::initializer_list<std::string_view>{"--zodiac"},
+                    std::initializer_list<std::string_view>{"--sky", "modern"}}) {
     const ToolRun r = bucharest(args);
     SCOPED_TRACE(r.err);
     EXPECT_EQ(r.code, 2);

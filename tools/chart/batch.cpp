@@ -28,8 +28,9 @@ constexpr Field kFields[] = {
     {"zone", "--zone", Takes::Number},        {"daylight", "--daylight", Takes::Number},
     {"lat", "--lat", Takes::Number},          {"long", "--long", Takes::Number},
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
-    {"zodiac", "--zodiac", Takes::Text},      {"node", "--node", Takes::Text},
-    {"lilith", "--lilith", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
+    {"zodiac", "--zodiac", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
+    {"sky", "--sky", Takes::Text},            {"node", "--node", Takes::Text},
+    {"lilith", "--lilith", Takes::Text},
     {"name", "--name", Takes::Text},          {"transits", "--transits", Takes::Text},
     {"transitsAt", "--transits-at", Takes::Text},
 };

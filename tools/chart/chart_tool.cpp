@@ -18,6 +18,7 @@
 #include "engine/whole_fmod.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
+#include "presentation/chart_notes.h"
 #include "presentation/shown_chart.h"
 #include "services/atlas/atlas.h"
 #include "services/atlas/zone_offsets.h"
@@ -30,8 +31,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--node KIND] [--lilith KIND]\n"
-    "                     [--name TEXT]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--sky SKY] [--node KIND]\n"
+    "                     [--lilith KIND] [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "                     [--transits FROM..TO | --transits-at MOMENT]\n"
     "       orbisca-chart --batch\n"
@@ -53,6 +54,9 @@ constexpr std::string_view kUsage =
     "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
     "  --node         mean (default) or true: the lunar nodes of the JSON's points\n"
     "  --lilith       mean (default) or true (the osculating lunar apogee)\n"
+    "  --sky          where the positions come from: classic (default), the 1900 model, or\n"
+    "                 precise, Swiss Ephemeris (its Moshier theory where the ephemeris files\n"
+    "                 are missing or do not cover the date)\n"
     "  --name         whose chart it is, as the app names a chart by its file: the first line\n"
     "                 of the table, \"name\" in the JSON, the document's heading\n"
     "  --json         print one JSON object instead of a table\n"
@@ -68,7 +72,7 @@ constexpr std::string_view kUsage =
     "                 closest first (the Sun and Mercury to Pluto to the ten bodies, the\n"
     "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, node,\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, sky, node,\n"
     "                 lilith, name, transits, transitsAt) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
@@ -165,7 +169,7 @@ void split(std::string_view text, char separator, std::vector<std::string_view>&
   }
 }
 
-// --houses, --zodiac, --node and --lilith take the keys the settings keep.
+// --houses, --zodiac, --sky, --node and --lilith take the keys the settings keep.
 std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view value,
                                          ChartOptions& chart) {
   if (flag == "--houses") {
@@ -182,6 +186,10 @@ std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view
     const auto kind = lilithKindFromKey(value);
     if (!kind) return BadInput{"--lilith expects mean or true, not " + quoted(value)};
     chart.lilith = *kind;
+  } else if (flag == "--sky") {
+    const auto sky = skyFromKey(value);
+    if (!sky) return BadInput{"--sky expects classic or precise, not " + quoted(value)};
+    chart.sky = *sky;
   } else {
     const auto zodiac = zodiacFromKey(value);
     if (!zodiac) return BadInput{"--zodiac expects tropical or sidereal, not " + quoted(value)};
@@ -226,7 +234,7 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
-                            flag == "--node" || flag == "--lilith" ||
+                            flag == "--sky" || flag == "--node" || flag == "--lilith" ||
                             flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
@@ -234,7 +242,8 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     std::string_view value = args[++i];
     const bool blank = hasBlank(value);
 
-    if (flag == "--houses" || flag == "--zodiac" || flag == "--node" || flag == "--lilith") {
+    if (flag == "--houses" || flag == "--zodiac" || flag == "--sky" || flag == "--node" ||
+        flag == "--lilith") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
       if (holdsControl(value))
@@ -364,7 +373,8 @@ std::string atlasLine(const PlaceUsed& place) {
          offsetText(place.daylightHours);
 }
 
-// The house system and zodiac when they are not the defaults, with the ayanamsa when sidereal.
+// The house system and zodiac when they are not the defaults, with the ayanamsa when sidereal,
+// and the positions when they are not the 1900 model's.
 std::string optionsLine(const ShownChart& chart) {
   std::string line = "Chart      " + std::string(houseSystemName(chart.options.houses)) +
                      " houses, " + std::string(zodiacName(chart.options.zodiac)) + " zodiac";
@@ -372,7 +382,15 @@ std::string optionsLine(const ShownChart& chart) {
   if (chart.options.node != NodeKind::Mean) line += ", " + std::string(nodeKindName(chart.options.node));
   if (chart.options.lilith != LilithKind::Mean)
     line += ", " + std::string(lilithKindName(chart.options.lilith));
+  if (chart.options.sky != Sky::Classic) {
+    line += ", " + positionsText(chart.options.sky, chart.ephemerisSource);
+  }
   return line;
+}
+
+// The JSON's "ephemeris": which of the library's sources served the precise sky.
+std::string_view ephemerisKey(orbisca::ephemeris::Source source) {
+  return source == orbisca::ephemeris::Source::Files ? "files" : "moshier";
 }
 
 // name: --name's text, empty when none was given.
@@ -560,6 +578,12 @@ void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
   json::appendQuoted(out, zodiacKey(chart.options.zodiac));
   out += ",\"ayanamsa\":";
   addNumber(out, chart.ayanamsaDeg);
+  out += ",\"sky\":";
+  json::appendQuoted(out, skyKey(chart.options.sky));
+  if (chart.options.sky == Sky::Precise) {
+    out += ",\"ephemeris\":";
+    json::appendQuoted(out, ephemerisKey(chart.ephemerisSource));
+  }
   out += ",\"cusps\":[";
   for (int i = 0; i < Chart_2014::kHouses; ++i) {
     if (i) out += ',';
@@ -674,11 +698,16 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
                         atlasPlace};
   // Computed all the same; the note only says how far the figures can be trusted.
   const int year = std::stoi(options.year);
-  if (year < orbisca::engine::kMeasuredFirstYear || year > orbisca::engine::kMeasuredLastYear)
+  const bool classic = options.chart.sky == Sky::Classic;
+  if (classic &&
+      (year < orbisca::engine::kMeasuredFirstYear || year > orbisca::engine::kMeasuredLastYear))
     err << "orbisca-chart: note: " << year << " lies outside "
         << orbisca::engine::kMeasuredFirstYear << " to " << orbisca::engine::kMeasuredLastYear
         << ", the years the accuracy report measures; the positions may be further off\n";
   const ShownChart chart = computeShownChart(form, options.place, options.chart);
+  if (!classic && chart.ephemerisSource != orbisca::ephemeris::Source::Files)
+    err << "orbisca-chart: note: the ephemeris files are missing or do not cover " << year
+        << "; the positions come from Swiss Ephemeris' Moshier theory\n";
   const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
     const form::BirthRecord birth{
@@ -686,7 +715,10 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         .hour = options.hour, .minute = options.minute, .zone = options.zone,
         .daylight = options.daylight, .lat = options.lat, .lng = options.lng,
         .place = atlasPlace ? services::fullName(*atlasPlace) : std::string(),
-        .exactPlace = options.place == PlaceReading::Exact};
+        .exactPlace = options.place == PlaceReading::Exact,
+        .positions = options.chart.sky == Sky::Classic
+                         ? std::string()
+                         : positionsText(options.chart.sky, chart.ephemerisSource)};
     if (std::string why = writeExports(options.exports, chart, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';

@@ -7,7 +7,7 @@ namespace {
 form::BirthRecord bucharest() {
   return {.name = "Anna", .year = "1979", .month = "5", .day = "23", .hour = "22",
           .minute = "0", .zone = "2", .daylight = "1", .lat = "44.43", .lng = "-26.1",
-          .place = "Bucharest", .exactPlace = false};
+          .place = "Bucharest", .exactPlace = false, .positions = {}};
 }
 
 std::string fact(const form::BirthRecord& r, std::string_view label) {
@@ -35,6 +35,14 @@ TEST(BirthFacts, StateTheFormAsTheChartCountsIt) {
   EXPECT_EQ(fact(r, "Daylight saving"), "none");
   EXPECT_EQ(fact(r, "Place"), "not named");
   EXPECT_EQ(fact(r, "Place reading"), "the exact birthplace, to the minute of arc");
+}
+
+TEST(BirthFacts, NameThePositionsOnlyWhenTheyAreNotThe1900Models) {
+  form::BirthRecord r = bucharest();
+  EXPECT_EQ(fact(r, "Positions"), "(none)");
+  r.positions = "Swiss Ephemeris (Moshier, without the ephemeris files)";
+  EXPECT_EQ(form::birthFacts(r).back().label, "Positions");
+  EXPECT_EQ(fact(r, "Positions"), r.positions);
 }
 
 TEST(BirthFacts, AFieldThatDoesNotReadShowsAsAQuestionMark) {

@@ -1,0 +1,195 @@
+// The smallest phone, 360 x 720 at 0.75 scale: no text drawn over another, questions within
+// their cards, captions cut cleanly.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QStandardPaths>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextLayout>
+
+#include "presentation/grid_geometry.h"
+#include "shell/screens/place_suggestions.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
+
+namespace {
+
+using apptest::App;
+
+// Where a text's letters stand on the display: its laid-out lines, not its field's box.
+QRectF inkOnDisplay(const platform::TextField& field) {
+  QRectF ink;
+  const QTextDocument* doc = field.document();
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    const QPointF at = doc->documentLayout()->blockBoundingRect(block).topLeft();
+    const QTextLayout* layout = block.layout();
+    for (int k = 0; k < layout->lineCount(); ++k) {
+      const QTextLine line = layout->lineAt(k);
+      if (line.textLength() > 0) ink |= line.naturalTextRect().translated(at);
+    }
+  }
+  return field.mapRectToScene(ink);
+}
+
+class SmallPhone : public ::testing::Test {
+ protected:
+  void SetUp() override { app.finishIntro(); }
+  App app{QSize(360, 720)};
+  Main& main = app.main;
+  support::Pointer& pointer = app.pointer;
+};
+
+TEST_F(SmallPhone, ASignNameKeepsAGapBeforeItsDegreeInEveryRowAndTheRisingBox) {
+  // Sagittarius, the longest name, is held by the Sun, Mercury, Uranus and in turn the rising
+  // sign over the day; Uranus is retrograde on other days of the year.
+  pointer.tap(*main.wndMain->btnNew);
+  for (const char* day : {"10", "1"}) {
+    for (int hour = 0; hour < 24; hour += 2) {
+      apptest::enterBirth(*main.wndNew, {"", "1985", day == std::string("10") ? "12" : "6", day,
+                                         QString::number(hour), "0", "2", "0", "44.43", "26.1"});
+      pointer.tap(*main.topButtons->btnSigns);
+      std::vector<SignBox*> boxes{main.wndView->risingSign, main.wndView->mcRow->sign};
+      for (BodyRow* row : main.wndView->p_) boxes.push_back(row->sign);
+      for (SignBox* box : boxes) {
+        const QRectF sign = inkOnDisplay(*box->txtSign);
+        const QRectF degree = inkOnDisplay(*box->txtAngle);
+        EXPECT_GE(degree.left() - sign.right(), 4) << box->txtSign->text().toStdString() << " "
+                                                   << box->txtAngle->text().toStdString();
+      }
+      if (hour == 0 && day == std::string("10")) app.screenshot("small_phone_signs_sagittarius");
+      pointer.tap(*main.topButtons->btnEdit);
+    }
+  }
+}
+
+TEST_F(SmallPhone, TheDeleteQuestionStaysInItsCardAboveItsButtons) {
+  pointer.tap(*main.wndMain->btnNew);
+  for (const QString& name : {QStringLiteral("mum"), QStringLiteral("Grandmother on my father's side"),
+                              QString(60, QLatin1Char('x'))}) {
+    SCOPED_TRACE(name.toStdString());
+    main.askToDelete(0, name.toStdString());
+    ConfirmDialog& confirm = *main.wndNew->wndConfirm;
+    ASSERT_TRUE(confirm.isVisible());
+    const QRectF question = inkOnDisplay(*confirm.txt);
+    const QRectF keep = confirm.btnNo->sceneBoundingRect();
+    EXPECT_LT(question.bottom(), keep.top());
+    EXPECT_GE(question.left(), keep.left());
+    EXPECT_LE(question.right(), confirm.btnYes->sceneBoundingRect().right());
+    if (name.size() == 60) app.screenshot("small_phone_delete_long_name");
+    pointer.tap(*confirm.btnNo);
+  }
+}
+
+TEST_F(SmallPhone, ALongPlaceIsCutWithAnEllipsisWithinTheCaptionsWidth) {
+  pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtPlace->setText("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, Wales");
+  for (Tab* tab : {main.topButtons->btnSigns, main.topButtons->btnChart, main.topButtons->btnMore}) {
+    pointer.tap(*tab);
+    for (ChartHead* head : {main.wndView->head, main.wndChart->head, main.wndAll->head}) {
+      if (!head->isVisible()) continue;
+      const QString caption = head->caption->text();
+      EXPECT_TRUE(caption.contains(QString::fromUtf8("Llanfair"))) << caption.toStdString();
+      EXPECT_TRUE(caption.contains(QString::fromUtf8("\u2026 \u00B7 UTC"))) << caption.toStdString();
+      EXPECT_LE(inkOnDisplay(*head->caption).right(), head->sceneBoundingRect().right() + 0.5);
+    }
+  }
+  app.screenshot("small_phone_caption_long_place");
+}
+
+// Whether a finger's 44 x 44 pixels centred on the control reach it wherever they press: the
+// corners and the edges' middles of the square, and its centre.
+void expectFingerSized(platform::Stage& stage, const QGraphicsItem& control, const std::string& what) {
+  constexpr double kHalf = 22;  // pixels: 7 mm at 160 dpi
+  const QPointF centre = control.sceneBoundingRect().center();
+  for (double dx : {-kHalf, 0.0, kHalf}) {
+    for (double dy : {-kHalf, 0.0, kHalf}) {
+      const QPointF at = centre + QPointF(dx, dy);
+      bool reached = false;
+      for (QGraphicsItem* item = stage.scene()->hitTarget(at); item; item = item->parentItem())
+        reached = reached || item == &control;
+      EXPECT_TRUE(reached) << what << " missed at " << dx << "," << dy;
+    }
+  }
+}
+
+// Every button and tab that shows under root.
+void expectControlsFingerSized(platform::Stage& stage, QGraphicsItem* root, const char* where) {
+  SCOPED_TRACE(where);
+  std::vector<QGraphicsItem*> pending{root};
+  while (!pending.empty()) {
+    QGraphicsItem* item = pending.back();
+    pending.pop_back();
+    if (!item->isVisible()) continue;
+    if (auto* button = qgraphicsitem_cast<ui::Button*>(item))
+      expectFingerSized(stage, *button, "button " + button->text().toStdString());
+    if (auto* tab = qgraphicsitem_cast<Tab*>(item))
+      expectFingerSized(stage, *tab, "tab " + tab->txt->text().toStdString());
+    for (QGraphicsItem* child : item->childItems()) pending.push_back(child);
+  }
+}
+
+TEST_F(SmallPhone, EveryControlAFingerHitsTakesSevenMillimetres) {
+  expectControlsFingerSized(app.stage, main.wndMain, "start");
+  pointer.tap(*main.wndMain->btnNew);
+  main.wndNew->txtPlace->setText("Bucharest");  // the x shows
+  main.wndNew->btnPlaceErase->show();
+  expectControlsFingerSized(app.stage, main.wndNew, "form");
+  expectControlsFingerSized(app.stage, main.topButtons, "tab bar");
+  pointer.tap(*main.wndNew->btnBirthDate);
+  expectFingerSized(app.stage, *main.wndNew->selList->list()->items()[1], "a month's row");
+  support::pressKey(app.stage, Qt::Key_Back);
+
+  // The bin at a row's end of the Open list.
+  QStandardPaths::setTestModeEnabled(true);
+  pointer.tap(*main.wndNew->btnSave);
+  QTest::keyClicks(main.wndNew->wndFileSaveSel->txtFile->lineEdit(), "mum");
+  pointer.tap(*main.wndNew->wndFileSaveSel->btnOK);
+  if (main.wndGotLoc->isVisible()) pointer.tap(*main.wndGotLoc);
+  pointer.tap(*main.wndNew->btnLoad);
+  expectControlsFingerSized(app.stage, main.wndNew->wndFileSel, "open dialog");
+  SelItem* row = main.wndNew->wndFileSel->selList->list()->items()[0];
+  const QPointF binCentre(row->size().width() - SelListBox::kBinWidth / 2, row->size().height() / 2);
+  const double scale = row->sceneTransform().m11();
+  EXPECT_GE(SelListBox::kBinWidth * scale, 44);
+  EXPECT_GE(row->size().height() * scale, 44);
+  pointer.tap(*row, binCentre + QPointF(-SelListBox::kBinWidth / 2 + 1, 0));
+  ASSERT_TRUE(main.wndNew->wndConfirm->isVisible()) << "the bin's edge asks too";
+  expectControlsFingerSized(app.stage, main.wndNew->wndConfirm, "delete question");
+  pointer.tap(*main.wndNew->wndConfirm->btnNo);
+  support::pressKey(app.stage, Qt::Key_Back);
+  QStandardPaths::setTestModeEnabled(false);
+
+  // The suggestions' rows, eight of them in the room the tall surface leaves.
+  main.placeList->showPlaces(std::vector<services::AtlasPlace>(8));
+  for (size_t i = 0; i < main.placeList->rowsShown(); ++i)
+    expectFingerSized(app.stage, *main.placeList->row(i), "suggestion " + std::to_string(i));
+  EXPECT_LE(main.placeList->sceneBoundingRect().bottom(), 720);
+  main.placeList->close();
+
+  // The chart screens' Share and the aspect grid's cells, each of the cell's size.
+  main.wndNew->txtPlace->setText("");
+  apptest::enterBirth(*main.wndNew, {"", "1985", "12", "10", "12", "0", "2", "0", "44.43", "26.1"});
+  pointer.tap(*main.topButtons->btnChart);
+  expectControlsFingerSized(app.stage, main.wndChart, "wheel");
+  pointer.tap(*main.topButtons->btnAspects);
+  expectControlsFingerSized(app.stage, main.wndAspects, "grid");
+  ASSERT_FALSE(main.aspectGrid->mcAspects.empty());
+  const GridGeometry g = gridGeometry(480, main.surfaceHeight);
+  for (platform::ImageElement* symbol : main.aspectGrid->mcAspects) {
+    // The cell's corner below the symbol's square opens the aspect too.
+    const QPointF corner = symbol->mapToScene(QPointF(2, g.rowTop(1) - g.rowTop(0) - 7));
+    pointer.tapAt(corner);
+    EXPECT_TRUE(main.wndInfo->isVisible()) << symbol->pNum1 << "-" << symbol->pNum2;
+    if (main.wndInfo->isVisible()) pointer.tap(*main.wndInfo);
+  }
+  pointer.tap(*main.topButtons->btnMore);
+  expectControlsFingerSized(app.stage, main.wndAll, "reading");
+  support::pressKey(app.stage, Qt::Key_Back);
+  pointer.tap(*main.wndMain->btnSettings);
+  expectFingerSized(app.stage, *main.wndSettings->btnBack, "settings' back");
+}
+
+}  // namespace
