@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -196,6 +197,16 @@ void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   // Qt's own items (line edits) first
   if (pressReachesQtItems(event->scenePos())) QGraphicsScene::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) press(event->scenePos());
+}
+
+void StageScene::wheelEvent(QGraphicsSceneWheelEvent* event) {
+  if (event->orientation() != Qt::Vertical || !wheelListener_) {
+    QGraphicsScene::wheelEvent(event);
+    return;
+  }
+  // A wheel's notch is 120 eighths of a degree; a touchpad sends fractions of it.
+  wheelListener_(event->scenePos(), -double(event->delta()) / 120.0);
+  event->accept();
 }
 
 void StageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {

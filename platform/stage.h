@@ -47,6 +47,9 @@ class KeyboardFocus;
 
 class StageScene : public QGraphicsScene {
  public:
+  // A mouse wheel turned, with the pointer's position: notches away from the user (the text
+  // toward its top) are negative, a notch being 15 degrees of the wheel.
+  using WheelListener = std::function<void(QPointF scenePos, double notchesDown)>;
   using PointerListener = std::function<void(QPointF scenePos)>;
   using ListenerId = int;
 
@@ -58,6 +61,8 @@ class StageScene : public QGraphicsScene {
   ListenerId addReleaseListener(PointerListener listener);
   ListenerId addMoveListener(PointerListener listener);
   ListenerId addTapListener(PointerListener listener);  // told with the release position
+  // The one listener of the mouse wheel; a line edit under the pointer hears it first.
+  void setWheelListener(WheelListener listener) { wheelListener_ = std::move(listener); }
   void removeListener(ListenerId id);
 
   // Last pointer position in scene (display) pixels.
@@ -86,6 +91,7 @@ class StageScene : public QGraphicsScene {
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void wheelEvent(QGraphicsSceneWheelEvent* event) override;
 
  private:
   friend class Element;
@@ -111,6 +117,7 @@ class StageScene : public QGraphicsScene {
   std::vector<Listener> releaseListeners_;
   std::vector<Listener> moveListeners_;
   std::vector<Listener> tapListeners_;
+  WheelListener wheelListener_;
   ListenerId nextId_ = 1;
 
   QPointF pointerPos_;

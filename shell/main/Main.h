@@ -8,6 +8,7 @@
 // the place field), main_files.cpp (the load and save dialogs and the chart files),
 // main_popups.cpp (the pop-ups and their dismissal), main_signs.cpp (the signs view),
 // main_charts.cpp (the wheel and the aspect grid), main_reading.cpp (the full reading),
+// main_scroll.cpp (the mouse wheel and the scrolling keys),
 // main_head.cpp (the caption and the notice over every chart screen),
 // main_settings.cpp (the settings panel), all in shell/main/. The screens' layouts are in
 // shell/screens/ (screens.cpp, the text panels' scrolling in text_panel.cpp, the pick list in
@@ -88,6 +89,10 @@ class Main {
   // Ends the date or time chain open in the form without a pick; the fields stay as they were
   // and the tab bar shows again.
   void cancelChain();
+  // The mouse wheel and the scrolling keys (main_scroll.cpp): they scroll the list or text on
+  // top as a drag would. The keys: true when one scrolled something.
+  void onWheel(double notchesDown);
+  bool scrollByKey(Qt::Key key);
   void onView();
   void onChart();
   void onAspects();
@@ -233,6 +238,8 @@ class Main {
   void onLilithKind(LilithKind kind);
   void onShowChiron();
   void onShowFortune();
+  // The clock of every time shown and of the time chain: 24-hour or 12-hour.
+  void onClock(bool hour24);
   // The chart's casting when not the default, for the chart screens' headings.
   QString castingLine() const;
   void onPlaceService(AppSettings::PlaceService service);
@@ -259,7 +266,7 @@ class Main {
   int iMonth = 0;   // 0 = January
   int iDay = 0;     // 1..31
   int iDecade = 0;  // 1880..2040
-  int iHour = 0;    // 12, 1..11
+  int iHour = 0;    // 12, 1..11; 0..23 on the 24-hour clock
   int iMinute = 0;  // 0..59
   int iAMPM = 0;    // 0 AM, 1 PM
 
@@ -285,6 +292,12 @@ class Main {
 
  private:
   void setUp();
+  // What the wheel and the keys scroll: the list or text lying on top, if any.
+  struct Scroller {
+    std::function<void(double dy)> by;
+    double pageHeight;
+  };
+  std::optional<Scroller> topScroller() const;
   // The place service and the Map over it, with gotPos as its position callback.
   void createMap();
   void showSearchBusy(bool busy);
@@ -308,6 +321,12 @@ class Main {
   void startChain();
   // The chain open, if any, ends as cancelChain ends it, the tab bar left to the caller.
   void dropChain();
+  // How dates and times are written, after the locale and the clock setting; dateStyle_ is
+  // taken again from them by takeDateStyle, which writes the form's labels anew.
+  const dates::DateStyle& dateStyle() const { return dateStyle_; }
+  void takeDateStyle();
+  // The time chain's last pick writes the fields: the 24-hour hour and the minute picked.
+  void finishTimeChain(const QString& hourField);
   // Opens a list of the date or time chain in the form's list area, at the form's value.
   void openList(const std::string& kind, void (Main::*callback)(int, const std::string&),
                 int number = 0, int day = 0, int decade = 0);
@@ -357,6 +376,7 @@ class Main {
   platform::Stage& stage_;
   platform::Clock& clock_;
   AppSettings settings_;
+  dates::DateStyle dateStyle_;
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections

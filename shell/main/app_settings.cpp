@@ -24,6 +24,9 @@ const QString kNodeKey = QStringLiteral("chart/node");
 const QString kLilithKey = QStringLiteral("chart/lilith");
 const QString kShowChiron = QStringLiteral("chart/showChiron");
 const QString kShowFortune = QStringLiteral("chart/showFortune");
+const QString kClock = QStringLiteral("display/clock");
+const QString kClock12 = QStringLiteral("12-hour");
+const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
 
 const QString kAtlas = QStringLiteral("atlas");
@@ -49,6 +52,8 @@ AppSettings AppSettings::load(QSettings& store) {
   s.lilith = lilithKindFromKey(store.value(kLilithKey).toString().toStdString()).value_or(s.lilith);
   s.showChiron = store.value(kShowChiron, false).toBool();
   s.showFortune = store.value(kShowFortune, false).toBool();
+  const QString clock = store.value(kClock).toString();
+  if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
   // Kept as the percentage; any other value reads as the default.
   const int percent = store.value(kTextSize, 100).toInt();
   for (int k = 0; k < kTextSizes; ++k) {
@@ -70,6 +75,11 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kLilithKey, QString::fromUtf8(lilithKindKey(lilith)));
   store.setValue(kShowChiron, showChiron);
   store.setValue(kShowFortune, showFortune);
+  if (hour24) {
+    store.setValue(kClock, *hour24 ? kClock24 : kClock12);
+  } else {
+    store.remove(kClock);
+  }
   store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
 }
 

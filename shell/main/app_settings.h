@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "presentation/chart_options.h"
@@ -29,6 +30,8 @@ struct AppSettings {
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
   bool showChiron = false;   // chart/showChiron: where the chart's sky has it
   bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
+  // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
+  std::optional<bool> hour24;
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
   enum class TextSize { Normal, Large, Largest };
   static constexpr int kTextSizes = 3;

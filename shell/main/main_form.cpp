@@ -2,9 +2,11 @@
 #include "shell/main/Main.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include "common/numbers.h"
+#include "platform/locale_dates.h"
 #include "presentation/chart_input.h"
 #include "shell/rules/form_labels.h"
 #include "shell/rules/form_values.h"
@@ -20,11 +22,17 @@ void Main::takeDeviceDateAndTime() {
   refreshDateAndTime();
 }
 
+void Main::takeDateStyle() {
+  dateStyle_ = platform::dateStyleOf(QLocale(), settings_.hour24);
+  wndNew->selList->dateStyle = dateStyle_;
+  refreshDateAndTime();
+}
+
 void Main::refreshDateAndTime() {
   wndNew->btnBirthDate->setText(qs(form::dateLabelFromFields(
-      text(wndNew->txtMonth), text(wndNew->txtDay), text(wndNew->txtYear))));
-  wndNew->btnBirthTime->setText(
-      qs(form::timeLabelFromFields(text(wndNew->txtHour), text(wndNew->txtMinute))));
+      dateStyle(), text(wndNew->txtMonth), text(wndNew->txtDay), text(wndNew->txtYear))));
+  wndNew->btnBirthTime->setText(qs(
+      form::timeLabelFromFields(dateStyle(), text(wndNew->txtHour), text(wndNew->txtMinute))));
 }
 
 pick::Current Main::formNow() const {
@@ -43,9 +51,9 @@ void Main::openList(const std::string& kind, void (Main::*callback)(int, const s
       *wndNew->selList, kind,
       [this, callback](int value, const std::string& name) { (this->*callback)(value, name); },
       number, day, decade);
-  if (const auto row =
-          pick::currentRow(kind, {.number = number, .day = day, .decade = decade, .files = {}},
-                           formNow()))
+  if (const auto row = pick::currentRow(
+          kind, {.number = number, .day = day, .decade = decade, .files = {}, .style = dateStyle()},
+          formNow()))
     list.markRow(*row);
 }
 
@@ -85,19 +93,19 @@ void Main::onMonth(int value, const std::string& name) {
 void Main::onDay(int value, const std::string& name) {
   strDay = name;
   iDay = value;
-  wndNew->btnBirthDate->setText(qs(form::dateLabel(strMonth, strDay)));
+  wndNew->btnBirthDate->setText(qs(form::dateLabel(dateStyle(), iMonth, strDay)));
   openList("decade", &Main::onDecade, iMonth, iDay);
 }
 
 void Main::onDecade(int value, const std::string&) {
   iDecade = value;
-  wndNew->btnBirthDate->setText(qs(form::dateLabel(strMonth, strDay, strYear)));
+  wndNew->btnBirthDate->setText(qs(form::dateLabel(dateStyle(), iMonth, strDay, strYear)));
   openList("year", &Main::onYear, iMonth, iDay, iDecade);
 }
 
 void Main::onYear(int, const std::string& name) {
   strYear = name;
-  wndNew->btnBirthDate->setText(qs(form::dateLabel(strMonth, strDay, strYear)));
+  wndNew->btnBirthDate->setText(qs(form::dateLabel(dateStyle(), iMonth, strDay, strYear)));
   wndNew->txtDay->setText(QString::number(iDay));
   wndNew->txtMonth->setText(QString::number(iMonth + 1));
   wndNew->txtYear->setText(qs(strYear));
@@ -105,7 +113,8 @@ void Main::onYear(int, const std::string& name) {
   calcZone();
 }
 
-// ---- The time chain: hour, minute, AM or PM. The fields change only at AM or PM.
+// ---- The time chain: hour, minute, AM or PM; on the 24-hour clock hour and minute. The fields
+// change only at the last pick.
 
 void Main::onBirthTime() {
   startChain();
@@ -121,14 +130,24 @@ void Main::onHour(int value, const std::string& name) {
 void Main::onMinute(int value, const std::string& name) {
   strMinute = name;
   iMinute = value;
-  openList("AM or PM", &Main::onAMPM, iHour, iMinute);
+  if (!dateStyle().hour24) {
+    openList("AM or PM", &Main::onAMPM, iHour, iMinute);
+    return;
+  }
+  // The hour picked is the 24-hour clock's own.
+  wndNew->btnBirthTime->setText(qs(dates::timeText(dateStyle(), iHour, iMinute)));
+  finishTimeChain(QString::number(iHour));
 }
 
 void Main::onAMPM(int value, const std::string& name) {
   strAMPM = name;
   iAMPM = value;
-  wndNew->btnBirthTime->setText(qs(form::pickedTimeLabel(strHour, strMinute, iAMPM)));
-  wndNew->txtHour->setText(qs(form::hourField(iHour, iAMPM)));
+  wndNew->btnBirthTime->setText(qs(form::pickedTimeLabel(dateStyle(), iHour, iMinute, iAMPM)));
+  finishTimeChain(qs(form::hourField(iHour, iAMPM)));
+}
+
+void Main::finishTimeChain(const QString& hourField) {
+  wndNew->txtHour->setText(hourField);
   wndNew->txtMinute->setText(QString::number(iMinute));
   showTabBar(true);
   // Near a change of rules the offsets depend on the hour too; an atlas answer costs nothing.

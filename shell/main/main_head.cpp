@@ -20,7 +20,7 @@ captions::Caption Main::chartCaption() const {
   const std::string& place = form::placeText(values);
   return captions::chartCaption(form::formTexts(values),
                                qs(place) == layout::kPlacePlaceholder ? std::string_view() : place,
-                               name, placeReading());
+                               name, placeReading(), dateStyle());
 }
 
 QString Main::castingLine() const {

@@ -47,6 +47,8 @@ void Main::setUpSettings() {
   }
   panel->onChoice(panel->rowChiron, [this] { onShowChiron(); });
   panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
+  for (bool hour24 : {false, true})
+    panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
     panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
   }
@@ -125,6 +127,13 @@ void Main::onShowChiron() {
 void Main::onShowFortune() {
   settings_.showFortune = !settings_.showFortune;
   storeSettings();
+}
+
+// Every time shown is written again on the new clock.
+void Main::onClock(bool hour24) {
+  settings_.hour24 = hour24;
+  storeSettings();
+  takeDateStyle();
 }
 
 void Main::onTextSize(AppSettings::TextSize size) {

@@ -47,7 +47,8 @@ form::BirthRecord Main::birthRecord() const {
           .positions = settings_.sky == Sky::Classic
                            ? std::string()
                            : positionsText(settings_.sky, shown ? shown->ephemerisSource
-                                                                : orbisca::ephemeris::Source::Files)};
+                                                                : orbisca::ephemeris::Source::Files),
+          .dateStyle = dateStyle()};
 }
 
 void Main::wireShareButtons() {

@@ -88,6 +88,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
 
 Main::~Main() {
   stage_.setDisplayHandler({});
+  stage_.scene()->setWheelListener({});
   ticker_.stop();
   dropPlaceService();
   platform::Momentum::setClock(nullptr);
@@ -139,9 +140,11 @@ void Main::setUp() {
   setUpChartScreens();
   wndInfo->setGrowing();
   wndAll->setGrowing();
+  takeDateStyle();
   applyTextSize();
   takeDeviceDateAndTime();
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
+  stage_.scene()->setWheelListener([this](QPointF, double notchesDown) { onWheel(notchesDown); });
 }
 
 void Main::stretch() {
@@ -273,7 +276,7 @@ void Main::onBackToMain() {
 }
 
 bool Main::onKey(Qt::Key key) {
-  if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search;
+  if (key != Qt::Key_Back) return key == Qt::Key_Menu || key == Qt::Key_Search || scrollByKey(key);
   onBack(stage_.backIsEscape());
   return true;
 }

@@ -23,7 +23,7 @@ PlaceReading reading(const BirthRecord& r) {
 }
 
 captions::Caption caption(const BirthRecord& r) {
-  return captions::chartCaption(texts(r), r.place, r.name, reading(r));
+  return captions::chartCaption(texts(r), r.place, r.name, reading(r), r.dateStyle);
 }
 
 // An offset field as the clock reads it, or "?" when it does not read as a number.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/date_style.h"
+
 namespace form {
 
 // The form's ten texts, the place text and how the place was counted.
@@ -19,6 +21,7 @@ struct BirthRecord {
   // How the positions were computed (positionsText, chart_notes.h) when the chart is not the
   // 1900 model's; empty for the 1900 model, which the birth data does not name.
   std::string positions;
+  dates::DateStyle dateStyle = {};  // the locale's way of writing the date and time
 };
 
 struct Fact {
@@ -33,8 +36,8 @@ std::vector<Fact> birthFacts(const BirthRecord& record);
 // The chart's caption line (chart_caption.h).
 std::string chartTitle(const BirthRecord& record);
 
-// A file name without its extension, after the caption's name and date: "Anna 5 March 1975",
-// or "Chart 5 March 1975" without a name; a date that does not read is left out. Characters a
+// A file name without its extension, after the caption's name and date: "Anna March 5, 1975",
+// or "Chart March 5, 1975" without a name; a date that does not read is left out. Characters a
 // folder may refuse become "-".
 std::string exportFileStem(const BirthRecord& record);
 

@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "common/offset_text.h"
 #include "shell/rules/form_labels.h"
-#include "shell/rules/pick_items.h"
 
 namespace captions {
 namespace {
@@ -16,22 +15,21 @@ std::string integerOrUnread(std::optional<std::int32_t> n) {
   return n ? std::to_string(*n) : std::string(kUnread);
 }
 
-// "23 May 1979". A month outside 1..12 (only a hand-made chart file holds one) shows its number.
-std::string dateText(const FormTexts& form) {
+// "May 23, 1979". A month outside 1..12 (only a hand-made chart file holds one) shows its number.
+std::string dateText(const FormTexts& form, const dates::DateStyle& style) {
   const std::optional<std::int32_t> month = numbers::readInteger(form.month);
-  const std::string monthText = month && *month >= 1 && *month <= 12
-                                    ? std::string(pick::months[std::size_t(*month - 1)])
-                                    : integerOrUnread(month);
-  return integerOrUnread(numbers::readInteger(form.day)) + " " + monthText + " " +
-         integerOrUnread(numbers::readInteger(form.year));
+  const bool named = month && *month >= 1 && *month <= 12;
+  return dates::dateText(style, integerOrUnread(numbers::readInteger(form.day)),
+                         named ? int(*month) : 0, integerOrUnread(month),
+                         integerOrUnread(numbers::readInteger(form.year)));
 }
 
 // "10:00 PM", as the form's time label shows the same fields.
-std::string timeText(const FormTexts& form) {
+std::string timeText(const FormTexts& form, const dates::DateStyle& style) {
   const std::optional<std::int32_t> hour = numbers::readInteger(form.hour);
   const std::optional<std::int32_t> minute = numbers::readInteger(form.minute);
   if (!hour || !minute) return std::string(kUnread);
-  return form::timeLabelFromFields(std::to_string(*hour), std::to_string(*minute));
+  return form::timeLabelFromFields(style, std::to_string(*hour), std::to_string(*minute));
 }
 
 // "+2", "+5:30", "-4:56:02": the clock's offset without the minutes when there are none.
@@ -130,7 +128,7 @@ std::string Caption::line() const {
     out += part;
   };
   add(isolated(name));
-  // The date and the time read as one part, as in "23 May 1979, 10:00 PM".
+  // The date and the time read as one part, as in "May 23, 1979, 10:00 PM".
   add(date.empty() || time.empty() ? date + time : date + ", " + time);
   add(isolated(place));
   add(zone);
@@ -139,12 +137,13 @@ std::string Caption::line() const {
 }
 
 Caption chartCaption(const FormTexts& form, std::string_view placeText,
-                     std::string_view chartName, PlaceReading reading) {
+                     std::string_view chartName, PlaceReading reading,
+                     const dates::DateStyle& style) {
   placeText = trimmed(placeText);
   return Caption{
       .name = std::string(trimmed(chartName)),
-      .date = dateText(form),
-      .time = timeText(form),
+      .date = dateText(form, style),
+      .time = timeText(form, style),
       .place = placeText.empty() ? coordinatesText(form, reading) : std::string(placeText),
       .zone = zoneText(form),
       .extras = {},

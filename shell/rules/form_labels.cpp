@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "common/numbers.h"
-#include "shell/rules/pick_items.h"
 
 namespace form {
 
@@ -16,40 +15,32 @@ std::string hourField(int iHour, int iAMPM) {
   return text;
 }
 
-std::string pickedTimeLabel(std::string_view strHour, std::string_view strMinute, int iAMPM) {
-  return std::string(strHour) + ":" + std::string(strMinute) + (iAMPM == 0 ? " AM" : " PM");
+std::string pickedTimeLabel(const dates::DateStyle& style, int iHour, int iMinute, int iAMPM) {
+  dates::DateStyle twelve = style;
+  twelve.hour24 = false;  // the chain that picks a half of the day runs on the 12-hour clock
+  return dates::timeText(twelve, std::stoi(hourField(iHour, iAMPM)), iMinute);
 }
 
-std::string dateLabel(std::string_view strMonth, std::string_view strDay) {
-  return std::string(strMonth) + " " + std::string(strDay);
+std::string dateLabel(const dates::DateStyle& style, int iMonth, std::string_view strDay) {
+  return dates::dateText(style, strDay, iMonth + 1, {}, std::nullopt);
 }
 
-std::string dateLabel(std::string_view strMonth, std::string_view strDay,
+std::string dateLabel(const dates::DateStyle& style, int iMonth, std::string_view strDay,
                       std::string_view strYear) {
-  return dateLabel(strMonth, strDay) + ", " + std::string(strYear);
+  return dates::dateText(style, strDay, iMonth + 1, {}, strYear);
 }
 
-std::string dateLabelFromFields(std::string_view txtMonth, std::string_view txtDay,
-                                std::string_view txtYear) {
+std::string dateLabelFromFields(const dates::DateStyle& style, std::string_view txtMonth,
+                                std::string_view txtDay, std::string_view txtYear) {
   const auto m = numbers::readInteger(txtMonth);
-  const std::string month = m && *m >= 1 && *m <= 12
-                                ? std::string(pick::months[static_cast<std::size_t>(*m - 1)])
-                                : std::string(txtMonth);
-  return dateLabel(month, txtDay, txtYear);
+  return dates::dateText(style, txtDay, m && *m >= 1 && *m <= 12 ? int(*m) : 0, txtMonth,
+                         txtYear);
 }
 
-std::string timeLabelFromFields(std::string_view txtHour, std::string_view txtMinute) {
-  const std::int32_t h = numbers::readInteger(txtHour).value_or(0);
-  std::int32_t shown = h % 12;
-  if (shown < 0) shown += 12;
-  if (shown == 0) shown = 12;
-  std::string minutes(txtMinute);
-  if (minutes.empty() || minutes == "0") {
-    minutes = "00";
-  } else if (minutes.size() < 2) {
-    minutes = "0" + minutes;
-  }
-  return std::to_string(shown) + ":" + minutes + (h < 12 ? " AM" : " PM");
+std::string timeLabelFromFields(const dates::DateStyle& style, std::string_view txtHour,
+                                std::string_view txtMinute) {
+  return dates::timeText(style, numbers::readInteger(txtHour).value_or(0),
+                         numbers::readInteger(txtMinute).value_or(0));
 }
 
 }  // namespace form

@@ -1,11 +1,14 @@
 // The texts of the birth-data form's date and time labels, and the hour field a time pick writes.
 //
 // The labels stand for the five hidden date and time fields. While a pick chain runs they show
-// the picks made so far; refreshDateAndTime rebuilds them from the fields.
+// the picks made so far; refreshDateAndTime rebuilds them from the fields. Every label is
+// written in the locale's way (common/date_style.h).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "common/date_style.h"
 
 namespace form {
 
@@ -13,22 +16,23 @@ namespace form {
 // REQUIRES: iHour is 12 or 1..11, iAMPM is 0 (AM) or 1 (PM)
 std::string hourField(int iHour, int iAMPM);
 
-// "7:05 PM" from the names of the hour and minute picked.
-std::string pickedTimeLabel(std::string_view strHour, std::string_view strMinute, int iAMPM);
+// "7:05 PM" from the hour (12 or 1..11), the minute and the half of the day picked.
+std::string pickedTimeLabel(const dates::DateStyle& style, int iHour, int iMinute, int iAMPM);
 
-// "March 5", after the day pick.
-std::string dateLabel(std::string_view strMonth, std::string_view strDay);
+// "March 5", after the day pick. iMonth: 0 = January.
+std::string dateLabel(const dates::DateStyle& style, int iMonth, std::string_view strDay);
 // "March 5, 1975"; with no year picked yet it ends at the comma and its blank.
-std::string dateLabel(std::string_view strMonth, std::string_view strDay,
+std::string dateLabel(const dates::DateStyle& style, int iMonth, std::string_view strDay,
                       std::string_view strYear);
 
 // The date label from the fields. A month that does not read as 1..12 (only a hand-edited chart
 // file brings one) shows the field's text in place of the name.
-std::string dateLabelFromFields(std::string_view txtMonth, std::string_view txtDay,
-                                std::string_view txtYear);
+std::string dateLabelFromFields(const dates::DateStyle& style, std::string_view txtMonth,
+                                std::string_view txtDay, std::string_view txtYear);
 
-// The time label from the 24-hour fields. An hour that does not read as a number counts as 0,
-// as the chart computation counts it.
-std::string timeLabelFromFields(std::string_view txtHour, std::string_view txtMinute);
+// The time label from the 24-hour fields. An hour or a minute that does not read as a number
+// counts as 0, as the chart computation counts it.
+std::string timeLabelFromFields(const dates::DateStyle& style, std::string_view txtHour,
+                                std::string_view txtMinute);
 
 }  // namespace form

@@ -12,9 +12,9 @@ std::string twoDigits(int n) {
   return text.size() < 2 ? "0" + text : text;
 }
 
-// "March 5", the start of every day, decade and year label.
-std::string monthAndDay(int monthIndex, int day) {
-  return std::string(months[static_cast<std::size_t>(monthIndex)]) + " " + std::to_string(day);
+// A day, decade or year row: "March 5", "March 5, 1970's", "March 5, 1975".
+std::string dateRow(const ListArgs& args, int day, std::optional<std::string> year) {
+  return dates::dateText(args.style, std::to_string(day), args.number + 1, {}, year);
 }
 
 }  // namespace
@@ -27,35 +27,41 @@ std::vector<Item> items(std::string_view kind, const ListArgs& args) {
   std::vector<Item> out;
   if (kind == "month") {
     for (int m = 0; m < 12; ++m) {
-      std::string name(months[static_cast<std::size_t>(m)]);
+      std::string name(args.style.monthsAlone[static_cast<std::size_t>(m)]);
       out.push_back({name, m, name});
     }
   } else if (kind == "day") {
     if (!validMonth(args.number)) return out;
     for (int n = 1; n <= days[static_cast<std::size_t>(args.number)]; ++n)
-      out.push_back({monthAndDay(args.number, n), n, std::to_string(n)});
+      out.push_back({dateRow(args, n, std::nullopt), n, std::to_string(n)});
   } else if (kind == "decade") {
     if (!validMonth(args.number)) return out;
     for (int d = kFirstDecade; d <= kLastDecade; d += 10) {
-      out.push_back({monthAndDay(args.number, args.day) + ", " + std::to_string(d) + "'s", d,
+      out.push_back({dateRow(args, args.day, dates::decadeText(args.style, d)), d,
                      std::to_string(d)});
     }
   } else if (kind == "year") {
     if (!validMonth(args.number)) return out;
     for (int k = 0; k < 10; ++k) {
       const std::string year = std::to_string(args.decade + k);
-      out.push_back({monthAndDay(args.number, args.day) + ", " + year, k, year});
+      out.push_back({dateRow(args, args.day, year), k, year});
     }
   } else if (kind == "hour") {
-    out.push_back({"12", 12, "12"});
-    for (int h = 1; h <= 11; ++h) out.push_back({std::to_string(h), h, std::to_string(h)});
+    if (args.style.hour24) {
+      for (int h = 0; h <= 23; ++h) out.push_back({std::to_string(h), h, std::to_string(h)});
+    } else {
+      out.push_back({"12", 12, "12"});
+      for (int h = 1; h <= 11; ++h) out.push_back({std::to_string(h), h, std::to_string(h)});
+    }
   } else if (kind == "minute") {
     for (int m = 0; m < 60; ++m) {
-      out.push_back({std::to_string(args.number) + ":" + twoDigits(m), m, twoDigits(m)});
+      out.push_back({args.style.hour24 ? dates::timeText(args.style, args.number, m)
+                                       : dates::timeWithoutDayHalf(args.style, args.number, m),
+                     m, twoDigits(m)});
     }
   } else if (kind == "AM or PM") {
-    out.push_back({"AM", 0, "0"});
-    out.push_back({"PM", 1, "1"});
+    out.push_back({args.style.am, 0, "0"});
+    out.push_back({args.style.pm, 1, "1"});
   } else if (kind == "chart file" || kind == "or add file to save") {
     for (std::size_t k = 0; k < args.files.size(); ++k)
       out.push_back({args.files[k], static_cast<int>(k), args.files[k]});
@@ -82,6 +88,7 @@ std::optional<std::size_t> currentRow(std::string_view kind, const ListArgs& arg
   }
   if (kind == "year") return within(current.year, args.decade, args.decade + 9);
   const std::optional<std::size_t> hour = within(current.hour, 0, 23);
+  if (kind == "hour" && args.style.hour24) return hour;
   if (kind == "hour") return hour ? std::optional<std::size_t>(*hour % 12) : std::nullopt;
   if (kind == "AM or PM") return hour ? std::optional<std::size_t>(*hour / 12) : std::nullopt;
   if (kind == "minute") return within(current.minute, 0, 59);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/date_style.h"
+
 namespace pick {
 
 inline constexpr std::array<std::string_view, 12> months = {
@@ -30,12 +32,15 @@ struct Item {
 };
 
 // What a list is opened with. number: month index for the day, decade and year lists, the
-// 12-hour clock hour for the minute list. day: day of the month. decade: its first year.
+// hour for the minute list (12 or 1..11, or 0..23 on the 24-hour clock). day: day of the month.
+// decade: its first year. style: how the rows write dates and times, and the clock: on the
+// 24-hour clock the hour list offers 0 to 23 and the minute list ends the time chain.
 struct ListArgs {
   int number = 0;
   int day = 0;
   int decade = 0;
   std::vector<std::string> files;
+  dates::DateStyle style = {};
 };
 
 // "select " followed by the kind.

@@ -131,7 +131,8 @@ SelListBox::SelListBox(ListArea& area, std::string kind, Callback callback, int 
   area.clip_->setPos(0, titleBottom);
   area.clip_->setSize(QSizeF(backSize.width(), backSize.height() - area.title->size().height()));
 
-  rows_ = pick::items(kind_, {.number = number_, .day = day_, .decade = decade_, .files = files_});
+  rows_ = pick::items(kind_, {.number = number_, .day = day_, .decade = decade_, .files = files_,
+                              .style = area.dateStyle});
   rowWidth_ = backSize.width();
   column_ = new platform::Element(
       QSizeF(backSize.width(), rowHeight() * static_cast<double>(rows_.size())), area.clip_);
@@ -300,6 +301,12 @@ double SelListBox::titleBottom() const { return area_.title->y() + area_.title->
 
 double SelListBox::limitedTop(double top) const {
   return scroll::listTop(top, column_->size().height(), visibleHeight(), titleBottom());
+}
+
+void SelListBox::scrollBy(double dy) {
+  if (!column_) return;
+  momentum_.stop();
+  setColumnTop(limitedTop(columnTop() - dy));
 }
 
 void SelListBox::keepInLimits() {

@@ -55,6 +55,9 @@ class ListArea : public platform::Element {
   // Closes the list open here, if any, without calling its callback, and hides the area.
   void closeList();
 
+  // How the lists opened here write dates and times, and on which clock.
+  dates::DateStyle dateStyle;
+
  private:
   friend class SelListBox;
   platform::Element* clip_;  // the items' visible rectangle, under the title strip
@@ -115,6 +118,12 @@ class SelListBox {
   void removeRow(std::size_t row);
   std::size_t rowCount() const { return rows_.size(); }
   static constexpr double kBinWidth = 64;  // the bin's part at the end of a row
+
+  // Moves the rows up by dy (down for a negative dy) within the list's limits, as a drag does;
+  // a glide stops. The mouse wheel and the keys scroll by it.
+  void scrollBy(double dy);
+  // The height the rows show in, under the title.
+  double pageHeight() const { return visibleHeight() - titleBottom(); }
 
   const std::string& kind() const { return kind_; }
   platform::Element* column() const { return column_; }

@@ -4,11 +4,13 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 
 #include "ephemeris/ephemeris.h"
 #include "platform/line_layer.h"
+#include "platform/locale_dates.h"
 #include "platform/stage.h"
 #include "shell/rules/data_credits.h"
 #include "shell/screens/look.h"
@@ -324,6 +326,16 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   inCard += kTallRowHeight + 18;
   pointsCard->setSize(QSizeF(kContentWidth, inCard));
   y = pointsCard->y() + pointsCard->size().height();
+
+  // How times are written, and the time chain's clock.
+  caption(page, QStringLiteral("DATE AND TIME"), y + 32);
+  platform::Element* clockCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(clockCard, QStringLiteral("Clock"), {20, 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipClocks, {QStringLiteral("12-hour"), QStringLiteral("24-hour")},
+                     clockCard, 20, 48, kContentWidth - 40) + 18;
+  clockCard->setSize(QSizeF(kContentWidth, inCard));
+  y = clockCard->y() + clockCard->size().height();
+
   // The size of the reading texts.
   caption(page, QStringLiteral("READING"), y + 32);
   platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -369,6 +381,8 @@ void SettingsPanel::scrollTo(double offset) {
               kPageTop);
 }
 
+double SettingsPanel::pageHeight() const { return view_->size().height(); }
+
 void SettingsPanel::scrollToHouses() { scrollTo(housesTop_ - kPageTop - 12); }
 
 void SettingsPanel::onChoice(platform::Element* control, std::function<void()> act) {
@@ -406,6 +420,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   rowChiron->setOn(settings.showChiron);
   rowChiron->txtLine->setText(chironLine(settings));
   rowFortune->setOn(settings.showFortune);
+  const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
+  chipClocks[0]->setOn(!hour24);
+  chipClocks[1]->setOn(hour24);
   for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
     chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
   }

@@ -77,6 +77,8 @@ class SettingsPanel : public platform::Element {
   // How far the page is scrolled up from its top, in design units.
   double scrolledBy() const;
   void scrollTo(double offset);  // kept within the page's length
+  void scrollBy(double dy) { scrollTo(scrolledBy() + dy); }
+  double pageHeight() const;  // the height the page shows in, under the heading
   void scrollToHouses();         // the houses and zodiac section at the top
 
   // The key typed into the field, blanks around it dropped; empty when none is being typed.
@@ -97,6 +99,7 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, 2> chipLiliths;  // by LilithKind: mean, osculating
   SettingsRow* rowChiron;   // its line says why a chart cannot show it, where it cannot
   SettingsRow* rowFortune;  // the Part of Fortune and the Vertex; its line gives the day rule
+  std::array<SettingsChip*, 2> chipClocks;  // 12-hour, 24-hour
   std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;

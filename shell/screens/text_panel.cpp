@@ -52,6 +52,11 @@ double TextPanel::keepInLimits(double top) {
   return top;
 }
 
+void TextPanel::scrollBy(double dy) {
+  momentum_.stop();
+  keepInLimits(blockTop() - dy);
+}
+
 void TextPanel::setTabBar(platform::Element* tabBar) {
   tabBar->onMove([this, tabBar](QPointF local) {
     if (pressedOnce_) pointerMoved(mapFromItem(tabBar, local));

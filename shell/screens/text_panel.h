@@ -60,6 +60,11 @@ class TextPanel : public platform::Element {
   void setLayOut(std::function<void(double height)> rule) { layOut_ = std::move(rule); }
   void layOut(double height);
 
+  // Moves the text up by dy (down for a negative dy) within its limits, as a drag does; a glide
+  // stops. The mouse wheel and the keys scroll by it.
+  void scrollBy(double dy);
+  double pageHeight() const { return MASK->size().height(); }
+
   // The move rules, with the pointer in the panel's units.
   void pointerMoved(QPointF panelPos);
 

@@ -641,7 +641,7 @@ std::vector<QString> captions(apptest::App& app) {
 
 TEST_F(ChartFiles, EveryChartScreenNamesTheChartLoadedOrSavedUntilTheFormChanges) {
   setFields(kNewYork);
-  const QString unnamed = QString::fromUtf8("5 March 1975, 7:05 PM · New York · UTC-4 (DST)");
+  const QString unnamed = QString::fromUtf8("March 5, 1975, 7:05 PM · New York · UTC-4 (DST)");
   EXPECT_EQ(captions(app), std::vector<QString>(4, unnamed));
 
   pointer.tap(*main.topButtons->btnEdit);
@@ -652,15 +652,15 @@ TEST_F(ChartFiles, EveryChartScreenNamesTheChartLoadedOrSavedUntilTheFormChanges
   // Another birth time is another chart: the name goes, and a load brings it back.
   pointer.tap(*main.topButtons->btnEdit);
   form().txtHour->setText("20");
-  EXPECT_EQ(captions(app)[0], QString::fromUtf8("5 March 1975, 8:05 PM · New York · UTC-4 (DST)"));
+  EXPECT_EQ(captions(app)[0], QString::fromUtf8("March 5, 1975, 8:05 PM · New York · UTC-4 (DST)"));
   pointer.tap(*main.topButtons->btnEdit);
   saveAs("ny");
   setFields({"2001", "12", "31", "0", "0", "9", "0", "35.68", "139.69", ""});
   EXPECT_EQ(captions(app)[1],
-            QString::fromUtf8("31 December 2001, 12:00 AM · 35° N 139° E · UTC+9"));
+            QString::fromUtf8("December 31, 2001, 12:00 AM · 35° N 139° E · UTC+9"));
   pointer.tap(*main.topButtons->btnEdit);
   load("ny");
-  EXPECT_TRUE(captions(app)[3].startsWith("ny · 5 March 1975, 8:05 PM"));
+  EXPECT_TRUE(captions(app)[3].startsWith("ny · March 5, 1975, 8:05 PM"));
   app.screenshot("reading_caption");
 }
 
@@ -687,7 +687,7 @@ TEST_F(ChartFiles, DeletingTheChartTheFormHoldsTakesItsNameOffTheCaptionAndTheOp
   EXPECT_TRUE(captions(app)[0].startsWith("mum · "));
   pointer.tap(*main.topButtons->btnEdit);
   remove("mum");
-  EXPECT_EQ(captions(app)[0], QString::fromUtf8("5 March 1975, 7:05 PM · New York · UTC-4 (DST)"));
+  EXPECT_EQ(captions(app)[0], QString::fromUtf8("March 5, 1975, 7:05 PM · New York · UTC-4 (DST)"));
   QStandardPaths::setTestModeEnabled(false);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using apptest::Birth;
 
-// Bucharest, 23 May 1979, 22:00: an ordinary chart.
+// Bucharest, May 23, 1979, 22:00: an ordinary chart.
 const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"};
 // Another chart, for drawing over the first.
 const Birth kOther{"other", "2001", "11", "3", "7", "15", "-5", "0", "40.7", "-74"};

@@ -43,25 +43,25 @@ TEST_F(Share, TheWheelGoesToThePicturesUnderTheCaptionsDateAndNeverOverAFile) {
   ASSERT_TRUE(main.wndChart->btnShare && main.wndChart->btnShare->isVisible());
   pointer.tap(*main.wndChart->btnShare);
   const QString folder = main.picturesFolder;
-  ASSERT_EQ(files(folder), QStringList{QStringLiteral("Chart 23 May 1979.png")});
-  const QImage wheel(QDir(folder).filePath(QStringLiteral("Chart 23 May 1979.png")));
+  ASSERT_EQ(files(folder), QStringList{QStringLiteral("Chart May 23, 1979.png")});
+  const QImage wheel(QDir(folder).filePath(QStringLiteral("Chart May 23, 1979.png")));
   EXPECT_EQ(wheel.size(), QSize(2048, 2048));
   ASSERT_TRUE(main.wndGotLoc->isVisible());
-  EXPECT_TRUE(notice().contains(QStringLiteral("\u201CChart 23 May 1979.png\u201D")));
+  EXPECT_TRUE(notice().contains(QStringLiteral("\u201CChart May 23, 1979.png\u201D")));
   EXPECT_TRUE(notice().contains(QDir::toNativeSeparators(folder)));
   EXPECT_TRUE(main.wndGotLoc->btnAction->isVisible());
   app.screenshot(QStringLiteral("share_wheel_notice"));
 
   // The next goes beside it, from the Aspects screen too; the first stays as it was.
-  QFile first(QDir(folder).filePath(QStringLiteral("Chart 23 May 1979.png")));
+  QFile first(QDir(folder).filePath(QStringLiteral("Chart May 23, 1979.png")));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
   const QByteArray before = first.readAll();
   first.close();
   pointer.tap(*main.wndGotLoc);  // the notice closes on a tap
   open(*main.topButtons->btnAspects, kOrdinary);
   pointer.tap(*main.wndAspects->btnShare);
-  EXPECT_EQ(files(folder), (QStringList{QStringLiteral("Chart 23 May 1979 (2).png"),
-                                        QStringLiteral("Chart 23 May 1979.png")}));
+  EXPECT_EQ(files(folder), (QStringList{QStringLiteral("Chart May 23, 1979 (2).png"),
+                                        QStringLiteral("Chart May 23, 1979.png")}));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
   EXPECT_EQ(first.readAll(), before);
 }
@@ -72,8 +72,8 @@ TEST_F(Share, TheReadingSharesTheWholeChartAsADocumentInTheDocuments) {
   app.screenshot(QStringLiteral("share_reading_button"));
   pointer.tap(*main.wndAll->btnShare);
   const QString documents = app.documents.path();
-  ASSERT_TRUE(files(documents).contains(QStringLiteral("Chart 23 May 1979.pdf"))) << notice().toStdString();
-  QFile pdf(QDir(documents).filePath(QStringLiteral("Chart 23 May 1979.pdf")));
+  ASSERT_TRUE(files(documents).contains(QStringLiteral("Chart May 23, 1979.pdf"))) << notice().toStdString();
+  QFile pdf(QDir(documents).filePath(QStringLiteral("Chart May 23, 1979.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
   EXPECT_TRUE(notice().startsWith(QStringLiteral("The chart is saved as")));

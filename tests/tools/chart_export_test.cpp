@@ -379,7 +379,7 @@ TEST(ChartExport, PdfHoldsTheBirthDataEveryHeadingPageNumbersAndCredits) {
   std::ostringstream out, err;
   ASSERT_EQ(runChartTool(args, out, err, support::sampleAtlasPath()), 0) << err.str();
   const QString text = folded(pdfText(file));
-  for (const char* want : {"Anna \u00B7 23 May 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
+  for (const char* want : {"Anna \u00B7 May 23, 1979", "10:00 PM", "Bucharest, Bucureşti, Romania",
                            "44.43225, counted as 44°25' N", "26.10626, counted as 26°06' E",
                            "UTC+2:00", "the exact birthplace", "GeoNames"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want;

@@ -1,5 +1,7 @@
 #include "tools/chart/chart_tool.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,6 +18,7 @@
 #include "engine/Chart_2014.h"
 #include "engine/measured_years.h"
 #include "engine/whole_fmod.h"
+#include "platform/locale_dates.h"
 #include "presentation/aspects.h"
 #include "presentation/chart_input.h"
 #include "presentation/chart_notes.h"
@@ -718,7 +721,8 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
         .exactPlace = options.place == PlaceReading::Exact,
         .positions = options.chart.sky == Sky::Classic
                          ? std::string()
-                         : positionsText(options.chart.sky, chart.ephemerisSource)};
+                         : positionsText(options.chart.sky, chart.ephemerisSource),
+        .dateStyle = platform::dateStyleOf(QLocale::system())};
     if (std::string why = writeExports(options.exports, chart, birth, quoted);
         !why.empty()) {
       err << "orbisca-chart: " << why << '\n';

@@ -19,7 +19,7 @@ std::string fact(const form::BirthRecord& r, std::string_view label) {
 
 TEST(BirthFacts, StateTheFormAsTheChartCountsIt) {
   form::BirthRecord r = bucharest();
-  EXPECT_EQ(fact(r, "Date"), "23 May 1979");
+  EXPECT_EQ(fact(r, "Date"), "May 23, 1979");
   EXPECT_EQ(fact(r, "Time"), "10:00 PM, local clock time");
   EXPECT_EQ(fact(r, "Place"), "Bucharest");
   EXPECT_EQ(fact(r, "Latitude"), "44.43, counted as 44° N");
@@ -51,7 +51,7 @@ TEST(BirthFacts, AFieldThatDoesNotReadShowsAsAQuestionMark) {
   r.minute = "x";
   r.zone = "east";
   r.lat = "north";
-  EXPECT_EQ(fact(r, "Date"), "? May 1979");
+  EXPECT_EQ(fact(r, "Date"), "May ?, 1979");
   EXPECT_EQ(fact(r, "Time"), "?");
   EXPECT_EQ(fact(r, "Zone"), "?");
   EXPECT_EQ(fact(r, "Latitude"), "?");
@@ -61,15 +61,15 @@ TEST(BirthFacts, AFieldThatDoesNotReadShowsAsAQuestionMark) {
 
 TEST(BirthFacts, TitleAndFileNamesFollowTheNameAndDate) {
   form::BirthRecord r = bucharest();
-  EXPECT_EQ(form::chartTitle(r), "Anna \u00B7 23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+3 (DST)");
-  EXPECT_EQ(form::exportFileStem(r), "Anna 23 May 1979");
+  EXPECT_EQ(form::chartTitle(r), "Anna \u00B7 May 23, 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+3 (DST)");
+  EXPECT_EQ(form::exportFileStem(r), "Anna May 23, 1979");
   struct Case {
     std::string name, want;
   };
-  const Case cases[] = {{"", "Chart 23 May 1979"},
-                        {"a/b:c*?", "a-b-c-- 23 May 1979"},
-                        {"..hidden", "hidden 23 May 1979"},
-                        {"tab\there", "tab-here 23 May 1979"}};
+  const Case cases[] = {{"", "Chart May 23, 1979"},
+                        {"a/b:c*?", "a-b-c-- May 23, 1979"},
+                        {"..hidden", "hidden May 23, 1979"},
+                        {"tab\there", "tab-here May 23, 1979"}};
   for (const Case& c : cases) {
     r.name = c.name;
     EXPECT_EQ(form::exportFileStem(r), c.want) << c.name;

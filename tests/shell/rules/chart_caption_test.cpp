@@ -12,10 +12,10 @@ FormTexts form(std::string_view zone = "2", std::string_view daylight = "0") {
 
 TEST(ChartCaption, ReadsAsTheFormWasFilled) {
   EXPECT_EQ(captions::chartCaption(form(), "Bucharest", "Anna").line(),
-            "Anna \u00B7 23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2");
+            "Anna \u00B7 May 23, 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2");
   // Never loaded or saved: no name, and the parts close up.
   EXPECT_EQ(captions::chartCaption(form(), "Bucharest", "").line(),
-            "23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2");
+            "May 23, 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2");
 }
 
 TEST(ChartCaption, ZoneIsTheClocksOffset) {
@@ -41,10 +41,10 @@ TEST(ChartCaption, FieldsThatDoNotReadShowAQuestionMark) {
   f.year = "19x";  // reads as 19
   f.hour = "";
   captions::Caption c = captions::chartCaption(f, "Bucharest", "");
-  EXPECT_EQ(c.date, "? ? 19");
+  EXPECT_EQ(c.date, "? ?, 19");
   EXPECT_EQ(c.time, "?");
   f.month = "13";  // a number with no name
-  EXPECT_EQ(captions::chartCaption(f, "", "").date, "? 13 19");
+  EXPECT_EQ(captions::chartCaption(f, "", "").date, "13 ?, 19");
 }
 
 TEST(ChartCaption, WithoutAPlaceTheCoordinatesAsTheChartReadsThem) {
@@ -61,13 +61,13 @@ TEST(ChartCaption, ExtrasFollowTheZoneInOrder) {
   captions::Caption c = captions::chartCaption(form(), "Bucharest", "Anna");
   c.extras = {"sidereal (Lahiri)", ""};
   EXPECT_EQ(c.line(),
-            "Anna \u00B7 23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2 \u00B7 sidereal (Lahiri)");
+            "Anna \u00B7 May 23, 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2 \u00B7 sidereal (Lahiri)");
 }
 
 // A name holding an unterminated right-to-left override turned the rest of the caption around
 // ("Anna2+CTU ..."), and a Hebrew name moved the date ahead of it.
 TEST(ChartCaption, ANameOrPlaceThatTurnsTextIsIsolated) {
-  const std::string rest = " \u00B7 23 May 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2";
+  const std::string rest = " \u00B7 May 23, 1979, 10:00 PM \u00B7 Bucharest \u00B7 UTC+2";
   struct Case {
     std::string_view what, name, shown;
   };
@@ -86,7 +86,7 @@ TEST(ChartCaption, ANameOrPlaceThatTurnsTextIsIsolated) {
   }
   // The place is typed freely too.
   EXPECT_EQ(captions::chartCaption(form(), "\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1", "Anna").line(),
-            "Anna \u00B7 23 May 1979, 10:00 PM \u00B7 \u2068\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1"
+            "Anna \u00B7 May 23, 1979, 10:00 PM \u00B7 \u2068\u05EA\u05DC \u05D0\u05D1\u05D9\u05D1"
             "\u2069 \u00B7 UTC+2");
 }
 

@@ -4,6 +4,8 @@
 
 namespace {
 
+const dates::DateStyle kApp;  // the app's own: "March 5, 1975", "7:05 PM"
+
 TEST(FormLabels, TwelveHourPickToTwentyFourHourField) {
   struct Case { int hour, ampm; std::string_view want; };
   const Case cases[] = {{12, 0, "0"},  {1, 0, "1"},   {11, 0, "11"},
@@ -15,8 +17,8 @@ TEST(FormLabels, TwelveHourPickToTwentyFourHourField) {
 }
 
 TEST(FormLabels, PickedTimeLabel) {
-  EXPECT_EQ(form::pickedTimeLabel("12", "00", 0), "12:00 AM");
-  EXPECT_EQ(form::pickedTimeLabel("7", "05", 1), "7:05 PM");
+  EXPECT_EQ(form::pickedTimeLabel(kApp, 12, 0, 0), "12:00 AM");
+  EXPECT_EQ(form::pickedTimeLabel(kApp, 7, 5, 1), "7:05 PM");
 }
 
 TEST(FormLabels, TimeLabelFromFields) {
@@ -28,19 +30,32 @@ TEST(FormLabels, TimeLabelFromFields) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hour) + ":" + std::string(c.minute));
-    EXPECT_EQ(form::timeLabelFromFields(c.hour, c.minute), c.want);
+    EXPECT_EQ(form::timeLabelFromFields(kApp, c.hour, c.minute), c.want);
   }
 }
 
 TEST(FormLabels, DateLabels) {
-  EXPECT_EQ(form::dateLabel("March", "5"), "March 5");
-  EXPECT_EQ(form::dateLabel("March", "5", "1975"), "March 5, 1975");
-  EXPECT_EQ(form::dateLabel("March", "5", ""), "March 5, ");
-  EXPECT_EQ(form::dateLabelFromFields("3", "5", "1975"), "March 5, 1975");
-  EXPECT_EQ(form::dateLabelFromFields("12", "31", "2049"), "December 31, 2049");
-  EXPECT_EQ(form::dateLabelFromFields("2", "29", "2001"), "February 29, 2001");
-  EXPECT_EQ(form::dateLabelFromFields("13", "5", "1975"), "13 5, 1975");
-  EXPECT_EQ(form::dateLabelFromFields("", "5", "1975"), " 5, 1975");
+  EXPECT_EQ(form::dateLabel(kApp, 2, "5"), "March 5");
+  EXPECT_EQ(form::dateLabel(kApp, 2, "5", "1975"), "March 5, 1975");
+  EXPECT_EQ(form::dateLabel(kApp, 2, "5", ""), "March 5, ");
+  EXPECT_EQ(form::dateLabelFromFields(kApp, "3", "5", "1975"), "March 5, 1975");
+  EXPECT_EQ(form::dateLabelFromFields(kApp, "12", "31", "2049"), "December 31, 2049");
+  EXPECT_EQ(form::dateLabelFromFields(kApp, "2", "29", "2001"), "February 29, 2001");
+  EXPECT_EQ(form::dateLabelFromFields(kApp, "13", "5", "1975"), "13 5, 1975");
+  EXPECT_EQ(form::dateLabelFromFields(kApp, "", "5", "1975"), " 5, 1975");
+}
+
+// A German locale on its own 24-hour clock: one format for the chain's labels and the fields'.
+TEST(FormLabels, TheLocalesDateAndClock) {
+  dates::DateStyle german;
+  german.datePattern = "dddd, d. MMMM yyyy";
+  german.months[2] = "M\u00E4rz";
+  german.hour24 = true;
+  EXPECT_EQ(form::dateLabel(german, 2, "5"), "5. M\u00E4rz");
+  EXPECT_EQ(form::dateLabel(german, 2, "5", "1975"), "5. M\u00E4rz 1975");
+  EXPECT_EQ(form::dateLabelFromFields(german, "3", "5", "1975"), "5. M\u00E4rz 1975");
+  EXPECT_EQ(form::timeLabelFromFields(german, "19", "5"), "19:05");
+  EXPECT_EQ(form::timeLabelFromFields(german, "0", ""), "00:00");
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// Main: the mouse wheel and the keys scroll what a drag scrolls: the pop-up, the file dialogs'
+// and the form's pick lists, the settings and the reading, whichever lies on top.
+#include "shell/main/Main.h"
+
+#include <QGraphicsScene>
+
+#include "platform/line_edit.h"
+
+namespace {
+
+// One notch of a wheel, and one arrow press: a list's row.
+constexpr double kLineStep = 60;
+// Page Up and Page Down leave a line of the page before in view.
+constexpr double kPageOverlap = 60;
+// Home and End: farther than any list or text runs; the limits stop it at the end.
+constexpr double kWholeWay = 1e9;
+
+}  // namespace
+
+std::optional<Main::Scroller> Main::topScroller() const {
+  auto of = [](auto* scrollable) {
+    return Scroller{[scrollable](double dy) { scrollable->scrollBy(dy); },
+                    scrollable->pageHeight()};
+  };
+  if (wndInfo->isVisible()) return of(wndInfo);
+  if (wndNew->isVisible()) {
+    if (wndNew->wndConfirm->isVisible()) return std::nullopt;
+    for (ListArea* area : {wndNew->wndFileSel->selList, wndNew->wndFileSaveSel->selList,
+                           wndNew->selList}) {
+      if (area->isVisible() && area->list()) return of(area->list());
+    }
+    return std::nullopt;
+  }
+  if (wndSettings && wndSettings->isVisible()) return of(wndSettings);
+  if (wndAll->isVisible()) return of(wndAll);
+  return std::nullopt;
+}
+
+void Main::onWheel(double notchesDown) {
+  if (const std::optional<Scroller> scroller = topScroller()) scroller->by(notchesDown * kLineStep);
+}
+
+bool Main::scrollByKey(Qt::Key key) {
+  // A line edit with the keyboard keeps its arrows, Home and End for its cursor.
+  const bool typing = qgraphicsitem_cast<platform::LineEdit*>(stage_.scene()->focusItem());
+  const std::optional<Scroller> scroller = topScroller();
+  if (!scroller) return false;
+  const double page = std::max(kLineStep, scroller->pageHeight - kPageOverlap);
+  double dy = 0;
+  switch (key) {
+    case Qt::Key_Up: dy = -kLineStep; break;
+    case Qt::Key_Down: dy = kLineStep; break;
+    case Qt::Key_PageUp: dy = -page; break;
+    case Qt::Key_PageDown: dy = page; break;
+    case Qt::Key_Home: dy = -kWholeWay; break;
+    case Qt::Key_End: dy = kWholeWay; break;
+    default: return false;
+  }
+  const bool lineKey = key != Qt::Key_PageUp && key != Qt::Key_PageDown;
+  if (typing && lineKey) return false;
+  scroller->by(dy);
+  return true;
+}
