@@ -9,6 +9,7 @@
 #include "engine/Chart_2014.h"
 #include "presentation/aspects.h"
 #include "presentation/shown_chart.h"
+#include "presentation/transit_search.h"
 #include "texts/Personality.h"
 
 namespace readings {
@@ -193,6 +194,19 @@ std::string aspectTypeText(int aspect) {
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = char(name[0] - 'a' + 'A');
   return join(kHeading, name, kHeadingEnd, kReading, Personality::dataAspectType[at(aspect)],
               kReadingEnd);
+}
+
+std::string transitText(int body, int aspect, int natal, std::string_view name,
+                        std::string_view lines) {
+  assert(0 <= aspect && aspect < static_cast<int>(aspects.size()) && 0 <= natal);
+  std::string text = join(kHeading, name, kHeadingEnd, kReading, lines, kReadingEnd, kBreaks);
+  const int contact = transits::contactOf(aspect);
+  if (natal < Personality::kNatalPoints) {
+    const std::string& cell = Personality::dataTransit[at(body)][at(natal)][at(contact)];
+    if (!cell.empty()) return text + join(kReading, cell, kReadingEnd);
+  }
+  return text + join(kReading, Personality::dataPlanet[at(body)], kReadingEnd, kBreaks, kReading,
+                     Personality::dataAspectType[at(aspect)], kReadingEnd);
 }
 
 std::string creatingAllText() {

@@ -63,6 +63,13 @@ std::string angleText(int angle, std::optional<int> sign);
 // REQUIRES: 0 <= aspect && aspect < 5. What the kind of aspect means: "Trine" and its reading.
 std::string aspectTypeText(int aspect);
 
+// A transit's pop-up: its name ("Saturn □ Sun") and lines under it (the span), then its reading
+// (Personality::dataTransit by contact). Where the natal point has no text of its own (natal
+// beyond the midheaven, a lunar point) or its cell is still empty, what the transiting body and
+// the kind of aspect mean. REQUIRES: body 0..9, aspect 0..4, natal 0 or more.
+std::string transitText(int body, int aspect, int natal, std::string_view name,
+                        std::string_view lines);
+
 // The notice shown while the full reading is built.
 std::string creatingAllText();
 

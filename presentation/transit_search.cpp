@@ -13,12 +13,17 @@ namespace {
 // Days between samples, by body. Short enough that a body never turns twice between two
 // samples (Mercury's shortest retrograde spell is about three weeks, the others' longer) and
 // that no piece spans half the zodiac (the Moon's quarter day is its 3.5 degrees).
-constexpr std::array<double, kBodies> kStepDays = {8, 0.25, 4, 8, 8, 16, 16, 16, 16, 16};
+constexpr std::array<double, kBodies> kStepDays = {8, 0.25, 4, 8, 8, 32, 32, 32, 32, 32};
 
-// How far either side of a moment the span of a transit is looked for, by body: beyond the
-// longest a transit of it stays in orb through its retrograde loops.
+// How far either side of a moment the span of a transit is first looked for, by body (about
+// half of a plain pass through the orb), the most it is looked for (beyond the longest a
+// transit of it stays in orb through its loops), and how far inside the window found ends must
+// lie to be the ends (a retrograde spell, which may bring the transit back).
+constexpr std::array<double, kBodies> kSpanFirstReachDays = {4, 1, 10, 10, 20, 60, 100, 200,
+                                                             300, 400};
 constexpr std::array<double, kBodies> kSpanReachDays = {12, 2, 150, 220, 320, 520, 700, 900,
                                                         1100, 1300};
+constexpr std::array<double, kBodies> kLoopDays = {0, 0, 30, 50, 90, 130, 145, 160, 165, 170};
 
 // Times are settled to within this (about 9 seconds), well inside the minute they are shown to.
 constexpr double kSettledDays = 1e-4;
@@ -245,8 +250,11 @@ std::vector<TransitEvent> TransitSearch::events(const std::vector<int>& bodies,
         }
       }
       for (int p = 0; p + 1 < count; ++p) {
-        const auto& [t0, m0] = ends[static_cast<std::size_t>(p)];
-        const auto& [t1, m1] = ends[static_cast<std::size_t>(p + 1)];
+        // Named, not structured bindings: clang 14 cannot capture those in the lambda below.
+        const double t0 = ends[static_cast<std::size_t>(p)].first;
+        const Motion& m0 = ends[static_cast<std::size_t>(p)].second;
+        const double t1 = ends[static_cast<std::size_t>(p + 1)].first;
+        const Motion& m1 = ends[static_cast<std::size_t>(p + 1)].second;
         const double moved = difference(m1.lonDeg, m0.lonDeg);
         if (moved == 0) continue;
         const bool forward = moved > 0;
@@ -291,10 +299,23 @@ std::vector<TransitInOrb> TransitSearch::inOrb(const std::vector<int>& bodies,
 }
 
 TransitSpan TransitSearch::spanOf(const TransitInOrb& transit, double orbDeg, double jdUt) {
-  const double reach = kSpanReachDays[static_cast<std::size_t>(transit.body)];
+  const auto body = static_cast<std::size_t>(transit.body);
   const std::vector<TransitTarget> target = {
       {transit.natal, transit.aspect, transit.targetLonDeg, orbDeg}};
-  const std::vector<TransitEvent> all = events({transit.body}, target, jdUt - reach, jdUt + reach);
+  for (double reach = kSpanFirstReachDays[body];; reach *= 2) {
+    const bool last = reach >= kSpanReachDays[body];
+    if (last) reach = kSpanReachDays[body];
+    const double from = jdUt - reach - kLoopDays[body], to = jdUt + reach + kLoopDays[body];
+    TransitSpan span = spanIn(events({transit.body}, target, from, to), jdUt);
+    // Ends found within reach are the ends: nothing beyond them within a loop's time can join.
+    if (last || (span.entersJd >= jdUt - reach && span.leavesJd <= jdUt + reach)) {
+      if (span.entersJd < jdUt - kSpanReachDays[body]) span.entersJd = std::nan("");
+      return span;
+    }
+  }
+}
+
+TransitSpan spanIn(const std::vector<TransitEvent>& all, double jdUt) {
   // The stretch in orb around the moment, then the stretches a loop joins to it: one left and
   // one entered again with a station between them.
   const auto now = std::ranges::upper_bound(all, jdUt, {}, &TransitEvent::jdUt);
@@ -318,8 +339,8 @@ TransitSpan TransitSearch::spanOf(const TransitInOrb& transit, double orbDeg, do
     if (left == all.rend() || left->kind != EventKind::Leaves) break;
     begin = std::prev(left.base());
   }
-  bool open = begin == all.begin() &&
-              (all.empty() || all.front().kind != EventKind::Enters);
+  const bool open =
+      begin == all.begin() && (all.empty() || all.front().kind != EventKind::Enters);
   TransitSpan span{open ? std::nan("") : begin->jdUt, std::nan(""), {}};
   while (true) {
     end = std::find_if(end, all.end(), isKind(EventKind::Leaves));
@@ -332,7 +353,7 @@ TransitSpan TransitSearch::spanOf(const TransitInOrb& transit, double orbDeg, do
   }
   if (end != all.end()) span.leavesJd = end->jdUt;
   for (auto it = begin; it != all.end() && (end == all.end() || it <= end); ++it)
-    if (it->kind == EventKind::Exact) span.exactJd.push_back(it->jdUt);
+    if (it->kind == EventKind::Exact) span.exact.push_back({it->jdUt, it->retrograde});
   return span;
 }
 

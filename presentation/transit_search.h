@@ -92,10 +92,14 @@ struct TransitInOrb {
 
 // How long a transit in orb lasts around a moment: when it entered and will leave the orb (NaN
 // where that lies beyond the search's reach), and its exact passes in between.
+struct ExactPass {
+  double jdUt;
+  bool retrograde;
+};
 struct TransitSpan {
   double entersJd;
   double leavesJd;
-  std::vector<double> exactJd;
+  std::vector<ExactPass> exact;
 };
 
 // The search over one sky. It keeps the samples it took, so it is cheap to ask again about
@@ -136,6 +140,10 @@ class TransitSearch {
   std::array<std::map<std::int64_t, std::optional<Station>>, kBodies> stations_;
   std::int64_t skyCalls_ = 0;
 };
+
+// The span around jdUt among the events of one transit (and its body's stations) in time order:
+// NaN for an end not among them.
+TransitSpan spanIn(const std::vector<TransitEvent>& events, double jdUt);
 
 // The bodies the lists follow: the Sun and Mercury to Pluto (the Moon's transits last hours).
 std::vector<int> listedBodies();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <limits>
@@ -1019,16 +1020,18 @@ std::optional<Atlas::Nearby> Atlas::nearest(double longitude, double latitude,
 
 std::string findAtlasFile(const std::string& programDir) {
   namespace fs = std::filesystem;
-  std::vector<fs::path> places = {fs::path(programDir) / "orbisca-atlas.sqlite",
-                                  fs::path(programDir) / ".." / "share" / "orbisca" /
-                                      "orbisca-atlas.sqlite"};
-#ifdef ORBISCA_BUILT_ATLAS
-  places.emplace_back(ORBISCA_BUILT_ATLAS);
-#endif
+  // Named by the user: that file and no other, so that a mistyped one says so.
+  if (const char* named = std::getenv(kAtlasVariable); named && *named) return named;
+  if (programDir.empty()) return {};
+  // Only the program's own tree: a path of the machine it was built on would let whoever can
+  // write there plant the atlas every user reads. The build tree links its atlas beside each
+  // program instead.
+  const fs::path places[] = {fs::path(programDir) / "orbisca-atlas.sqlite",
+                             fs::path(programDir) / ".." / "share" / "orbisca" /
+                                 "orbisca-atlas.sqlite"};
   std::error_code ec;
   for (const fs::path& p : places)
-    if (!programDir.empty() || p.is_absolute())
-      if (fs::is_regular_file(p, ec)) return p.string();
+    if (fs::is_regular_file(p, ec)) return p.string();
   return {};
 }
 

@@ -65,8 +65,11 @@ class Atlas {
   std::unique_ptr<Impl> impl_;
 };
 
-// Where the app and the tools look for the atlas: beside the program, in ../share/orbisca
-// beside it, then where this build wrote it.
+// The environment setting that names the atlas file, in place of the program's own.
+inline constexpr char kAtlasVariable[] = "ORBISCA_ATLAS";
+
+// Where the app and the tools look for the atlas: the file ORBISCA_ATLAS names when it is set,
+// else beside the program, then in ../share/orbisca beside it; empty when none is there.
 std::string findAtlasFile(const std::string& programDir);
 
 }  // namespace services

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QTimer>
 #include <Qt>
 
 #include <array>
@@ -37,6 +38,8 @@
 #include "presentation/chart_presses.h"
 #include "presentation/shown_chart.h"
 #include "presentation/glyph_factory.h"
+#include "presentation/transit_search.h"
+#include "presentation/transit_wheel_view.h"
 #include "presentation/wheel_view.h"
 #include "services/Map.h"
 #include "services/place_backend.h"
@@ -49,6 +52,7 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/settings_panel.h"
 #include "shell/screens/signs_view.h"
+#include "shell/screens/transits_screen.h"
 
 class QSettings;
 class PlaceSuggestions;
@@ -97,6 +101,18 @@ class Main {
   void onChart();
   void onAspects();
   void onMore();
+
+  // The Transits screen (main_transits.cpp): the sky of a moment against the chart shown. The
+  // moment follows the clock (checked once a minute) until a step or a choice fixes it; Now
+  // goes back to following.
+  void onTransits();
+  void onTransitStep(int direction);  // -1 back, +1 on, by the step chosen
+  void onTransitsNow();
+  void onTransitView(TransitsScreen::View view);
+  void drawTransits();
+  // The moment shown, in universal time, and whether it follows the clock.
+  double transitMoment() const { return transits_.jdUt; }
+  bool transitsFollowClock() const { return transits_.following; }
 
   // Sharing (main_share.cpp): the wheel as a PNG into the pictures folder (the Chart and Aspects
   // screens), the whole chart as a PDF into the documents folder (the reading), named after the
@@ -281,6 +297,7 @@ class Main {
   ChartScreen* wndChart;
   ChartScreen* wndAspects;
   ReadingPanel* wndAll;
+  TransitsScreen* wndTransits;
   PopupPanel* wndInfo;
   Notice* wndGotLoc;
   TabBar* topButtons;
@@ -289,6 +306,7 @@ class Main {
   // The drawing of wndChart and wndAspects, with their slot lists.
   std::unique_ptr<WheelView> chartWheel;
   std::unique_ptr<AspectGridView> aspectGrid;
+  std::unique_ptr<TransitWheelView> transitWheel;
 
  private:
   void setUp();
@@ -311,7 +329,7 @@ class Main {
   bool placeEditOpen() const;
   void onPressBesidePlace(QPointF scenePos);
   void stretch();
-  std::array<platform::Element*, 6> mainScreens() const;
+  std::array<platform::Element*, 7> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
   void takeDeviceDateAndTime();
   // The form's date and time as its fields read, and the save dialog's name, for the lists to
@@ -396,6 +414,32 @@ class Main {
   bool infoArmed_ = false;
   bool quitAsked_ = false;  // the notice on show asks for a second Escape to end the app
   std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
+  // The Transits screen's state: the moment and its step, the view, the search with the samples
+  // it keeps, and what the moment's drawing found.
+  struct TransitsState {
+    double jdUt = 0;
+    bool following = true;
+    TransitsScreen::Step step = TransitsScreen::Step::Day;
+    TransitsScreen::View view = TransitsScreen::View::Wheel;
+    std::unique_ptr<transits::TransitSearch> search;
+    Zodiac zodiac = Zodiac::Tropical;
+    std::vector<transits::NatalPoint> natal;
+    std::vector<transits::TransitTarget> targets;
+    std::vector<transits::TransitInOrb> inOrb;
+    std::vector<transits::TransitSpan> spans;  // of inOrb, filled a few at a time after a drawing
+    std::vector<transits::TransitEvent> yearAhead;
+    double yearAheadFrom = -1;  // the moment yearAhead was found for
+    QTimer clock;     // once a minute while the moment follows the clock
+    QTimer spanFill;  // the spans after a drawing, one per turn of the event loop
+  };
+  TransitsState transits_;
+  void wireTransits();
+  void takeTransitNatal();
+  void fillTransitSpans();
+  void showTransitList();
+  void onTransitRow(std::size_t row);
+  int transitOffsetMinutes() const;
+
   // The chart file last loaded or saved, and the form's texts as they were then.
   std::string chartName_;
   chartfile::Values namedValues_{};

@@ -30,11 +30,14 @@ void Main::buildChartViews() {
   chartWheel = std::make_unique<WheelView>(wndChart, wndChart->back,
                                            topButtons->size().height(), glyphs_, presses_);
   aspectGrid = std::make_unique<AspectGridView>(wndAspects, wndAspects->back, glyphs_, presses_);
+  transitWheel = std::make_unique<TransitWheelView>(wndTransits->wheelRoom, wndTransits->wheelBack,
+                                                    glyphs_, presses_);
 }
 
 void Main::setUpChartScreens() {
   chartWheel->emptySlots();
   aspectGrid->emptySlots();
+  transitWheel->emptySlots();
   planetCol = kPlanetColours;
   // The key is drawn from the aspect table, which the set-up has filled by now.
   addAspectKey(wndChart->back, kAspectKey, glyphs_, aspects, presses_);

@@ -39,6 +39,7 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
       wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
       wndAll(new ReadingPanel),
+      wndTransits(new TransitsScreen),
       wndInfo(new PopupPanel),
       wndGotLoc(new Notice),
       topButtons(new TabBar),
@@ -95,8 +96,8 @@ Main::~Main() {
   // The scene deletes its top-level items; nothing of ours outlives it.
 }
 
-std::array<platform::Element*, 6> Main::mainScreens() const {
-  return {wndMain, wndNew, wndView, wndChart, wndAspects, wndAll};
+std::array<platform::Element*, 7> Main::mainScreens() const {
+  return {wndMain, wndNew, wndView, wndChart, wndAspects, wndAll, wndTransits};
 }
 
 bool Main::onFrame() {
@@ -178,6 +179,7 @@ void Main::stretch() {
   for (ChartScreen* screen : {static_cast<ChartScreen*>(wndView), wndChart, wndAspects}) {
     screen->layOut(surfaceHeight);
   }
+  wndTransits->layOut(surfaceHeight);
   wndAll->layOut(surfaceHeight);
   wndInfo->layOut(surfaceHeight);
   wndGotLoc->layOut(surfaceHeight);
@@ -185,6 +187,7 @@ void Main::stretch() {
   if (placeList) placeList->layOut(surfaceHeight);
   chartWheel->layOut();
   aspectGrid->layOut();
+  transitWheel->layOut();
   // A chart on show is drawn again at once to the new size; the others are at their next entry.
   // Before any chart is computed (the set-up stretches the screens while they all still show)
   // there is nothing to draw again, and a drawing then would outlive the set-up's empty slots.
@@ -192,6 +195,7 @@ void Main::stretch() {
   if (wndChart->isVisible()) DrawChart();
   if (wndAspects->isVisible()) DrawAspects();
   if (wndView->isVisible()) ShowTextPlanets();  // its rows share the new height
+  if (wndTransits->isVisible()) drawTransits();
 }
 
 void Main::addEvents() {
@@ -203,6 +207,8 @@ void Main::addEvents() {
   topButtons->btnChart->onTap([this](QPointF) { onChart(); });
   topButtons->btnAspects->onTap([this](QPointF) { onAspects(); });
   topButtons->btnMore->onTap([this](QPointF) { onMore(); });
+  topButtons->btnTransits->onTap([this](QPointF) { onTransits(); });
+  wireTransits();
   wireShareButtons();
   wndNew->btnBack->onTap([this](QPointF) { onBack(); });
   wndNew->btnBirthDate->onTap([this](QPointF) { onBirthDate(); });
@@ -235,7 +241,7 @@ void Main::showScreen(platform::Element* screen) {
 
 void Main::dimTab(Tab* tab) {
   for (Tab* each : {topButtons->btnSigns, topButtons->btnEdit, topButtons->btnChart,
-                    topButtons->btnAspects, topButtons->btnMore}) {
+                    topButtons->btnAspects, topButtons->btnTransits, topButtons->btnMore}) {
     each->setOpacity(each == tab ? notActive : kActiveTab);
   }
   topButtons->markCurrent(tab);

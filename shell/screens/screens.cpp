@@ -145,7 +145,7 @@ TabBar::TabBar(QGraphicsItem* parent)
   rule->setPos(0, look::kTabBarHeight - 1);
   rule->setTakesHits(false);
 
-  const double w = kDesignWidth / 5;
+  const double w = kDesignWidth / 6;
   mark = new platform::Element(QSizeF(w - 12, look::kTabBarHeight - 10), this);
   mark->setFill(look::surfaceHigh, 12);
   mark->setTakesHits(false);
@@ -162,11 +162,12 @@ TabBar::TabBar(QGraphicsItem* parent)
   btnEdit = tab(1, QStringLiteral("\u270E"), QStringLiteral("Edit"));
   btnChart = tab(2, QStringLiteral("\u25CE"), QStringLiteral("Chart"));
   btnAspects = tab(3, QStringLiteral("\u25B3"), QStringLiteral("Aspects"));
-  btnMore = tab(4, QStringLiteral("\u2630"), QStringLiteral("More"));
+  btnTransits = tab(4, QStringLiteral("\u2641"), QStringLiteral("Transits"));
+  btnMore = tab(5, QStringLiteral("\u2630"), QStringLiteral("More"));
 }
 
 void TabBar::markCurrent(const Tab* tab) {
-  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnMore}) {
+  for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnTransits, btnMore}) {
     each->txt->setColor(each == tab ? look::gold : look::lavender);
     each->setAccessibleChecked(each == tab);
   }

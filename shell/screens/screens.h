@@ -75,6 +75,7 @@ class TabBar : public platform::Element {
   Tab* btnEdit;
   Tab* btnChart;
   Tab* btnAspects;
+  Tab* btnTransits;
   Tab* btnMore;
   platform::Element* mark;  // the current tab's pill and underline
 };

@@ -174,8 +174,10 @@ TEST(TransitSearch, aLoopOverTheTargetGivesThreeExactPassesAndOneSpan) {
     const TransitSpan span = search.spanOf(now[0], c.orbDeg, middle);
     EXPECT_NEAR(span.entersJd, got.front().jdUt, kMinute);
     EXPECT_NEAR(span.leavesJd, got.back().jdUt, kMinute);
-    ASSERT_EQ(span.exactJd.size(), 3u);
-    EXPECT_NEAR(span.exactJd[1], middle, kMinute);
+    ASSERT_EQ(span.exact.size(), 3u);
+    EXPECT_NEAR(span.exact[1].jdUt, middle, kMinute);
+    EXPECT_TRUE(span.exact[1].retrograde);
+    EXPECT_FALSE(span.exact[2].retrograde);
   }
 }
 
@@ -188,8 +190,8 @@ TEST(TransitSearch, spanJoinsOnlyTheStretchesALoopBringsBack) {
   ASSERT_EQ(now.size(), 1u);
   const TransitSpan span = search.spanOf(now[0], 2, kJ2000 + 50);
   EXPECT_NEAR(span.leavesJd - span.entersJd, 4.0, 0.3);
-  EXPECT_EQ(span.exactJd.size(), 1u);
-  EXPECT_NEAR(span.exactJd[0], kJ2000 + 50, kMinute);
+  ASSERT_EQ(span.exact.size(), 1u);
+  EXPECT_NEAR(span.exact[0].jdUt, kJ2000 + 50, kMinute);
 }
 
 TEST(TransitSearch, inOrbListsTheClosestFirstWithItsMotion) {

@@ -1,0 +1,50 @@
+// The Transits screen's words: a transit's name, its line in the list of transits in orb with
+// its span, the rows of the year ahead, and the moment shown. Dates are of the device's zone,
+// given as its offset from universal time in minutes; times are rounded to the minute.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "presentation/transit_search.h"
+
+namespace transits {
+
+// The names of the natal points: the bodies, "Ascendant", "Midheaven", and the lunar points
+// from kFirstPointId on (North Node, South Node, Lilith).
+inline constexpr int kFirstPointId = 12;
+std::string_view natalPointName(int id);
+
+// The aspect's sign: ☌ ✶ □ △ ☍.
+std::string_view aspectSymbol(int aspect);
+
+// "Saturn □ Sun".
+std::string transitName(int body, int aspect, int natal);
+
+// 1°12' (whole minutes of arc, cut).
+std::string orbText(double orbDeg);
+
+// "14 Mar 2027", "14 Mar" (the year left out); the moment shown, "Sat 2 Jan 2027, 18:20", at
+// the minute begun.
+std::string dayText(double jdUt, int offsetMinutes, bool withYear = true);
+std::string momentShown(double jdUt, int offsetMinutes);
+
+// The first line of a transit in orb: "Saturn □ Sun · 1°12' · applying · exact 14 Mar 2027",
+// with its next exact pass (or its last, once past every one).
+std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, double nowJd,
+                      int offsetMinutes);
+// Its second: "in orb 2 Feb – 28 Apr 2027 · exact 14 Mar, 2 Jul ℞, 20 Dec 2027"; "…" for an end
+// beyond the search's reach.
+std::string spanLine(const TransitSpan& span, int offsetMinutes);
+
+// A row of the year ahead: its date, and what happens ("Saturn □ Sun exact ℞", "enters orb",
+// "Saturn turns retrograde").
+struct YearRow {
+  std::string date;
+  std::string what;
+  bool station;
+};
+YearRow yearRow(const TransitEvent& event, int offsetMinutes);
+
+}  // namespace transits

@@ -1,0 +1,128 @@
+// The Transits screen through the real view: the moment and its steps, the bi-wheel's ring, the
+// transits in orb with their spans, the year ahead with its stations, and the readings.
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+
+#include "presentation/transit_time.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/shell/birth_entry.h"
+
+namespace {
+
+using apptest::Birth;
+
+// Bucharest, 23 May 1979, 22:00.
+const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"};
+
+class TransitsScreenTest : public apptest::AppTest {
+ protected:
+  // The device's clock at 1 June 2027, 12:00 local time (UTC), then the screen through its tab.
+  void open(const Birth& b = kOrdinary) {
+    app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
+    apptest::enterBirth(*main.wndNew, b);
+    main.onNew();
+    pointer.tap(*main.topButtons->btnTransits);
+  }
+  TransitList& list() const { return *main.wndTransits->list; }
+  QString rowText(std::size_t k) const { return list().lines[k][0]->text(); }
+  void spansFilled() {
+    for (int turn = 0; turn < 100; ++turn)
+      QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(TransitsScreenTest, opensAtNowWithTheRingAndStepsAwayAndBack) {
+  open();
+  ASSERT_TRUE(main.wndTransits->isVisible());
+  EXPECT_TRUE(main.transitsFollowClock());
+  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Tue 1 Jun 2027, 12:00");
+  // Every body stands on the ring, the Moon too, each with its degree.
+  for (std::size_t k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_NE(main.transitWheel->ringGlyphs[k], nullptr);
+    EXPECT_NE(main.transitWheel->ringDegrees[k], nullptr);
+    // Outside the natal wheel's band.
+    const WheelGeometry g = main.transitWheel->geometry();
+    const QPointF c = main.transitWheel->ringGlyphs[k]->mapToItem(
+        main.wndTransits->wheelRoom, QPointF(8, 8));
+    EXPECT_GT(std::hypot(c.x() - g.cx, c.y() - g.cy), g.R);
+  }
+  app.screenshot("transits_wheel");
+
+  // A month on, in the device's zone, and the clock no longer followed; Now goes back.
+  pointer.tap(*main.wndTransits->btnSteps[2]);
+  pointer.tap(*main.wndTransits->btnLater);
+  EXPECT_FALSE(main.transitsFollowClock());
+  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Thu 1 Jul 2027, 12:00");
+  pointer.tap(*main.wndTransits->btnSteps[1]);
+  pointer.tap(*main.wndTransits->btnEarlier);
+  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Thu 24 Jun 2027, 12:00");
+  app.clock.advance(90 * 1000);
+  pointer.tap(*main.wndTransits->btnNow);
+  EXPECT_TRUE(main.transitsFollowClock());
+  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Tue 1 Jun 2027, 12:01");
+}
+
+TEST_F(TransitsScreenTest, theListInOrbClosestFirstWithSpansAndReadings) {
+  open();
+  pointer.tap(*main.wndTransits->btnViews[1]);
+  ASSERT_TRUE(list().isVisible());
+  ASSERT_FALSE(list().rows.empty());
+  spansFilled();
+  for (std::size_t k = 0; k < list().rows.size(); ++k) {
+    SCOPED_TRACE(rowText(k).toStdString());
+    EXPECT_TRUE(rowText(k).contains(QStringLiteral("applying")) ||
+                rowText(k).contains(QStringLiteral("separating")));
+    EXPECT_TRUE(list().lines[k][1]->text().startsWith(QStringLiteral("in orb ")));
+  }
+  app.screenshot("transits_in_orb");
+  // A tap opens the transit's reading under its name.
+  const QString first = rowText(0);
+  pointer.tap(*list().column, list().rows[0]->pos() + QPointF(40, 20));
+  ASSERT_TRUE(main.wndInfo->isVisible());
+  EXPECT_TRUE(main.wndInfo->txt->txt->text().startsWith(first.section(QStringLiteral(" \u00B7"), 0, 0)))
+      << main.wndInfo->txt->txt->text().left(80).toStdString();
+}
+
+TEST_F(TransitsScreenTest, theYearAheadByDateWithTheStationsOfALoop) {
+  open();
+  pointer.tap(*main.wndTransits->btnViews[2]);
+  ASSERT_GT(list().rows.size(), 10u);
+  int stations = 0, retrogradeExact = 0;
+  for (std::size_t k = 0; k < list().rows.size(); ++k) {
+    const QString what = rowText(k);
+    stations += what.contains(QStringLiteral("turns retrograde"));
+    retrogradeExact += what.contains(QStringLiteral("exact \u211E"));
+  }
+  // Jupiter to Pluto each turn retrograde once a year.
+  EXPECT_EQ(stations, 5);
+  EXPECT_GT(retrogradeExact, 0);
+  app.screenshot("transits_year_ahead");
+  // The list follows a drag, and stops at its end.
+  const double before = list().column->y();
+  pointer.drag(*list().column, QPointF(100, 300), QPointF(100, 100));
+  EXPECT_LT(list().column->y(), before);
+  EXPECT_FALSE(main.wndInfo->isVisible());
+}
+
+TEST(TransitsPhone, theScreenOnA360PixelPhone) {
+  apptest::App app(QSize(360, 720));
+  app.finishIntro();
+  app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
+  apptest::enterBirth(*app.main.wndNew, kOrdinary);
+  app.main.onNew();
+  app.pointer.tap(*app.main.topButtons->btnTransits);
+  ASSERT_TRUE(app.main.wndTransits->isVisible());
+  app.screenshot("transits_wheel_phone");
+  app.pointer.tap(*app.main.wndTransits->btnViews[2]);
+  app.screenshot("transits_year_ahead_phone");
+  app.pointer.tap(*app.main.wndTransits->btnViews[1]);
+  for (int turn = 0; turn < 100; ++turn)
+    QCoreApplication::processEvents();
+  app.screenshot("transits_in_orb_phone");
+  EXPECT_FALSE(app.main.wndTransits->list->rows.empty());
+}
+
+}  // namespace
