@@ -42,11 +42,15 @@ form::BirthRecord birth(int n) {
           .lat = "48.2", .lng = "16.37", .place = "Vienna", .exactPlace = false, .positions = {}};
 }
 
+ShownChart shownOf(int n) {
+  const form::BirthRecord b = birth(n);
+  return computeShownChart(
+      {b.year, b.month, b.day, b.hour, b.minute, b.zone, b.daylight, b.lat, b.lng});
+}
+
 // The chart of the n-th birth as the tool computes and draws it: computed afresh each time.
 ChartPicture chartOf(int n) {
-  const form::BirthRecord b = birth(n);
-  const ShownChart shown = computeShownChart(
-      {b.year, b.month, b.day, b.hour, b.minute, b.zone, b.daylight, b.lat, b.lng});
+  const ShownChart shown = shownOf(n);
   return pictureOf(shown.tables, wheelMarksOf(shown));
 }
 
@@ -80,8 +84,9 @@ void ChartPdf(benchmark::State& state) {
   const QString file = folder().filePath(QStringLiteral("chart.pdf"));
   int n = 0;
   for (auto _ : state) {
-    const ChartPicture picture = chartOf(n);
-    const ChartDocument document = form::chartDocument(birth(n++), picture.chart);
+    const ShownChart shown = shownOf(n);
+    const ChartPicture picture = pictureOf(shown.tables, wheelMarksOf(shown));
+    const ChartDocument document = form::chartDocument(birth(n++), shown, {});
     const std::string why =
         writeChartPdf(file, document, picture, pageSizeFor(systemPaper()));
     if (!why.empty()) state.SkipWithError(why.c_str());

@@ -27,6 +27,11 @@ constexpr int kTitleSize = 20, kSubtitleSize = 12, kSectionSize = 15;
 constexpr int kHeadingSize = 13, kTextSize = 10, kFactSize = 10, kFooterSize = 8, kCreditSize = 9;
 constexpr double kLeading = 1.35;       // line height as a share of the font's size
 constexpr double kFactLabelWidth = 110;
+// The table of positions and cusps on the wheel page.
+constexpr int kTableSize = 9;
+constexpr double kTableRow = 12;
+constexpr double kTableGap = 12;
+constexpr double kCuspTableWidth = 186;
 // A heading needs room for itself and this many lines of its text, or it starts a new page.
 constexpr int kLinesKeptWithHeading = 2;
 
@@ -65,6 +70,56 @@ Paragraph broken(const QString& text, const QFont& f, double width, QColor colou
   }
   p.layout->endLayout();
   return p;
+}
+
+// The wheel page's table: the bodies and points on the left, the cusps on the right, a header
+// row over each.
+void paintTable(QPainter& painter, const QRectF& box, const ChartDocument& doc) {
+  const QPointF at = box.topLeft();
+  struct Column {
+    const char* heading;
+    double width;
+    Qt::Alignment align;
+  };
+  const auto row = [&](double x, double y, const std::vector<Column>& columns,
+                       const std::vector<QString>& cells, bool heading) {
+    painter.setFont(font(kTableSize, heading));
+    painter.setPen(heading ? kQuiet : kInk);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      painter.drawText(QRectF(x, y, columns[c].width - 4, kTableRow),
+                       columns[c].align | Qt::AlignVCenter, cells[c]);
+      x += columns[c].width;
+    }
+  };
+  const std::vector<Column> bodies = {{"Body", 78, Qt::AlignLeft},
+                                      {"Sign", 78, Qt::AlignLeft},
+                                      {"Degree", 46, Qt::AlignRight},
+                                      {"House", 40, Qt::AlignRight},
+                                      {"", 18, Qt::AlignLeft}};
+  const std::vector<Column> cusps = {{"Cusp", 62, Qt::AlignLeft},
+                                     {"Sign", 78, Qt::AlignLeft},
+                                     {"Degree", 46, Qt::AlignRight}};
+  const auto headings = [](const std::vector<Column>& columns) {
+    std::vector<QString> cells;
+    for (const Column& c : columns) cells.push_back(QString::fromLatin1(c.heading));
+    return cells;
+  };
+  row(at.x(), at.y(), bodies, headings(bodies), true);
+  double y = at.y() + kTableRow;
+  for (const PositionRow& r : doc.positions) {
+    row(at.x(), y, bodies,
+        {qt(r.name), qt(r.sign), qt(r.degree), qt(r.house),
+         r.retrograde ? QStringLiteral("\u211E") : QString()},
+        false);
+    y += kTableRow;
+  }
+  const double right = box.right() - kCuspTableWidth;
+  row(right, at.y(), cusps, headings(cusps), true);
+  y = at.y() + kTableRow;
+  for (const PositionRow& r : doc.cusps) {
+    row(right, y, cusps, {qt(r.name), qt(r.sign), qt(r.degree)}, false);
+    y += kTableRow;
+  }
 }
 
 // Lays the document out page by page; with a painter it also paints, else it only counts.
@@ -172,12 +227,26 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
     pager.skip(top - below);
     pager.paragraph(text, kFactLabelWidth);
   }
-  pager.skip(18);
-  const double side = std::min(w, pager.room());
+  for (const std::string& note : doc.notes) {
+    pager.skip(4);
+    pager.paragraph(broken(qt(note), font(kFactSize), w - kFactLabelWidth, kHeadingInk),
+                    kFactLabelWidth);
+  }
+  pager.skip(14);
+  // The wheel as large as the page leaves it over the table of positions and cusps.
+  const std::size_t rows = std::max(doc.positions.size(), doc.cusps.size());
+  const double tableHeight = rows ? double(rows + 1) * kTableRow : 0;
+  const double side = std::max(0.0, std::min(w, pager.room() - tableHeight - kTableGap));
   pager.picture(side, [&](QPainter& p, const QRectF& box) {
     const QRectF square(box.center().x() - side / 2, box.top(), side, side);
     paintWheel(p, square, picture);
   });
+  if (rows) {
+    pager.skip(kTableGap);
+    pager.picture(tableHeight, [&](QPainter& p, const QRectF& box) {
+      paintTable(p, box, doc);
+    });
+  }
 
   // The aspect grid on a page of its own, then the reading.
   pager.newPage();
@@ -261,7 +330,10 @@ std::string writeChartPdf(const QString& path, const ChartDocument& document,
     }
     painter.scale(kResolution / 72.0, kResolution / 72.0);
     Pager pager(&writer, &painter, pageSize.size(QPageSize::Point), document.title, pages);
-    lay(pager, document, picture);
+    // The document names the chart in its heading; its wheel carries no caption of its own.
+    ChartPicture bare = picture;
+    bare.caption.clear();
+    lay(pager, document, bare);
     painter.end();
   }
   if (!file.commit()) return file.errorString().toStdString();

@@ -17,7 +17,10 @@
 namespace {
 
 // The SVG's own size: the picture's design units, one unit a pixel, as the screens draw them.
-int svgSide() { return int(std::lround(wheelPictureArea().width())); }
+QSize svgSize(const ChartPicture& picture) {
+  const QRectF bounds = wheelPictureBounds(picture);
+  return {int(std::lround(bounds.width())), int(std::lround(bounds.height()))};
+}
 
 std::string text(const QString& s) { return s.toStdString(); }
 
@@ -62,10 +65,12 @@ QString reserveNewFile(const QString& folder, const QString& stem, const QString
 QImage wheelImage(int pixels, const ChartPicture& picture) {
   assert(kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels);
   // Opaque from the start: the face covers it all, and the PNG is written as RGB.
-  QImage image(pixels, pixels, QImage::Format_RGB32);
+  const QRectF bounds = wheelPictureBounds(picture);
+  const int height = int(std::lround(pixels * bounds.height() / bounds.width()));
+  QImage image(pixels, height, QImage::Format_RGB32);
   image.fill(opaque(chart_look::kFace));
   QPainter painter(&image);
-  paintWheel(painter, QRectF(0, 0, pixels, pixels), picture);
+  paintWheel(painter, QRectF(0, 0, pixels, height), picture);
   painter.end();
   return image;
 }
@@ -92,9 +97,9 @@ std::string writeWheelSvg(const QString& path, const ChartPicture& picture) {
   if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
-  const int side = svgSide();
-  svg.setSize(QSize(side, side));
-  svg.setViewBox(QRect(0, 0, side, side));
+  const QSize size = svgSize(picture);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(96);  // so a design unit is a CSS pixel
   svg.setTitle(QStringLiteral("Chart wheel"));
   svg.setDescription(QStringLiteral("Drawn by Orbisca"));
@@ -103,7 +108,7 @@ std::string writeWheelSvg(const QString& path, const ChartPicture& picture) {
     file.cancelWriting();
     return "the drawing did not start";
   }
-  paintWheel(painter, QRectF(0, 0, side, side), picture);
+  paintWheel(painter, QRectF(QPointF(0, 0), QSizeF(size)), picture);
   painter.end();
   return commit(file);
 }

@@ -27,7 +27,7 @@ std::string whyNotWritable(const QString& path);
 // file already there is written over. Its path, or empty when the folder takes none.
 QString reserveNewFile(const QString& folder, const QString& stem, const QString& extension);
 
-// The wheel as a square picture `pixels` wide, in memory.
+// The wheel as a picture `pixels` wide, in memory: square, or a little taller with a caption.
 // REQUIRES: kFewestPicturePixels <= pixels && pixels <= kMostPicturePixels
 QImage wheelImage(int pixels, const ChartPicture& picture);
 

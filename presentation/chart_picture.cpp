@@ -25,6 +25,11 @@ constexpr double kWheelPlanWidth = 560;
 constexpr double kWheelPlanHeight = 360;
 // From the rim to the picture's edge: room for the angles' names and their pills.
 constexpr double kWheelPictureMargin = 37;
+// The caption's band under the wheel, and its type.
+constexpr double kCaptionBand = 22;
+constexpr int kCaptionFont = 10;
+constexpr double kCaptionInset = 6;  // from the picture's sides
+constexpr std::uint32_t kCaptionInk = 0xFF6B667A;
 
 // Maps `area` (design units) into `target`, keeping proportions, centred.
 QTransform fitting(const QRectF& area, const QRectF& target) {
@@ -109,6 +114,11 @@ QRectF wheelPictureArea() {
   return {g.cx - radius, g.cy - radius, 2 * radius, 2 * radius};
 }
 
+QRectF wheelPictureBounds(const ChartPicture& picture) {
+  const QRectF square = wheelPictureArea();
+  return picture.caption.empty() ? square : square.adjusted(0, 0, 0, kCaptionBand);
+}
+
 WheelDrawing wheelPictureDrawing(const ChartPicture& picture) {
   return planWheelDrawing(picture.chart, kWheelPlanWidth, kWheelPlanHeight, 0,
                           picture.planetCol, picture.table, picture.marks);
@@ -117,7 +127,7 @@ WheelDrawing wheelPictureDrawing(const ChartPicture& picture) {
 void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture) {
   const auto& planetCol = picture.planetCol;
   const auto& table = picture.table;
-  const QRectF area = wheelPictureArea();
+  const QRectF area = wheelPictureBounds(picture);
   const WheelDrawing drawing = wheelPictureDrawing(picture);
   const WheelPlan& plan = drawing.plan;
   const WheelMarksPlan& marked = drawing.marks;
@@ -155,6 +165,17 @@ void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& pic
   }
   for (const auto& point : marked.mcPoints) {
     if (point) paintGlyph(painter, *point, planetCol, table);
+  }
+  if (!picture.caption.empty()) {
+    const QRectF square = wheelPictureArea();
+    // Its middle 15 units over the picture's foot, clear of the IC's name above it.
+    const QRectF band(square.left() + kCaptionInset, square.bottom() + kCaptionBand - 30,
+                      square.width() - 2 * kCaptionInset, 30);
+    painter.setFont(labelFont(kCaptionFont, false));
+    painter.setPen(opaque(kCaptionInk));
+    const QString line = painter.fontMetrics().elidedText(
+        QString::fromStdString(picture.caption), Qt::ElideRight, int(band.width()));
+    painter.drawText(band, Qt::AlignCenter, line);
   }
   painter.restore();
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "presentation/aspects.h"
 #include "presentation/chart_layout.h"
@@ -22,6 +23,9 @@ struct ChartPicture {
   std::array<std::uint32_t, 10> planetCol = kPlanetColours;
   std::array<AspectKind, 5> table = aspects;
   WheelMarks marks;
+  // One quiet line under the wheel saying whose chart it is and how it was cast; none when
+  // empty.
+  std::string caption;
 };
 
 // The picture of a chart in the screens' default colours.
@@ -36,12 +40,16 @@ inline ChartPicture pictureOf(const ChartTables& chart, const WheelMarks& marks 
 // around its rim for the angles' names, all of it on the face.
 QRectF wheelPictureArea();
 
+// The whole picture in the same units: the wheel's square, with the caption's band under it
+// when the picture has a caption.
+QRectF wheelPictureBounds(const ChartPicture& picture);
+
 // The wheel as a picture draws it, in the units of wheelPictureArea.
 WheelDrawing wheelPictureDrawing(const ChartPicture& picture);
 
-// Paints the wheel with its marks (the angles, retrograde marks, lunar points) and its face
-// filling `target` (a square; the drawing keeps its proportions and centres in any other
-// rectangle).
+// Paints the wheel with its marks (the angles, retrograde marks, lunar points), its face and
+// its caption filling `target` (of the proportions of wheelPictureBounds; the drawing keeps them
+// and centres in any other rectangle).
 void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture);
 
 // The grid's card in design units, as the Aspects screen draws it at the design size.

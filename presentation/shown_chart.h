@@ -29,6 +29,9 @@ inline constexpr int kLunarPoints = 3;
 inline constexpr int kChartPoints = 6;
 inline constexpr std::array<std::string_view, kChartPoints> kPointNames = {
     "North Node", "South Node", "Lilith", "Chiron", "Part of Fortune", "Vertex"};
+// The lunar points' names alone: kPointNames' first three.
+inline constexpr std::array<std::string_view, kLunarPoints> kLunarPointNames = {
+    kPointNames[0], kPointNames[1], kPointNames[2]};
 
 // Which points a screen shows, by ChartPoint.
 using PointsShown = std::array<bool, kChartPoints>;

@@ -91,98 +91,274 @@ consteval int FirstBadEntry(const Lists&... lists) {
   return bad;
 }
 
-constexpr auto kR = Entries<SignEntry, 2 * kSigns>({
+// Whether a translated list fills exactly the cells the English list fills, or holds no entries
+// yet. Run after FirstBadEntry has passed both, so that every cell is in range.
+template <std::size_t Cells, typename List>
+consteval bool SameCellsOrNone(const List& translated, const List& english) {
+  if (translated.count == 0) return true;
+  std::array<bool, Cells> inEnglish{};
+  std::array<bool, Cells> inTranslated{};
+  for (const auto& e : english) inEnglish[CellOf(e)] = true;
+  for (const auto& e : translated) inTranslated[CellOf(e)] = true;
+  for (std::size_t c = 0; c < Cells; ++c) {
+    if (inEnglish[c] != inTranslated[c]) return false;
+  }
+  // An aspect cell with no reading stays without one, and one with a reading keeps it.
+  for (const auto& t : translated) {
+    for (const auto& e : english) {
+      if (CellOf(t) == CellOf(e) && t.text.empty() != e.text.empty()) return false;
+    }
+  }
+  return true;
+}
+
+// One language's reading texts: the rising text and an entry list for each table.
+struct Source {
+  std::string_view rising;
+  EntryList<SignEntry, 2 * kSigns> dataR;
+  EntryList<BodyEntry, 2 * kBodies> dataPlanet;
+  EntryList<HouseEntry, 2 * kHouses> dataHouse;
+  EntryList<BodySignEntry, 2 * kBodies * kSigns> dataPS;
+  EntryList<BodyHouseEntry, 2 * kBodies * kHouses> dataPH;
+  EntryList<SignEntry, 2 * kSigns> dataNodeSign;
+  EntryList<HouseEntry, 2 * kHouses> dataNodeHouse;
+  EntryList<SignEntry, 2 * kSigns> dataLilithSign;
+  EntryList<HouseEntry, 2 * kHouses> dataLilithHouse;
+  EntryList<AspectTypeEntry, 2 * kAspectTypes> dataAspectType;
+  EntryList<AspectEntry, 2 * kBodies * kAspectTypes * kBodies> dataAsp;
+  EntryList<SignEntry, 2 * kSigns> dataChironSign;
+  EntryList<HouseEntry, 2 * kHouses> dataChironHouse;
+  EntryList<SignEntry, 2 * kSigns> dataFortuneSign;
+  EntryList<HouseEntry, 2 * kHouses> dataFortuneHouse;
+  EntryList<SignEntry, 2 * kSigns> dataVertexSign;
+  EntryList<TransitEntry, 2 * kBodies * kNatalPoints * kContacts> dataTransit;
+};
+
+constexpr Source kEnglish{
+    .rising =
+#include "texts/data/rising.inc"
+    ,
+    .dataR = Entries<SignEntry, 2 * kSigns>({
 #include "texts/data/dataR.inc"
-});
-constexpr auto kPlanet = Entries<BodyEntry, 2 * kBodies>({
+    }),
+    .dataPlanet = Entries<BodyEntry, 2 * kBodies>({
 #include "texts/data/dataPlanet.inc"
-});
-constexpr auto kHouse = Entries<HouseEntry, 2 * kHouses>({
+    }),
+    .dataHouse = Entries<HouseEntry, 2 * kHouses>({
 #include "texts/data/dataHouse.inc"
-});
-constexpr auto kPS = Entries<BodySignEntry, 2 * kBodies * kSigns>({
+    }),
+    .dataPS = Entries<BodySignEntry, 2 * kBodies * kSigns>({
 #include "texts/data/dataPS.inc"
-});
-constexpr auto kPH = Entries<BodyHouseEntry, 2 * kBodies * kHouses>({
+    }),
+    .dataPH = Entries<BodyHouseEntry, 2 * kBodies * kHouses>({
 #include "texts/data/dataPH.inc"
-});
-constexpr auto kNodeSign = Entries<SignEntry, 2 * kSigns>({
+    }),
+    .dataNodeSign = Entries<SignEntry, 2 * kSigns>({
 #include "texts/data/dataNodeSign.inc"
-});
-constexpr auto kNodeHouse = Entries<HouseEntry, 2 * kHouses>({
+    }),
+    .dataNodeHouse = Entries<HouseEntry, 2 * kHouses>({
 #include "texts/data/dataNodeHouse.inc"
-});
-constexpr auto kLilithSign = Entries<SignEntry, 2 * kSigns>({
+    }),
+    .dataLilithSign = Entries<SignEntry, 2 * kSigns>({
 #include "texts/data/dataLilithSign.inc"
-});
-constexpr auto kLilithHouse = Entries<HouseEntry, 2 * kHouses>({
+    }),
+    .dataLilithHouse = Entries<HouseEntry, 2 * kHouses>({
 #include "texts/data/dataLilithHouse.inc"
-});
-constexpr auto kAspectType = Entries<AspectTypeEntry, 2 * kAspectTypes>({
+    }),
+    .dataAspectType = Entries<AspectTypeEntry, 2 * kAspectTypes>({
 #include "texts/data/dataAspectType.inc"
-});
-constexpr auto kAsp = Entries<AspectEntry, 2 * kBodies * kAspectTypes * kBodies>({
+    }),
+    .dataAsp = Entries<AspectEntry, 2 * kBodies * kAspectTypes * kBodies>({
 #include "texts/data/dataAsp.inc"
-});
-constexpr auto kChironSign = Entries<SignEntry, 2 * kSigns>({
+    }),
+    .dataChironSign = Entries<SignEntry, 2 * kSigns>({
 #include "texts/data/dataChironSign.inc"
-});
-constexpr auto kChironHouse = Entries<HouseEntry, 2 * kHouses>({
+    }),
+    .dataChironHouse = Entries<HouseEntry, 2 * kHouses>({
 #include "texts/data/dataChironHouse.inc"
-});
-constexpr auto kFortuneSign = Entries<SignEntry, 2 * kSigns>({
+    }),
+    .dataFortuneSign = Entries<SignEntry, 2 * kSigns>({
 #include "texts/data/dataFortuneSign.inc"
-});
-constexpr auto kFortuneHouse = Entries<HouseEntry, 2 * kHouses>({
+    }),
+    .dataFortuneHouse = Entries<HouseEntry, 2 * kHouses>({
 #include "texts/data/dataFortuneHouse.inc"
-});
-constexpr auto kVertexSign = Entries<SignEntry, 2 * kSigns>({
+    }),
+    .dataVertexSign = Entries<SignEntry, 2 * kSigns>({
 #include "texts/data/dataVertexSign.inc"
-});
-constexpr auto kTransit = Entries<TransitEntry, 2 * kBodies * kNatalPoints * kContacts>({
+    }),
+    .dataTransit = Entries<TransitEntry, 2 * kBodies * kNatalPoints * kContacts>({
 #include "texts/data/dataTransit.inc"
-});
+    }),
+};
+
+constexpr Source kSpanish{
+    .rising =
+#include "texts/data/es/rising.inc"
+    ,
+    .dataR = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/es/dataR.inc"
+    }),
+    .dataPlanet = Entries<BodyEntry, 2 * kBodies>({
+#include "texts/data/es/dataPlanet.inc"
+    }),
+    .dataHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/es/dataHouse.inc"
+    }),
+    .dataPS = Entries<BodySignEntry, 2 * kBodies * kSigns>({
+#include "texts/data/es/dataPS.inc"
+    }),
+    .dataPH = Entries<BodyHouseEntry, 2 * kBodies * kHouses>({
+#include "texts/data/es/dataPH.inc"
+    }),
+    .dataNodeSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/es/dataNodeSign.inc"
+    }),
+    .dataNodeHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/es/dataNodeHouse.inc"
+    }),
+    .dataLilithSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/es/dataLilithSign.inc"
+    }),
+    .dataLilithHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/es/dataLilithHouse.inc"
+    }),
+    .dataAspectType = Entries<AspectTypeEntry, 2 * kAspectTypes>({
+#include "texts/data/es/dataAspectType.inc"
+    }),
+    .dataAsp = Entries<AspectEntry, 2 * kBodies * kAspectTypes * kBodies>({
+#include "texts/data/es/dataAsp.inc"
+    }),
+    .dataChironSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/es/dataChironSign.inc"
+    }),
+    .dataChironHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/es/dataChironHouse.inc"
+    }),
+    .dataFortuneSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/es/dataFortuneSign.inc"
+    }),
+    .dataFortuneHouse = Entries<HouseEntry, 2 * kHouses>({
+#include "texts/data/es/dataFortuneHouse.inc"
+    }),
+    .dataVertexSign = Entries<SignEntry, 2 * kSigns>({
+#include "texts/data/es/dataVertexSign.inc"
+    }),
+    .dataTransit = Entries<TransitEntry, 2 * kBodies * kNatalPoints * kContacts>({
+#include "texts/data/es/dataTransit.inc"
+    }),
+};
 
 // On failure the compiler's note shows the position of the offending entry.
-static_assert(FirstBadEntry<kSigns>(kR) == -1, "dataR.inc: sign out of range or repeated");
-static_assert(FirstBadEntry<kBodies>(kPlanet) == -1,
+static_assert(FirstBadEntry<kSigns>(kEnglish.dataR) == -1,
+              "dataR.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kBodies>(kEnglish.dataPlanet) == -1,
               "dataPlanet.inc: body out of range or repeated");
-static_assert(FirstBadEntry<kHouses>(kHouse) == -1,
+static_assert(FirstBadEntry<kHouses>(kEnglish.dataHouse) == -1,
               "dataHouse.inc: house outside 1..12 or repeated");
-static_assert(FirstBadEntry<kBodies * kSigns>(kPS) == -1,
+static_assert(FirstBadEntry<kBodies * kSigns>(kEnglish.dataPS) == -1,
               "dataPS.inc: index out of range or cell repeated");
-static_assert(FirstBadEntry<kBodies * kHouses>(kPH) == -1,
+static_assert(FirstBadEntry<kBodies * kHouses>(kEnglish.dataPH) == -1,
               "dataPH.inc: house outside 1..12, body out of range or cell repeated");
-static_assert(FirstBadEntry<kSigns>(kNodeSign) == -1,
+static_assert(FirstBadEntry<kSigns>(kEnglish.dataNodeSign) == -1,
               "dataNodeSign.inc: sign out of range or repeated");
-static_assert(FirstBadEntry<kHouses>(kNodeHouse) == -1,
+static_assert(FirstBadEntry<kHouses>(kEnglish.dataNodeHouse) == -1,
               "dataNodeHouse.inc: house outside 1..12 or repeated");
-static_assert(FirstBadEntry<kSigns>(kLilithSign) == -1,
+static_assert(FirstBadEntry<kSigns>(kEnglish.dataLilithSign) == -1,
               "dataLilithSign.inc: sign out of range or repeated");
-static_assert(FirstBadEntry<kHouses>(kLilithHouse) == -1,
+static_assert(FirstBadEntry<kHouses>(kEnglish.dataLilithHouse) == -1,
               "dataLilithHouse.inc: house outside 1..12 or repeated");
-static_assert(FirstBadEntry<kAspectTypes>(kAspectType) == -1,
+static_assert(FirstBadEntry<kAspectTypes>(kEnglish.dataAspectType) == -1,
               "dataAspectType.inc: aspect type out of range or repeated");
-static_assert(FirstBadEntry<kBodies * kAspectTypes * kBodies>(kAsp) == -1,
+static_assert(FirstBadEntry<kBodies * kAspectTypes * kBodies>(kEnglish.dataAsp) == -1,
               "dataAsp.inc: lower body not first, index out of range or cell repeated");
-static_assert(FirstBadEntry<kSigns>(kChironSign) == -1,
+static_assert(FirstBadEntry<kSigns>(kEnglish.dataChironSign) == -1,
               "dataChironSign.inc: sign out of range or repeated");
-static_assert(FirstBadEntry<kHouses>(kChironHouse) == -1,
+static_assert(FirstBadEntry<kHouses>(kEnglish.dataChironHouse) == -1,
               "dataChironHouse.inc: house outside 1..12 or repeated");
-static_assert(FirstBadEntry<kSigns>(kFortuneSign) == -1,
+static_assert(FirstBadEntry<kSigns>(kEnglish.dataFortuneSign) == -1,
               "dataFortuneSign.inc: sign out of range or repeated");
-static_assert(FirstBadEntry<kHouses>(kFortuneHouse) == -1,
+static_assert(FirstBadEntry<kHouses>(kEnglish.dataFortuneHouse) == -1,
               "dataFortuneHouse.inc: house outside 1..12 or repeated");
-static_assert(FirstBadEntry<kSigns>(kVertexSign) == -1,
+static_assert(FirstBadEntry<kSigns>(kEnglish.dataVertexSign) == -1,
               "dataVertexSign.inc: sign out of range or repeated");
-static_assert(FirstBadEntry<kBodies * kNatalPoints * kContacts>(kTransit) == -1,
+static_assert(FirstBadEntry<kBodies * kNatalPoints * kContacts>(kEnglish.dataTransit) == -1,
               "dataTransit.inc: the Moon transiting, index out of range or cell repeated");
+static_assert(FirstBadEntry<kSigns>(kSpanish.dataR) == -1,
+              "es/dataR.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kBodies>(kSpanish.dataPlanet) == -1,
+              "es/dataPlanet.inc: body out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kSpanish.dataHouse) == -1,
+              "es/dataHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kBodies * kSigns>(kSpanish.dataPS) == -1,
+              "es/dataPS.inc: index out of range or cell repeated");
+static_assert(FirstBadEntry<kBodies * kHouses>(kSpanish.dataPH) == -1,
+              "es/dataPH.inc: house outside 1..12, body out of range or cell repeated");
+static_assert(FirstBadEntry<kSigns>(kSpanish.dataNodeSign) == -1,
+              "es/dataNodeSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kSpanish.dataNodeHouse) == -1,
+              "es/dataNodeHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kSigns>(kSpanish.dataLilithSign) == -1,
+              "es/dataLilithSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kSpanish.dataLilithHouse) == -1,
+              "es/dataLilithHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kAspectTypes>(kSpanish.dataAspectType) == -1,
+              "es/dataAspectType.inc: aspect type out of range or repeated");
+static_assert(FirstBadEntry<kBodies * kAspectTypes * kBodies>(kSpanish.dataAsp) == -1,
+              "es/dataAsp.inc: lower body not first, index out of range or cell repeated");
+static_assert(FirstBadEntry<kSigns>(kSpanish.dataChironSign) == -1,
+              "es/dataChironSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kSpanish.dataChironHouse) == -1,
+              "es/dataChironHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kSigns>(kSpanish.dataFortuneSign) == -1,
+              "es/dataFortuneSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kHouses>(kSpanish.dataFortuneHouse) == -1,
+              "es/dataFortuneHouse.inc: house outside 1..12 or repeated");
+static_assert(FirstBadEntry<kSigns>(kSpanish.dataVertexSign) == -1,
+              "es/dataVertexSign.inc: sign out of range or repeated");
+static_assert(FirstBadEntry<kBodies * kNatalPoints * kContacts>(kSpanish.dataTransit) == -1,
+              "es/dataTransit.inc: the Moon transiting, index out of range or cell repeated");
+
+// A translated table fills exactly the English table's cells, the empty aspect texts among
+// them; until it holds entries, the English table stands in for it.
+static_assert(SameCellsOrNone<kSigns>(kSpanish.dataR, kEnglish.dataR),
+              "es/dataR.inc: not the cells of dataR.inc");
+static_assert(SameCellsOrNone<kBodies>(kSpanish.dataPlanet, kEnglish.dataPlanet),
+              "es/dataPlanet.inc: not the cells of dataPlanet.inc");
+static_assert(SameCellsOrNone<kHouses>(kSpanish.dataHouse, kEnglish.dataHouse),
+              "es/dataHouse.inc: not the cells of dataHouse.inc");
+static_assert(SameCellsOrNone<kBodies * kSigns>(kSpanish.dataPS, kEnglish.dataPS),
+              "es/dataPS.inc: not the cells of dataPS.inc");
+static_assert(SameCellsOrNone<kBodies * kHouses>(kSpanish.dataPH, kEnglish.dataPH),
+              "es/dataPH.inc: not the cells of dataPH.inc");
+static_assert(SameCellsOrNone<kSigns>(kSpanish.dataNodeSign, kEnglish.dataNodeSign),
+              "es/dataNodeSign.inc: not the cells of dataNodeSign.inc");
+static_assert(SameCellsOrNone<kHouses>(kSpanish.dataNodeHouse, kEnglish.dataNodeHouse),
+              "es/dataNodeHouse.inc: not the cells of dataNodeHouse.inc");
+static_assert(SameCellsOrNone<kSigns>(kSpanish.dataLilithSign, kEnglish.dataLilithSign),
+              "es/dataLilithSign.inc: not the cells of dataLilithSign.inc");
+static_assert(SameCellsOrNone<kHouses>(kSpanish.dataLilithHouse, kEnglish.dataLilithHouse),
+              "es/dataLilithHouse.inc: not the cells of dataLilithHouse.inc");
+static_assert(SameCellsOrNone<kAspectTypes>(kSpanish.dataAspectType, kEnglish.dataAspectType),
+              "es/dataAspectType.inc: not the cells of dataAspectType.inc");
+static_assert(SameCellsOrNone<kBodies * kAspectTypes * kBodies>(kSpanish.dataAsp, kEnglish.dataAsp),
+              "es/dataAsp.inc: not the cells of dataAsp.inc");
+static_assert(SameCellsOrNone<kSigns>(kSpanish.dataChironSign, kEnglish.dataChironSign),
+              "es/dataChironSign.inc: not the cells of dataChironSign.inc");
+static_assert(SameCellsOrNone<kHouses>(kSpanish.dataChironHouse, kEnglish.dataChironHouse),
+              "es/dataChironHouse.inc: not the cells of dataChironHouse.inc");
+static_assert(SameCellsOrNone<kSigns>(kSpanish.dataFortuneSign, kEnglish.dataFortuneSign),
+              "es/dataFortuneSign.inc: not the cells of dataFortuneSign.inc");
+static_assert(SameCellsOrNone<kHouses>(kSpanish.dataFortuneHouse, kEnglish.dataFortuneHouse),
+              "es/dataFortuneHouse.inc: not the cells of dataFortuneHouse.inc");
+static_assert(SameCellsOrNone<kSigns>(kSpanish.dataVertexSign, kEnglish.dataVertexSign),
+              "es/dataVertexSign.inc: not the cells of dataVertexSign.inc");
+static_assert(SameCellsOrNone<kBodies * kNatalPoints * kContacts>(kSpanish.dataTransit,
+                                                                 kEnglish.dataTransit),
+              "es/dataTransit.inc: not the cells of dataTransit.inc");
 
 }  // namespace
 
-const std::string Personality::dataRising =
-#include "texts/data/rising.inc"
-    ;
+std::string Personality::dataRising{kEnglish.rising};
 
 std::array<std::string, Personality::kSigns> Personality::dataR;
 std::array<std::string, Personality::kBodies> Personality::dataPlanet;
@@ -208,8 +384,15 @@ std::array<std::array<std::array<std::string, Personality::kContacts>, Personali
            Personality::kBodies>
     Personality::dataTransit;
 
-void Personality::Init() {
+void Personality::Init(ReadingLanguage language) {
+  const Source& chosen = language == ReadingLanguage::Spanish ? kSpanish : kEnglish;
+  // A table the chosen language does not have yet is read in English.
+  auto pick = [&](auto member) -> const auto& {
+    return (chosen.*member).count > 0 ? chosen.*member : kEnglish.*member;
+  };
+
   // Reset first, so that a second run rebuilds the same tables rather than layering on them.
+  dataRising = chosen.rising.empty() ? kEnglish.rising : chosen.rising;
   dataR.fill({});
   dataPlanet.fill({});
   dataHouse.fill({});
@@ -232,22 +415,30 @@ void Personality::Init() {
     for (auto& byContact : byNatal) byContact.fill({});
   }
 
-  for (const SignEntry& e : kR) dataR[e.sign] = e.text;
-  for (const BodyEntry& e : kPlanet) dataPlanet[e.body] = e.text;
-  for (const HouseEntry& e : kHouse) dataHouse[e.house - 1] = e.text;
-  for (const BodySignEntry& e : kPS) dataPS[e.body][e.sign] = e.text;
-  for (const BodyHouseEntry& e : kPH) dataPH[e.body][e.house - 1] = e.text;
+  for (const SignEntry& e : pick(&Source::dataR)) dataR[e.sign] = e.text;
+  for (const BodyEntry& e : pick(&Source::dataPlanet)) dataPlanet[e.body] = e.text;
+  for (const HouseEntry& e : pick(&Source::dataHouse)) dataHouse[e.house - 1] = e.text;
+  for (const BodySignEntry& e : pick(&Source::dataPS)) dataPS[e.body][e.sign] = e.text;
+  for (const BodyHouseEntry& e : pick(&Source::dataPH)) dataPH[e.body][e.house - 1] = e.text;
   // A listed cell exists even when its text is empty; unlisted cells stay absent.
-  for (const AspectEntry& e : kAsp) dataAsp[e.lower][e.type][e.higher].emplace(e.text);
-  for (const SignEntry& e : kNodeSign) dataNodeSign[e.sign] = e.text;
-  for (const HouseEntry& e : kNodeHouse) dataNodeHouse[e.house - 1] = e.text;
-  for (const SignEntry& e : kLilithSign) dataLilithSign[e.sign] = e.text;
-  for (const HouseEntry& e : kLilithHouse) dataLilithHouse[e.house - 1] = e.text;
-  for (const AspectTypeEntry& e : kAspectType) dataAspectType[e.type] = e.text;
-  for (const SignEntry& e : kChironSign) dataChironSign[e.sign] = e.text;
-  for (const HouseEntry& e : kChironHouse) dataChironHouse[e.house - 1] = e.text;
-  for (const SignEntry& e : kFortuneSign) dataFortuneSign[e.sign] = e.text;
-  for (const HouseEntry& e : kFortuneHouse) dataFortuneHouse[e.house - 1] = e.text;
-  for (const SignEntry& e : kVertexSign) dataVertexSign[e.sign] = e.text;
-  for (const TransitEntry& e : kTransit) dataTransit[e.transiting][e.natal][e.contact] = e.text;
+  for (const AspectEntry& e : pick(&Source::dataAsp)) {
+    dataAsp[e.lower][e.type][e.higher].emplace(e.text);
+  }
+  for (const SignEntry& e : pick(&Source::dataNodeSign)) dataNodeSign[e.sign] = e.text;
+  for (const HouseEntry& e : pick(&Source::dataNodeHouse)) dataNodeHouse[e.house - 1] = e.text;
+  for (const SignEntry& e : pick(&Source::dataLilithSign)) dataLilithSign[e.sign] = e.text;
+  for (const HouseEntry& e : pick(&Source::dataLilithHouse)) dataLilithHouse[e.house - 1] = e.text;
+  for (const AspectTypeEntry& e : pick(&Source::dataAspectType)) dataAspectType[e.type] = e.text;
+  for (const SignEntry& e : pick(&Source::dataChironSign)) dataChironSign[e.sign] = e.text;
+  for (const HouseEntry& e : pick(&Source::dataChironHouse)) {
+    dataChironHouse[e.house - 1] = e.text;
+  }
+  for (const SignEntry& e : pick(&Source::dataFortuneSign)) dataFortuneSign[e.sign] = e.text;
+  for (const HouseEntry& e : pick(&Source::dataFortuneHouse)) {
+    dataFortuneHouse[e.house - 1] = e.text;
+  }
+  for (const SignEntry& e : pick(&Source::dataVertexSign)) dataVertexSign[e.sign] = e.text;
+  for (const TransitEntry& e : pick(&Source::dataTransit)) {
+    dataTransit[e.transiting][e.natal][e.contact] = e.text;
+  }
 }

@@ -1,6 +1,7 @@
 // Personality: every reading text of the app, in tables indexed by sign, body, house, aspect
-// and transit. The texts are data compiled into the program (texts/data/); Init copies them into the
-// tables once at start-up, and from then on the tables are read-only.
+// and transit. The texts are data compiled into the program (texts/data/, and their Spanish
+// versions entry for entry in texts/data/es/); Init copies one language's texts into the tables
+// at start-up, and from then on the tables are read-only.
 //
 // Indices: body 0..9 (Sun..Pluto), sign 0..11 (Aries..Pisces), house 1..12 stored at house - 1,
 // aspect type 0..4 (trine, opposite, square, sextile, conjunct).
@@ -24,6 +25,9 @@
 
 #include "texts/entries.h"
 
+// The language the readings are written in.
+enum class ReadingLanguage { English, Spanish };
+
 class Personality {
  public:
   static constexpr int kBodies = 10;
@@ -33,10 +37,13 @@ class Personality {
   static constexpr int kNatalPoints = 12;
   static constexpr int kContacts = 3;
 
-  // Fills every table but dataRising; running it again rebuilds the same content.
-  static void Init();
+  // Fills every table in the given language; running it again rebuilds the same content, so a
+  // change of language is one more call, e.g. Personality::Init(ReadingLanguage::Spanish)
+  // when the readings are to be shown in Spanish. A table not yet translated is filled in
+  // English.
+  static void Init(ReadingLanguage language = ReadingLanguage::English);
 
-  static const std::string dataRising;  // ready before Init
+  static std::string dataRising;  // ready (in English) before Init
   static std::array<std::string, kSigns> dataR;
   static std::array<std::string, kBodies> dataPlanet;
   static std::array<std::string, kHouses> dataHouse;

@@ -207,8 +207,7 @@ class Main {
   void onOpenAllWindow();
   void CreateAllText();
   void DrawAll();
-  // The full reading of the chart last computed, with the casting line and the points shown:
-  // what the reading screen and the shared document read.
+  // The full reading of the chart last computed, with the casting line and the points shown.
   std::string fullReadingMarkup() const;
 
   // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.

@@ -3,6 +3,7 @@
 #include "shell/main/Main.h"
 
 #include "presentation/chart_notes.h"
+#include "shell/rules/document_content.h"
 #include "shell/rules/field_notice.h"
 #include "shell/rules/form_values.h"
 #include "shell/screens/qt_text.h"
@@ -24,13 +25,8 @@ captions::Caption Main::chartCaption() const {
 }
 
 QString Main::castingLine() const {
-  QString line;
-  for (const std::string& part : castingParts(settings_.chartOptions(),
-                                                   shown ? shown->ephemerisSource
-                                                         : orbisca::ephemeris::Source::Files)) {
-    line += (line.isEmpty() ? QString() : qs(captions::kSeparator)) + qs(part);
-  }
-  return line;
+  return qs(form::castingLine(settings_.chartOptions(), shown ? shown->ephemerisSource
+                                                              : orbisca::ephemeris::Source::Files));
 }
 
 std::optional<Main::ChartNotice> Main::chartNotice() {

@@ -97,7 +97,11 @@ void Main::onShareWheel() {
   computeChartFromForm();
   const ChartPicture picture{.chart = shownTables(), .planetCol = planetCol, .table = aspects,
                              .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
-                                            : WheelMarks{}};
+                                            : WheelMarks{},
+                             .caption = form::pictureCaption(
+                                 birthRecord(), settings_.chartOptions(),
+                                 shown ? shown->ephemerisSource
+                                       : orbisca::ephemeris::Source::Files)};
   const QString folder = picturesFolder.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                              : picturesFolder;
@@ -114,10 +118,11 @@ void Main::onShareDocument() {
   const ChartTables chart = shownTables();
   const ChartPicture picture{.chart = chart, .planetCol = planetCol, .table = aspects,
                              .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
-                                            : WheelMarks{}};
+                                            : WheelMarks{},
+                             .caption = {}};
   const form::BirthRecord birth = birthRecord();
-  ChartDocument document = form::chartDocument(birth, chart);
-  document.readingMarkup = fullReadingMarkup();  // as the reading screen reads it
+  // computeChartFromForm has just computed the shown chart.
+  const ChartDocument document = form::chartDocument(birth, *shown, settings_.pointsShown());
   const QString folder =
       sharedDocumentsFolder.isEmpty() ? documents_.root() : sharedDocumentsFolder;
   const Shared shared = writeShared(

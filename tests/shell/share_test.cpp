@@ -45,7 +45,9 @@ TEST_F(Share, TheWheelGoesToThePicturesUnderTheCaptionsDateAndNeverOverAFile) {
   const QString folder = main.picturesFolder;
   ASSERT_EQ(files(folder), QStringList{QStringLiteral("Chart May 23, 1979.png")});
   const QImage wheel(QDir(folder).filePath(QStringLiteral("Chart May 23, 1979.png")));
-  EXPECT_EQ(wheel.size(), QSize(2048, 2048));
+  // As wide as asked, with the caption's band under the wheel.
+  EXPECT_EQ(wheel.width(), 2048);
+  EXPECT_GT(wheel.height(), 2048);
   ASSERT_TRUE(main.wndGotLoc->isVisible());
   EXPECT_TRUE(notice().contains(QStringLiteral("\u201CChart May 23, 1979.png\u201D")));
   EXPECT_TRUE(notice().contains(QDir::toNativeSeparators(folder)));

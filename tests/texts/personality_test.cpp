@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,63 +112,111 @@ TEST_F(PersonalityTest, MoonSquareUranusExistsWithTheEmptyText) {
   EXPECT_EQ(*Personality::dataAsp[B][square][H], "");
 }
 
+// The words by which each language's texts name their houses, signs and points.
+struct Naming {
+  ReadingLanguage language;
+  std::string_view name;
+  std::array<std::string_view, 12> houses;  // "first house", lower case
+  std::array<std::string_view, 12> fields;  // a word of each house's field of life
+  std::string_view southNodeIn;             // followed by a sign's name
+  std::array<std::string_view, 12> signs;
+  std::array<std::string_view, 12> points;  // the bodies, then the two angles
+};
+
+const Naming kNamings[] = {
+    {ReadingLanguage::English,
+     "English",
+     {"first house", "second house", "third house", "fourth house", "fifth house", "sixth house",
+      "seventh house", "eighth house", "ninth house", "tenth house", "eleventh house",
+      "twelfth house"},
+     {"self", "possessions", "communication", "home", "pleasure", "health", "partnership",
+      "transformation", "higher learning", "career", "friend", "secret"},
+     "South Node in ",
+     textstats::kSignNames,
+     textstats::kNatalNames},
+    {ReadingLanguage::Spanish,
+     "Spanish",
+     {"primera casa", "segunda casa", "tercera casa", "cuarta casa", "quinta casa", "sexta casa",
+      "s\xC3\xA9ptima casa", "octava casa", "novena casa", "d\xC3\xA9" "cima casa",
+      "und\xC3\xA9" "cima casa", "duod\xC3\xA9" "cima casa"},
+     {"uno mismo", "posesiones", "comunicaci\xC3\xB3n", "hogar", "placer", "salud", "pareja",
+      "transformaci\xC3\xB3n", "estudios superiores", "carrera", "amist", "secret"},
+     "Nodo Sur en ",
+     {"Aries", "Tauro", "G\xC3\xA9minis", "C\xC3\xA1ncer", "Leo", "Virgo", "Libra", "Escorpio",
+      "Sagitario", "Capricornio", "Acuario", "Piscis"},
+     {"Sol", "Luna", "Mercurio", "Venus", "Marte", "J\xC3\xBApiter", "Saturno", "Urano",
+      "Neptuno", "Plut\xC3\xB3n", "Ascendente", "Medio Cielo"}},
+};
+
+void PrintTo(const Naming& n, std::ostream* os) { *os << n.name; }
+
+// Fills the tables in each language in turn and leaves them in English.
+class NamingTest : public ::testing::TestWithParam<Naming> {
+ protected:
+  void SetUp() override { Personality::Init(GetParam().language); }
+  void TearDown() override { Personality::Init(); }
+
+  // Whether the table that holds text is still read in English, its translation to come.
+  static bool StillInEnglish(const std::string& text) {
+    if (GetParam().language == ReadingLanguage::English) return false;
+    const std::string translated = text;
+    Personality::Init();
+    const bool same = translated == text;
+    Personality::Init(GetParam().language);
+    return same;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, NamingTest, ::testing::ValuesIn(kNamings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Each house text names its own house and field of life, so a shifted index shows.
-TEST_F(PersonalityTest, HouseTextsSitAtHouseMinusOne) {
-  struct Case {
-    int house;
-    std::string_view ordinal;
-    std::string_view field;
-  };
-  constexpr Case kCases[] = {
-      {1, "first house", "self"},         {2, "second house", "possessions"},
-      {3, "third house", "communication"}, {4, "fourth house", "home"},
-      {5, "fifth house", "pleasure"},     {6, "sixth house", "health"},
-      {7, "seventh house", "partnership"}, {8, "eighth house", "transformation"},
-      {9, "ninth house", "higher learning"}, {10, "tenth house", "career"},
-      {11, "eleventh house", "friend"},   {12, "twelfth house", "secret"},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE("house " + std::to_string(c.house));
-    const std::string text = Lower(Personality::dataHouse[c.house - 1]);
-    EXPECT_TRUE(text.find(c.ordinal) != std::string::npos) << "no \"" << c.ordinal << "\" in "
-                                                           << text;
-    EXPECT_TRUE(text.find(c.field) != std::string::npos) << "no \"" << c.field << "\" in "
-                                                         << text;
+TEST_P(NamingTest, HouseTextsSitAtHouseMinusOne) {
+  const Naming& n = GetParam();
+  if (StillInEnglish(Personality::dataHouse[0])) GTEST_SKIP() << "read in English";
+  for (int h = 0; h < Personality::kHouses; ++h) {
+    SCOPED_TRACE("house " + std::to_string(h + 1));
+    const std::string text = Lower(Personality::dataHouse[h]);
+    EXPECT_TRUE(text.find(n.houses[h]) != std::string::npos) << "no \"" << n.houses[h]
+                                                             << "\" in " << text;
+    EXPECT_TRUE(text.find(n.fields[h]) != std::string::npos) << "no \"" << n.fields[h]
+                                                             << "\" in " << text;
   }
 }
 
 // Each North Node text names the South Node's place, the opposite sign or house, so a shifted
 // index (or a text filed under its South Node's place) shows.
-TEST_F(PersonalityTest, NodeTextsNameTheOppositeSignAndHouseOfTheSouthNode) {
-  constexpr std::string_view kOrdinals[] = {"first",   "second",   "third",   "fourth",
-                                            "fifth",   "sixth",    "seventh", "eighth",
-                                            "ninth",   "tenth",    "eleventh", "twelfth"};
+TEST_P(NamingTest, NodeTextsNameTheOppositeSignAndHouseOfTheSouthNode) {
+  const Naming& n = GetParam();
+  if (StillInEnglish(Personality::dataNodeSign[0])) GTEST_SKIP() << "read in English";
   for (int s = 0; s < Personality::kSigns; ++s) {
-    const std::string south = "South Node in " + std::string(textstats::kSignNames[(s + 6) % 12]);
+    const std::string south = std::string(n.southNodeIn) + std::string(n.signs[(s + 6) % 12]);
     EXPECT_NE(Personality::dataNodeSign[s].find(south), std::string::npos)
         << textstats::kSignNames[s] << ": no \"" << south << "\"";
   }
   for (int h = 0; h < Personality::kHouses; ++h) {
-    const std::string south = std::string(kOrdinals[(h + 6) % 12]) + " house";
-    EXPECT_NE(Personality::dataNodeHouse[h].find(south), std::string::npos)
+    const std::string_view south = n.houses[(h + 6) % 12];
+    EXPECT_NE(Lower(Personality::dataNodeHouse[h]).find(south), std::string::npos)
         << "house " << h + 1 << ": no \"" << south << "\"";
   }
 }
 
 // Each transit text names the transiting body and the natal point it touches, so a text filed
 // under another body or point shows.
-TEST_F(PersonalityTest, TransitTextsNameTheirTransitingBodyAndNatalPoint) {
+TEST_P(NamingTest, TransitTextsNameTheirTransitingBodyAndNatalPoint) {
+  const Naming& n = GetParam();
+  if (StillInEnglish(Personality::dataTransit[0][0][0])) GTEST_SKIP() << "read in English";
   std::vector<std::string> misfiled;
   for (int t = 0; t < Personality::kBodies; ++t) {
-    for (int n = 0; n < Personality::kNatalPoints; ++n) {
+    for (int p = 0; p < Personality::kNatalPoints; ++p) {
       for (int c = 0; c < Personality::kContacts; ++c) {
-        const std::string text = Lower(Personality::dataTransit[t][n][c]);
+        const std::string text = Lower(Personality::dataTransit[t][p][c]);
         if (text.empty()) continue;
-        const std::string body = Lower(std::string(textstats::kBodyNames[t]));
-        const std::string natal = Lower(std::string(textstats::kNatalNames[n]));
+        const std::string body = Lower(std::string(n.points[t]));
+        const std::string natal = Lower(std::string(n.points[p]));
         if (text.find(body) == std::string::npos || text.find(natal) == std::string::npos) {
           misfiled.push_back(std::string(textstats::kBodyNames[t]) + " to " +
-                             std::string(textstats::kNatalNames[n]) + ", " +
+                             std::string(textstats::kNatalNames[p]) + ", " +
                              std::string(textstats::kContactNames[c]));
         }
       }
@@ -221,6 +271,18 @@ TEST_F(PersonalityTest, InitAgainResetsEveryTableToTheSameContent) {
     if (!before.contains(name)) differ.push_back(name + " (new)");
   }
   EXPECT_TRUE(differ.empty()) << "changed by a second Init: " << Join(differ);
+}
+
+// A change of language rebuilds every table: Spanish and back leaves no Spanish text behind.
+TEST_F(PersonalityTest, InitInSpanishThenEnglishRestoresEveryEnglishText) {
+  const auto english = Snapshot();
+  Personality::Init(ReadingLanguage::Spanish);
+  const std::string spanishRising = Personality::dataRising;
+  const auto spanish = Snapshot();
+  Personality::Init(ReadingLanguage::English);
+  EXPECT_NE(spanishRising, Personality::dataRising);
+  EXPECT_NE(spanish, english) << "the Spanish tables read as the English";
+  EXPECT_EQ(Snapshot(), english);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ TEST(TextStats, NormaliseFoldsCaseBlanksAndTheRightQuote) {
   EXPECT_EQ(textstats::Normalise("  You  Can BE\xE2\x80\x99s   Kind. "), "you can be's kind");
   EXPECT_EQ(textstats::Normalise("you can be's kind"), "you can be's kind");
   EXPECT_EQ(textstats::Words("you can be's kind"), 4u);
+  EXPECT_EQ(textstats::Normalise("\xC3\x89L ES \xC3\x81GIL \xC3\x97 2."),
+            "\xC3\xA9l es \xC3\xA1gil \xC3\x97 2");
 }
 
 TEST(TextStats, SharedSentencesNeedEightWordsAndTwoCells) {

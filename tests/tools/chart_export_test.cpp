@@ -40,7 +40,9 @@
 #include "presentation/png_writer.h"
 #include "presentation/reading_sections.h"
 #include "presentation/reading_texts.h"
+#include "presentation/shown_chart.h"
 #include "presentation/wheel_geometry.h"
+#include "shell/rules/document_content.h"
 #include "tests/services/sample_atlas.h"
 #include "tools/chart/chart_tool.h"
 
@@ -94,12 +96,18 @@ double shareDiffering(const QImage& a, const QImage& b, int step) {
   return double(differing) / (double(x.width()) * x.height());
 }
 
-TEST(ChartExport, PngIsTheSquareWheelOnItsFaceAtTheSizeAsked) {
+TEST(ChartExport, PngIsTheWheelOnItsFaceAtTheSizeAskedWithItsCaptionUnderIt) {
   struct Case {
     std::vector<std::string> size;
     int pixels;
+    bool caption;
   };
-  const Case cases[] = {{{}, 1024}, {{"--size", "256"}, 256}, {{"--size", "4096"}, 4096}};
+  const Case cases[] = {{{}, 1024, true},
+                        {{"--size", "256"}, 256, true},
+                        {{"--size", "4096", "--no-caption"}, 4096, false}};
+  ChartPicture captioned;
+  captioned.caption = "a caption";
+  const QRectF bounds = wheelPictureBounds(captioned);
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pixels);
@@ -110,7 +118,21 @@ TEST(ChartExport, PngIsTheSquareWheelOnItsFaceAtTheSizeAsked) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const QImage image(QString::fromStdString(file));
-    ASSERT_EQ(image.size(), QSize(c.pixels, c.pixels));
+    // As wide as asked; square without a caption, with it a band taller.
+    const int height =
+        c.caption ? int(std::lround(c.pixels * bounds.height() / bounds.width())) : c.pixels;
+    ASSERT_GT(bounds.height(), bounds.width());
+    ASSERT_EQ(image.size(), QSize(c.pixels, height));
+    // The caption's ink under the wheel, in the band's middle row: none without it.
+    int inked = 0;
+    for (int x = 0; x < c.pixels; ++x) {
+      inked += qGray(image.pixel(x, height - int(15 * c.pixels / bounds.width()))) < 200;
+    }
+    if (c.caption) {
+      EXPECT_GT(inked, c.pixels / 100);
+    } else {
+      EXPECT_EQ(inked, 0);
+    }
     // The face fills the corners; the wheel's rim, a line of one design unit, crosses the
     // left margin.
     EXPECT_EQ(image.pixelColor(1, 1).rgb(), faceColour());
@@ -179,7 +201,7 @@ TEST(ChartExport, SvgHoldsPathsOnlyAndASecondRendererDrawsTheSameWheel) {
   const std::string svg = path(dir, "wheel.svg"), png = path(dir, "wheel.png");
   const int side = int(wheelPictureArea().width());
   const ToolRun r = run(withChart(kBucharest, {"--svg", svg, "--png", png, "--size",
-                                               std::to_string(side)}));
+                                               std::to_string(side), "--no-caption"}));
   ASSERT_EQ(r.code, 0) << r.err;
   QFile file(QString::fromStdString(svg));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -326,10 +348,12 @@ TEST(ChartExport, TheSameFileUnderAnotherNameIsCaught) {
   EXPECT_EQ(kindAt(table), 'f');
 }
 
-QString pdfText(const std::string& file, int page = 0) {
+// layout: the text as it stands on the page, a table's row on one line.
+QString pdfText(const std::string& file, int page = 0, bool layout = false) {
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing";
   QStringList args;
+  if (layout) args << QStringLiteral("-layout");
   if (page > 0) {
     args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
          << QString::number(page);
@@ -404,10 +428,70 @@ TEST(ChartExport, PdfHoldsTheBirthDataEveryHeadingPageNumbersAndCredits) {
   expectNumberedPagesEndingOnText(file, headings);
 }
 
+// A Koch, sidereal chart with the points shown says so in its birth data, gives the points'
+// readings and a table of every position and cusp on the wheel's page; a chart whose houses
+// cannot be cast at its latitude says why.
+TEST(ChartExport, PdfSaysHowTheChartWasCast) {
+  QTemporaryDir dir;
+  const std::string cast = path(dir, "koch.pdf"), polar = path(dir, "polar.pdf");
+  ASSERT_EQ(run(withChart(kBucharest, {"--houses", "koch", "--zodiac", "sidereal", "--points",
+                                       "--pdf", cast})).code, 0);
+  const QString first = folded(pdfText(cast, 1, true)), all = folded(pdfText(cast));
+  for (const char* want : {"Houses Koch", "Zodiac sidereal (Lahiri), ayanamsa 23\u00B0",
+                           "Points shown North Node, South Node, Lilith",
+                           "Body Sign Degree House", "Cusp Sign Degree", "North Node", "Lilith",
+                           "House 12"}) {
+    EXPECT_TRUE(first.contains(QString::fromUtf8(want))) << want;
+  }
+  // Each body's row: its sign and its degree and minute within it, as the table gives them.
+  const ShownChart shown = computeShownChart(
+      FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"},
+      PlaceReading::WholeDegrees, {.houses = HouseSystem::Koch, .zodiac = Zodiac::Sidereal});
+  for (std::size_t b = 0; b < 10; ++b) {
+    const QString row = QStringLiteral("%1 %2 %3")
+                            .arg(QString::fromUtf8(Chart_2014::numePlanete[b].data()),
+                                 QString::fromUtf8(Chart_2014::numeZodii[std::size_t(
+                                     shown.tables.pozPl[b] / 30)].data()),
+                                 QString::fromStdString(form::degreeAndMinute(shown.tables.pozPl[b])));
+    EXPECT_TRUE(first.contains(row)) << row.toStdString();
+  }
+  EXPECT_TRUE(all.contains(QStringLiteral("Koch houses \u00B7 sidereal (Lahiri)")));
+  EXPECT_TRUE(all.contains(QStringLiteral("North Node in "))) << "the points' readings";
+  EXPECT_TRUE(all.contains(QStringLiteral("Lilith in ")));
+  EXPECT_FALSE(first.contains(QStringLiteral("No Koch houses")));
+
+  ASSERT_EQ(run({"--date", "2000-06-21", "--time", "12:00", "--zone", "1", "--daylight", "1",
+                 "--lat", "78.22", "--long", "15.65", "--pdf", polar}).code, 0);
+  const QString polarFirst = folded(pdfText(polar, 1, true));
+  EXPECT_TRUE(polarFirst.contains(QStringLiteral("No Placidus houses at 78\u00B0 N")));
+  EXPECT_TRUE(polarFirst.contains(QStringLiteral("Points shown none")));
+}
+
+TEST(ChartExport, SvgCarriesTheCaptionUnlessAskedNotTo) {
+  QTemporaryDir dir;
+  const std::string with = path(dir, "with.svg"), without = path(dir, "without.svg");
+  ASSERT_EQ(run(withChart(kBucharest, {"--name", "Anna", "--houses", "koch", "--svg", with})).code,
+            0);
+  ASSERT_EQ(run(withChart(kBucharest, {"--svg", without, "--no-caption"})).code, 0);
+  const auto read = [](const std::string& file) {
+    QFile f(QString::fromStdString(file));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+  };
+  const QString captioned = read(with);
+  // Whose chart, when (in the locale's way), where, the zone and the houses, in one line.
+  const QRegularExpression line(QString::fromUtf8(
+      ">Anna \u00B7 [^<]*1979[^<]* \u00B7 44\u00B0 N 26\u00B0 E \u00B7 UTC\\+3 \\(DST\\) \u00B7 "
+      "Koch houses<"));
+  EXPECT_TRUE(line.match(captioned).hasMatch());
+  EXPECT_FALSE(read(without).contains(QStringLiteral("1979")));
+}
+
 TEST(ChartExport, HeadingsStayWithTheirTextAcrossPages) {
   // Sections of every length, so that one heading or another comes near a page's foot.
   ChartDocument document{.title = "Test - UTC+0:00", .facts = {{"Date", "today"}},
-                         .readingMarkup = {}, .credits = "Credit line"};
+                         .notes = {}, .positions = {}, .cusps = {}, .readingMarkup = {},
+                         .credits = "Credit line"};
   std::vector<QString> headings;
   for (int k = 1; k <= 60; ++k) {
     headings.push_back(QStringLiteral("Heading %1").arg(k));

@@ -51,6 +51,13 @@ bool isExportFlag(std::string_view flag) {
   return flag == "--png" || flag == "--svg" || flag == "--pdf" || flag == "--size";
 }
 
+bool isExportSwitch(std::string_view flag) { return flag == "--no-caption" || flag == "--points"; }
+
+void takeExportSwitch(std::string_view flag, ExportRequest& request) {
+  if (flag == "--no-caption") request.caption = false;
+  if (flag == "--points") request.points = true;
+}
+
 std::string takeExportFlag(std::string_view flag, std::string_view value, ExportRequest& request) {
   if (flag == "--size") {
     int pixels = 0;
@@ -94,10 +101,22 @@ std::string checkExports(const ExportRequest& request, Quote quote) {
   return {};
 }
 
+namespace {
+
+// --points shows every point the chart's sky has.
+PointsShown pointsOf(const ExportRequest& request) {
+  PointsShown shown{};
+  shown.fill(request.points);
+  return shown;
+}
+
+}  // namespace
+
 std::string writeExports(const ExportRequest& request, const ShownChart& chart,
                          const form::BirthRecord& birth, Quote quote) {
-  // As the app draws it by default: the angles and retrograde marks, not the lunar points.
-  const ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart));
+  // As the app draws it: the angles and retrograde marks, and the lunar points when asked.
+  ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart, pointsOf(request)));
+  if (request.caption) picture.caption = form::pictureCaption(birth, chart.options, chart.ephemerisSource);
   if (!request.png.empty()) {
     const std::string why = writeWheelPng(
         path(request.png), request.size.value_or(kDefaultPicturePixels), picture);
@@ -108,7 +127,7 @@ std::string writeExports(const ExportRequest& request, const ShownChart& chart,
     if (!why.empty()) return cannotWrite("--svg", request.svg, why, quote);
   }
   if (!request.pdf.empty()) {
-    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart.tables),
+    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart, pointsOf(request)),
                                           picture, pageSizeFor(systemPaper()));
     if (!why.empty()) return cannotWrite("--pdf", request.pdf, why, quote);
   }

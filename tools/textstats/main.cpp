@@ -1,6 +1,7 @@
 // orbisca-textstats: lengths of the reading texts per table, per-row averages of the sign and
 // house tables, and the sentences of eight words or more that stand in two cells. With --runs
-// it also lists every run of eight words found in two cells. Exits 1 when a sentence is shared.
+// it also lists every run of eight words found in two cells; with --spanish it measures the
+// Spanish tables. Exits 1 when a sentence is shared.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -63,16 +64,19 @@ void PrintShared(const std::vector<textstats::Shared>& shared, const char* headi
 
 int main(int argc, char** argv) {
   bool runs = false;
+  ReadingLanguage language = ReadingLanguage::English;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0) {
       runs = true;
+    } else if (std::strcmp(argv[i], "--spanish") == 0) {
+      language = ReadingLanguage::Spanish;
     } else {
-      std::fprintf(stderr, "usage: %s [--runs]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--runs] [--spanish]\n", argv[0]);
       return 2;
     }
   }
 
-  Personality::Init();
+  Personality::Init(language);
   const std::vector<Cell> cells = textstats::AllCells();
 
   std::printf("%-16s %5s %8s %8s %8s %8s %9s\n", "table", "texts", "shortest", "median",

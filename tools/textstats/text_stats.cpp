@@ -110,6 +110,16 @@ std::string Normalise(std::string_view sentence) {
     }
     if (blank) out.push_back(' ');
     blank = false;
+    // The capitals of Latin-1 (UTF-8 C3 80 to C3 9E, but for the multiplication sign C3 97)
+    // fold as ASCII's do, so that a Spanish sentence opening with a capital accented letter
+    // compares with the same sentence within another.
+    const auto next = i + 1 < sentence.size() ? static_cast<unsigned char>(sentence[i + 1]) : 0;
+    if (static_cast<unsigned char>(c) == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+      out.push_back(c);
+      out.push_back(static_cast<char>(next + 0x20));
+      ++i;
+      continue;
+    }
     out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   }
   if (!out.empty() && out.back() == '.') out.pop_back();

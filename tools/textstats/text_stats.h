@@ -50,8 +50,9 @@ std::size_t CodePoints(std::string_view utf8);
 // The text cut after each full stop that a blank follows; the last piece runs to the end.
 std::vector<std::string_view> Sentences(std::string_view text);
 
-// Lower case, the right single quotation mark as an apostrophe, blanks collapsed and trimmed,
-// a final full stop dropped: two sentences that read the same compare equal.
+// Lower case (ASCII's and Latin-1's capitals), the right single quotation mark as an
+// apostrophe, blanks collapsed and trimmed, a final full stop dropped: two sentences that read
+// the same compare equal.
 std::string Normalise(std::string_view sentence);
 
 // Words of a text, counted between blanks.
