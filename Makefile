@@ -20,7 +20,8 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The Debian package, orbisca_VERSION_ARCH.deb, in the build folder.
+# The Debian packages, orbisca_VERSION_ARCH.deb and orbisca-data_VERSION_all.deb, in the build
+# folder.
 package: build
 	cmake --build $(BUILD) --target package
 

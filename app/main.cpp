@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
   // The desktop entry's id: a phone's shell matches the window to its entry and icon by it.
   // On X11 the window's class is the application's name, "Orbisca", which the entry's
   // StartupWMClass names.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbisca.Orbisca"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.orbisca.orbisca"));
   // The installed icon, or the one built in when run from the build tree.
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbisca.Orbisca"),
-                                               QIcon(QStringLiteral(":/org.orbisca.Orbisca.svg"))));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orbisca.orbisca"),
+                                               QIcon(QStringLiteral(":/org.orbisca.orbisca.svg"))));
 
   // The display is the screen or the window's inside, whatever its proportions; the app lays
   // its screens out again whenever it changes.

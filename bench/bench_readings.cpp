@@ -81,6 +81,8 @@ constexpr Screen kScreens[] = {
     {"FullReadingEntry", &Main::onMore, 16},
     {"WheelEntry", &Main::onChart, 8},
     {"AspectGridEntry", &Main::onAspects, 16},
+    // One 120 Hz frame: the bi-wheel and the transits in orb, the spans following after.
+    {"TransitsEntry", &Main::onTransits, 8.3},
 };
 
 }  // namespace

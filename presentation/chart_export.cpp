@@ -1,5 +1,6 @@
 #include "presentation/chart_export.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -8,6 +9,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "presentation/chart_look.h"
 #include "presentation/chart_picture.h"
@@ -91,24 +94,84 @@ std::string writeWheelPng(const QString& path, int pixels, const ChartPicture& p
   return commit(file);
 }
 
-std::string writeWheelSvg(const QString& path, const ChartPicture& picture) {
-  if (std::string why = whyNotWritable(path); !why.empty()) return why;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
+namespace {
+
+QByteArray escaped(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped().toUtf8(); }
+
+// One part drawn as a whole SVG document of its own, the picture's size and transform.
+QByteArray svgDocument(const QSize& size, const QTransform& transform,
+                       const std::function<void(QPainter&)>& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  const QSize size = svgSize(picture);
+  svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(96);  // so a design unit is a CSS pixel
   svg.setTitle(QStringLiteral("Chart wheel"));
   svg.setDescription(QStringLiteral("Drawn by Orbisca"));
   QPainter painter;
-  if (!painter.begin(&svg)) {
-    file.cancelWriting();
-    return "the drawing did not start";
-  }
-  paintWheel(painter, QRectF(QPointF(0, 0), QSizeF(size)), picture);
+  if (!painter.begin(&svg)) return {};
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setTransform(transform);
+  if (paint) paint(painter);
   painter.end();
+  return bytes;
+}
+
+// The generator wraps what was drawn in one group after its definitions, closed at the end:
+// where that group's content begins and ends.
+constexpr char kEnd[] = "</g>\n</svg>";
+std::pair<qsizetype, qsizetype> bodyOf(const QByteArray& document) {
+  const qsizetype defs = document.indexOf("</defs>");
+  const qsizetype open = defs < 0 ? -1 : document.indexOf('\n', document.indexOf("<g", defs));
+  const qsizetype end = document.lastIndexOf(kEnd);
+  if (open < 0 || end < open) return {-1, -1};
+  return {open + 1, end};
+}
+
+// The part and the parts inside it, each named part in a group with its id and title.
+bool appendPart(QByteArray& out, const PicturePart& part, const QSize& size,
+                const QTransform& transform) {
+  if (!part.id.empty()) {
+    out += "<g id=\"" + escaped(part.id) + "\">\n";
+    if (!part.title.empty()) out += "<title>" + escaped(part.title) + "</title>\n";
+  }
+  if (part.paint) {
+    const QByteArray document = svgDocument(size, transform, part.paint);
+    const auto [from, to] = bodyOf(document);
+    if (from < 0) return false;
+    out += document.mid(from, to - from);
+  }
+  for (const PicturePart& inner : part.parts) {
+    if (!appendPart(out, inner, size, transform)) return false;
+  }
+  if (!part.id.empty()) out += "</g>\n";
+  return true;
+}
+
+}  // namespace
+
+std::string writeWheelSvg(const QString& path, const ChartPicture& picture) {
+  if (std::string why = whyNotWritable(path); !why.empty()) return why;
+  // Each part is drawn on its own and set in the document in the order of painting, so that the
+  // drawing is the one paintWheel makes, its parts named.
+  const QSize size = svgSize(picture);
+  const QTransform transform = wheelPictureTransform(picture, QRectF(QPointF(0, 0), QSizeF(size)));
+  QByteArray document = svgDocument(size, transform, {});
+  const auto [from, to] = bodyOf(document);
+  if (from < 0) return "the drawing did not start";
+  QByteArray body;
+  for (const PicturePart& part : wheelPictureParts(picture)) {
+    if (!appendPart(body, part, size, transform)) return "the drawing did not start";
+  }
+  document.replace(from, to - from, body);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return text(file.errorString());
+  if (file.write(document) != document.size()) {
+    file.cancelWriting();
+    return text(file.errorString());
+  }
   return commit(file);
 }

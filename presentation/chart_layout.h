@@ -47,10 +47,19 @@ struct TapData {
 // What a press on a symbol opens.
 enum class Press { Sign, House, SignPlanet, Aspect, Point, Angle, None };
 
+// The named part of a drawing a line belongs to (the SVG names its cusps and aspects).
+struct LinePart {
+  enum Kind : std::uint8_t { Plain, Cusp, Aspect } kind = Plain;
+  int house = 0;                        // a cusp's house 1..12
+  int body1 = -1, body2 = -1, type = -1;  // an aspect's bodies (lower first) and type
+  bool operator==(const LinePart&) const = default;
+};
+
 struct LinePlace {
   Point a, b;
   double width;
   std::uint32_t colour;  // 0xAARRGGBB, drawn opaque
+  LinePart part = {};
 };
 
 struct CirclePlace {

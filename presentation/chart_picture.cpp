@@ -4,13 +4,17 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <memory>
+#include <string_view>
 
 #include "presentation/chart_look.h"
 #include "presentation/colours.h"
 #include "presentation/glyph_factory.h"
 #include "presentation/glyph_outlines.h"
 #include "presentation/grid_geometry.h"
+#include "presentation/reading_texts.h"
 #include "presentation/wheel_drawing.h"
 
 namespace {
@@ -124,59 +128,208 @@ WheelDrawing wheelPictureDrawing(const ChartPicture& picture) {
                           picture.planetCol, picture.table, picture.marks);
 }
 
-void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture) {
+namespace {
+
+// "north-node" for "North Node": the SVG's ids are lowercase English names, spaces as "-".
+std::string idOf(std::string_view name) {
+  std::string id;
+  for (const char c : name) id += c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+  return id;
+}
+
+// "2° Gemini" for a longitude, or the sign alone when the degree is not known.
+std::string whereIn(double longitude) {
+  const std::optional<int> sign = readings::signOf(longitude);
+  const std::optional<int> degree = degreeInSign(longitude);
+  if (!sign || !degree) return {};
+  return std::to_string(*degree) + "\u00B0 " +
+         std::string(Chart_2014::numeZodii[std::size_t(*sign)]);
+}
+
+// "Sun 2° Gemini, house 5, retrograde": what a body's or a point's group says.
+std::string standing(std::string_view name, double longitude, const std::optional<int>& house,
+                     bool retrograde) {
+  std::string text(name);
+  if (const std::string where = whereIn(longitude); !where.empty()) text += " " + where;
+  if (house) text += ", house " + std::to_string(*house);
+  if (retrograde) text += ", retrograde";
+  return text;
+}
+
+constexpr std::array<std::string_view, 4> kAngleIds = {"ac", "dc", "mc", "ic"};
+constexpr std::array<std::string_view, 4> kAngleTitles = {"Ascendant", "Descendant", "Midheaven",
+                                                           "Imum Coeli"};
+
+std::string lineId(const LinePart& part) {
+  switch (part.kind) {
+    case LinePart::Cusp:
+      return "cusp-" + std::to_string(part.house);
+    case LinePart::Aspect:
+      return "aspect-" + idOf(Chart_2014::numePlanete[std::size_t(part.body1)]) + "-" +
+             idOf(Chart_2014::numePlanete[std::size_t(part.body2)]);
+    case LinePart::Plain:
+      break;
+  }
+  return {};
+}
+
+std::string lineTitle(const LinePart& part, const ChartTables& chart) {
+  switch (part.kind) {
+    case LinePart::Cusp: {
+      const std::size_t k = std::size_t(part.house - 1) % 6;
+      const double cusp = std::fmod(chart.pozCase[k] + (part.house > 6 ? 180 : 0), 360);
+      const std::string where = whereIn(cusp);
+      return "Cusp of house " + std::to_string(part.house) + (where.empty() ? "" : ", " + where);
+    }
+    case LinePart::Aspect:
+      return std::string(Chart_2014::numePlanete[std::size_t(part.body1)]) + " " +
+             std::string(aspects[std::size_t(part.type)].name) + " " +
+             std::string(Chart_2014::numePlanete[std::size_t(part.body2)]);
+    case LinePart::Plain:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<PicturePart> wheelPictureParts(const ChartPicture& picture) {
   const auto& planetCol = picture.planetCol;
   const auto& table = picture.table;
+  const ChartTables& chart = picture.chart;
   const QRectF area = wheelPictureBounds(picture);
-  const WheelDrawing drawing = wheelPictureDrawing(picture);
-  const WheelPlan& plan = drawing.plan;
-  const WheelMarksPlan& marked = drawing.marks;
+  // Shared by every part's painting.
+  const auto drawing = std::make_shared<const WheelDrawing>(wheelPictureDrawing(picture));
+  const WheelPlan& plan = drawing->plan;
+  const WheelMarksPlan& marked = drawing->marks;
+  std::vector<PicturePart> parts;
+  const auto add = [&](std::string id, std::string title, std::function<void(QPainter&)> paint) {
+    parts.push_back({std::move(id), std::move(title), std::move(paint), {}});
+  };
+  add({}, {}, [area](QPainter& p) { p.fillRect(area, opaque(chart_look::kFace)); });
+  // Bottom to top, as the Chart screen stacks them.
+  for (std::size_t h = 0; h < plan.mcHouses.size(); ++h) {
+    if (!plan.mcHouses[h]) continue;
+    add("house-" + std::to_string(h + 1), "House " + std::to_string(h + 1),
+        [drawing, h](QPainter& p) {
+          paintLabel(p, *drawing->plan.mcHouses[h], chart_look::kHouseFont, Qt::AlignCenter, false);
+        });
+  }
+  for (std::size_t s = 0; s < plan.mcSigns.size(); ++s) {
+    if (!plan.mcSigns[s]) continue;
+    const std::string_view name = Chart_2014::numeZodii[s];
+    add("sign-" + idOf(name), std::string(name), [drawing, s, planetCol, table](QPainter& p) {
+      paintGlyph(p, *drawing->plan.mcSigns[s], planetCol, table);
+    });
+  }
+  // The angles' names on small pills of the face, as the screen shows them.
+  const std::array<double, 4> angles = {picture.marks.angles.ascendant,
+                                        picture.marks.angles.descendant,
+                                        picture.marks.angles.midheaven,
+                                        picture.marks.angles.imumCoeli};
+  for (std::size_t k = 0; k < marked.mcAngles.size(); ++k) {
+    if (!marked.mcAngles[k]) continue;
+    const std::string where = whereIn(angles[k]);
+    add("angle-" + std::string(kAngleIds[k]),
+        std::string(kAngleTitles[k]) + (where.empty() ? "" : ", " + where),
+        [drawing, k](QPainter& p) {
+          const LabelPlace& angle = *drawing->marks.mcAngles[k];
+          const QRectF pill(angle.topLeft.x, angle.topLeft.y, angle.side, angle.side);
+          p.setPen(QPen(opaque(chart_look::kFaceRim), 1));
+          p.setBrush(opaque(chart_look::kFace));
+          p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), angle.side / 2, angle.side / 2);
+          paintLabel(p, angle, chart_look::kAngleFont, Qt::AlignCenter);
+        });
+  }
+  // The lines in their order, a run of one cusp's or one aspect's pieces a part; the circles
+  // over them all.
+  const std::vector<LinePlace>& lines = drawing->lines;
+  for (std::size_t from = 0; from < lines.size();) {
+    std::size_t to = from + 1;
+    while (to < lines.size() && lines[to].part == lines[from].part) ++to;
+    add(lineId(lines[from].part), lineTitle(lines[from].part, chart), [drawing, from, to](QPainter& p) {
+      const std::vector<LinePlace>& all = drawing->lines;
+      paintLines(p, {all.begin() + std::ptrdiff_t(from), all.begin() + std::ptrdiff_t(to)}, {});
+    });
+    from = to;
+  }
+  add({}, {}, [drawing](QPainter& p) { paintLines(p, {}, drawing->plan.circles); });
+  // Each body's glyph, sign, degree and retrograde mark in a group of its own.
+  for (std::size_t k = 0; k < 10; ++k) {
+    if (!plan.mcPlanets[k]) continue;
+    const std::string name = idOf(Chart_2014::numePlanete[k]);
+    PicturePart body{"body-" + name,
+                     standing(Chart_2014::numePlanete[k], chart.pozPl[k], chart.plInCasa[k],
+                              marked.mcRetrograde[k].has_value()),
+                     {}, {}};
+    body.parts.push_back({name + "-glyph", {}, [drawing, k, planetCol, table](QPainter& p) {
+                            paintGlyph(p, *drawing->plan.mcPlanets[k], planetCol, table);
+                          }, {}});
+    if (plan.mcPlanetSigns[k]) {
+      body.parts.push_back({name + "-sign", {}, [drawing, k, planetCol, table](QPainter& p) {
+                              paintGlyph(p, *drawing->plan.mcPlanetSigns[k], planetCol, table);
+                            }, {}});
+    }
+    if (plan.mcPlanetAngle[k]) {
+      body.parts.push_back({name + "-degree", {}, [drawing, k](QPainter& p) {
+                              paintLabel(p, *drawing->plan.mcPlanetAngle[k],
+                                         chart_look::kDegreeFont, Qt::AlignCenter);
+                            }, {}});
+    }
+    if (marked.mcRetrograde[k]) {
+      body.parts.push_back({name + "-retrograde", {}, [drawing, k](QPainter& p) {
+                              paintLabel(p, *drawing->marks.mcRetrograde[k],
+                                         chart_look::kRetrogradeFont, Qt::AlignCenter);
+                            }, {}});
+    }
+    parts.push_back(std::move(body));
+  }
+  for (std::size_t q = 0; q < marked.mcPoints.size(); ++q) {
+    if (!marked.mcPoints[q] || !picture.marks.points[q]) continue;
+    const std::string_view pointName = kLunarPointNames[q];
+    const std::string name = idOf(pointName);
+    PicturePart point{"body-" + name,
+                      standing(pointName, picture.marks.points[q]->longitude,
+                               picture.marks.points[q]->house, false),
+                      {}, {}};
+    point.parts.push_back({name + "-glyph", {}, [drawing, q, planetCol, table](QPainter& p) {
+                             paintGlyph(p, *drawing->marks.mcPoints[q], planetCol, table);
+                           }, {}});
+    parts.push_back(std::move(point));
+  }
+  if (!picture.caption.empty()) {
+    add("caption", picture.caption, [caption = picture.caption](QPainter& p) {
+      const QRectF square = wheelPictureArea();
+      // Its middle 15 units over the picture's foot, clear of the IC's name above it.
+      const QRectF band(square.left() + kCaptionInset, square.bottom() + kCaptionBand - 30,
+                        square.width() - 2 * kCaptionInset, 30);
+      p.setFont(labelFont(kCaptionFont, false));
+      p.setPen(opaque(kCaptionInk));
+      const QString line = p.fontMetrics().elidedText(QString::fromStdString(caption),
+                                                      Qt::ElideRight, int(band.width()));
+      p.drawText(band, Qt::AlignCenter, line);
+    });
+  }
+  return parts;
+}
+
+QTransform wheelPictureTransform(const ChartPicture& picture, const QRectF& target) {
+  return fitting(wheelPictureBounds(picture), target);
+}
+
+void paintParts(QPainter& painter, const std::vector<PicturePart>& parts) {
+  for (const PicturePart& part : parts) {
+    if (part.paint) part.paint(painter);
+    paintParts(painter, part.parts);
+  }
+}
+
+void paintWheel(QPainter& painter, const QRectF& target, const ChartPicture& picture) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setTransform(fitting(area, target), true);
-  painter.fillRect(area, opaque(chart_look::kFace));
-  // Bottom to top, as the Chart screen stacks them.
-  for (const auto& house : plan.mcHouses) {
-    if (house) paintLabel(painter, *house, chart_look::kHouseFont, Qt::AlignCenter, false);
-  }
-  for (const auto& sign : plan.mcSigns) {
-    if (sign) paintGlyph(painter, *sign, planetCol, table);
-  }
-  // The angles' names on small pills of the face, as the screen shows them.
-  for (const auto& angle : marked.mcAngles) {
-    if (!angle) continue;
-    const QRectF pill(angle->topLeft.x, angle->topLeft.y, angle->side, angle->side);
-    painter.setPen(QPen(opaque(chart_look::kFaceRim), 1));
-    painter.setBrush(opaque(chart_look::kFace));
-    painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), angle->side / 2, angle->side / 2);
-    paintLabel(painter, *angle, chart_look::kAngleFont, Qt::AlignCenter);
-  }
-  paintLines(painter, drawing.lines, plan.circles);
-  for (std::size_t k = 0; k < 10; ++k) {
-    if (plan.mcPlanets[k]) paintGlyph(painter, *plan.mcPlanets[k], planetCol, table);
-    if (plan.mcPlanetSigns[k]) paintGlyph(painter, *plan.mcPlanetSigns[k], planetCol, table);
-    if (plan.mcPlanetAngle[k]) {
-      paintLabel(painter, *plan.mcPlanetAngle[k], chart_look::kDegreeFont, Qt::AlignCenter);
-    }
-    if (marked.mcRetrograde[k]) {
-      paintLabel(painter, *marked.mcRetrograde[k], chart_look::kRetrogradeFont, Qt::AlignCenter);
-    }
-  }
-  for (const auto& point : marked.mcPoints) {
-    if (point) paintGlyph(painter, *point, planetCol, table);
-  }
-  if (!picture.caption.empty()) {
-    const QRectF square = wheelPictureArea();
-    // Its middle 15 units over the picture's foot, clear of the IC's name above it.
-    const QRectF band(square.left() + kCaptionInset, square.bottom() + kCaptionBand - 30,
-                      square.width() - 2 * kCaptionInset, 30);
-    painter.setFont(labelFont(kCaptionFont, false));
-    painter.setPen(opaque(kCaptionInk));
-    const QString line = painter.fontMetrics().elidedText(
-        QString::fromStdString(picture.caption), Qt::ElideRight, int(band.width()));
-    painter.drawText(band, Qt::AlignCenter, line);
-  }
+  painter.setTransform(wheelPictureTransform(picture, target), true);
+  paintParts(painter, wheelPictureParts(picture));
   painter.restore();
 }
 

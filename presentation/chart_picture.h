@@ -6,10 +6,13 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QTransform>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "presentation/aspects.h"
 #include "presentation/chart_layout.h"
@@ -46,6 +49,23 @@ QRectF wheelPictureBounds(const ChartPicture& picture);
 
 // The wheel as a picture draws it, in the units of wheelPictureArea.
 WheelDrawing wheelPictureDrawing(const ChartPicture& picture);
+
+// A named part of the wheel's picture, as the SVG groups it: an id ("body-sun", "sun-glyph",
+// "house-1", "cusp-1", "angle-ac", "sign-aries", "aspect-sun-moon"; empty for what has no name)
+// and what a screen reader says of it ("Sun 2° Gemini, house 5"; may be empty). paint draws the
+// part's own ink in the picture's units; the parts inside it come after.
+struct PicturePart {
+  std::string id, title;
+  std::function<void(QPainter&)> paint;
+  std::vector<PicturePart> parts;
+};
+
+// The wheel's parts, bottom to top, as paintWheel paints them.
+std::vector<PicturePart> wheelPictureParts(const ChartPicture& picture);
+// Paints the parts in order, each before the parts inside it.
+void paintParts(QPainter& painter, const std::vector<PicturePart>& parts);
+// From the picture's units into `target`, as paintWheel maps them.
+QTransform wheelPictureTransform(const ChartPicture& picture, const QRectF& target);
 
 // Paints the wheel with its marks (the angles, retrograde marks, lunar points), its face and
 // its caption filling `target` (of the proportions of wheelPictureBounds; the drawing keeps them

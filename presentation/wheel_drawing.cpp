@@ -173,7 +173,9 @@ std::vector<LinePlace> cutAround(const std::vector<LinePlace>& lines,
     const double length = segmentLength(line);
     double from = 0;
     const auto emit = [&](double to) {
-      if ((to - from) * length > kHair) out.push_back({at(from), at(to), line.width, line.colour});
+      if ((to - from) * length > kHair) {
+        out.push_back({at(from), at(to), line.width, line.colour, line.part});
+      }
     };
     for (const auto& [t0, t1] : hidden) {
       if (t0 > from) emit(t0);

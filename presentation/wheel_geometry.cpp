@@ -77,12 +77,12 @@ std::optional<double> houseLabelLongitude(double a, double b) {
 }
 
 void drawHouseLine(std::vector<LinePlace>& lines, Point P, Point Q, double width,
-                   std::uint32_t colour) {
+                   std::uint32_t colour, LinePart part) {
   const Point S{P.x + 0.15 * (Q.x - P.x), P.y + 0.15 * (Q.y - P.y)};
   const Point T{P.x + 0.7 * (Q.x - P.x), P.y + 0.7 * (Q.y - P.y)};
-  lines.push_back({S, T, width, colour});
-  lines.push_back({P, S, width, kLineColour});
-  lines.push_back({T, Q, width, kLineColour});
+  lines.push_back({S, T, width, colour, part});
+  lines.push_back({P, S, width, kLineColour, part});
+  lines.push_back({T, Q, width, kLineColour, part});
 }
 
 void drawHouses(WheelPlan& plan, const ChartTables& chart) {
@@ -111,9 +111,10 @@ void drawHouses(WheelPlan& plan, const ChartTables& chart) {
     const double theta = wheelAngle(c[std::size_t(k)], A);
     if (known(theta)) {
       drawHouseLine(plan.lines, wheelPoint(g, g.r1, theta), wheelPoint(g, g.r0, theta), width,
-                    kCuspColour);
+                    kCuspColour, {.kind = LinePart::Cusp, .house = k + 1});
       drawHouseLine(plan.lines, wheelPoint(g, g.r1, theta + 180),
-                    wheelPoint(g, g.r0, theta + 180), width, kCuspColour);
+                    wheelPoint(g, g.r0, theta + 180), width, kCuspColour,
+                    {.kind = LinePart::Cusp, .house = k + 7});
     }
     const std::optional<double> middle =
         houseLabelLongitude(c[std::size_t(k)], c[std::size_t(k) + 1]);
@@ -174,7 +175,11 @@ void drawPlanets(WheelPlan& plan, const ChartTables& chart,
     const auto& from = anchor[std::size_t(found.planet_1)];
     const auto& to = anchor[std::size_t(found.planet_2)];
     if (!from || !to) continue;
-    plan.lines.push_back({*from, *to, 2, table[std::size_t(found.Type)].col});
+    plan.lines.push_back({*from, *to, 2, table[std::size_t(found.Type)].col,
+                          {.kind = LinePart::Aspect,
+                           .body1 = std::min(found.planet_1, found.planet_2),
+                           .body2 = std::max(found.planet_1, found.planet_2),
+                           .type = found.Type}});
   }
 }
 

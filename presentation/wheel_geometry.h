@@ -66,7 +66,7 @@ WheelPlan planWheelAsDrawn(const ChartTables& chart, double W, double H, double 
 
 // Steps of planWheelAsDrawn, kept apart for their own tests.
 void drawHouseLine(std::vector<LinePlace>& lines, Point P, Point Q, double width,
-                   std::uint32_t colour);
+                   std::uint32_t colour, LinePart part = {});
 void drawHouses(WheelPlan& plan, const ChartTables& chart);
 void drawBand(WheelPlan& plan, const ChartTables& chart);  // ticks and the twelve sign glyphs
 void drawPlanets(WheelPlan& plan, const ChartTables& chart,

@@ -134,6 +134,9 @@ class Main {
   void onSaveFile();
   void Save();
   void refuseSave(const QString& why);  // keeps the save dialog open with the reason under the name
+  // A name that another chart is saved under: a confirmation naming it, then the save.
+  void askToReplace(const QString& name);
+  void writeChart(const QString& name);  // the save itself, the name checked and agreed
   void onCancelFile();
   // The bin of a row of the load list: a confirmation naming the chart, then to the trash.
   void askToDelete(int position, const std::string& name);
@@ -239,6 +242,7 @@ class Main {
   void keepSettingsIn(QSettings* store) { settingsStore_ = store; }
   void onSettings();
   void onTextSize(AppSettings::TextSize size);
+  void onTransitOrbs(transits::OrbSize size);
   // The readings, the pop-up and the lists at the text size of the settings.
   void applyTextSize();
   void onCloseSettings();
@@ -375,6 +379,12 @@ class Main {
   void nameChart(std::string name);
   // A chart screen's head: the caption and the notice of the chart last computed.
   void showChartHead(ChartHead* head);
+  // The dialog or pop-up shown on top, if any, and the keyboard kept within it: a field
+  // behind it loses the focus (main_keyboard.cpp). Called as each opens, and on every change
+  // of focus once wired.
+  QGraphicsItem* overlayOnTop() const;
+  void keepKeyboardOnTop();
+  void wireKeyboardGuard();
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
@@ -397,6 +407,7 @@ class Main {
   QSettings* settingsStore_ = nullptr;
   std::unique_ptr<QObject> settingsLink_;  // the context of the key field's connection
   std::unique_ptr<QObject> suggestionsLink_;  // the context of the place field's connections
+  std::unique_ptr<QObject> keyboardLink_;     // the context of the keyboard guard's connection
   // The place text that goes with the form's coordinates: the place taken last, a file's, or the
   // hint. Written by every text the app sets; read when an edit is closed without a take.
   QString placeTaken_;

@@ -1,5 +1,7 @@
 #include "shell/main/app_settings.h"
 
+#include <array>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,9 @@ const QString kClock = QStringLiteral("display/clock");
 const QString kClock12 = QStringLiteral("12-hour");
 const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
+const QString kTransitOrbs = QStringLiteral("transits/orbs");
+const std::array<QString, 3> kOrbSizes = {QStringLiteral("tight"), QStringLiteral("usual"),
+                                          QStringLiteral("wide")};
 
 const QString kAtlas = QStringLiteral("atlas");
 const QString kWeb = QStringLiteral("web");
@@ -59,6 +64,10 @@ AppSettings AppSettings::load(QSettings& store) {
   for (int k = 0; k < kTextSizes; ++k) {
     if (percent == 100 + 25 * k) s.textSize = TextSize(k);
   }
+  const QString orbs = store.value(kTransitOrbs).toString();
+  for (std::size_t k = 0; k < kOrbSizes.size(); ++k) {
+    if (orbs == kOrbSizes[k]) s.transitOrbs = transits::OrbSize(k);
+  }
   return s;
 }
 
@@ -75,6 +84,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kLilithKey, QString::fromUtf8(lilithKindKey(lilith)));
   store.setValue(kShowChiron, showChiron);
   store.setValue(kShowFortune, showFortune);
+  store.setValue(kTransitOrbs, kOrbSizes[static_cast<std::size_t>(transitOrbs)]);
   if (hour24) {
     store.setValue(kClock, *hour24 ? kClock24 : kClock12);
   } else {

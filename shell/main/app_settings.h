@@ -12,6 +12,7 @@
 
 #include "presentation/chart_options.h"
 #include "presentation/shown_chart.h"
+#include "presentation/transit_search.h"
 
 struct AppSettings {
   enum class PlaceService { Atlas, Web };
@@ -30,6 +31,8 @@ struct AppSettings {
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
   bool showChiron = false;   // chart/showChiron: where the chart's sky has it
   bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
+  // transits/orbs: the transit orbs, half, as usual or half as wide again.
+  transits::OrbSize transitOrbs = transits::OrbSize::Usual;
   // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
   std::optional<bool> hour24;
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.

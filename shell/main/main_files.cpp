@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
+
 #include "shell/rules/chart_file.h"
 #include "shell/screens/qt_text.h"
 
@@ -72,6 +74,7 @@ void Main::openFileDialog(FileDialog* dialog, const QString& title) {
   showTabBar(false);
   dialog->txtTitle->setText(title);
   dialog->show();
+  keepKeyboardOnTop();
 }
 
 QString Main::chartFolderShown() const {
@@ -99,6 +102,8 @@ void Main::on_Load() {
 
 void Main::askToDelete(int position, const std::string& name) {
   ConfirmDialog* confirm = wndNew->wndConfirm;
+  confirm->btnNo->setText(QStringLiteral("Keep"));
+  confirm->btnYes->setText(QStringLiteral("Delete"));
   confirm->setQuestion(
       (platform::DocumentsFolder::hasTrash()
            ? QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the trash, where "
@@ -113,6 +118,7 @@ void Main::askToDelete(int position, const std::string& name) {
   });
   confirm->bringToFront();
   confirm->show();
+  keepKeyboardOnTop();
 }
 
 void Main::deleteChart(std::size_t position, const std::string& name) {
@@ -184,6 +190,39 @@ void Main::Save() {
     refuseSave(qs(std::string(chartfile::faultText(*fault))));
     return;
   }
+  // Another chart's file is replaced only when asked; the form's own (loaded from or last saved
+  // under this name) takes its edits in one tap.
+  const std::vector<std::string> entries = documents_.entryNames(qs(strFolder));
+  const std::string fileName = (name + qs(chartfile::kExtension)).toStdString();
+  if (name.toStdString() != chartName_ &&
+      std::find(entries.begin(), entries.end(), fileName) != entries.end()) {
+    askToReplace(name);
+    return;
+  }
+  writeChart(name);
+}
+
+void Main::askToReplace(const QString& name) {
+  showTabBar(false);  // the save dialog stays open under the question
+  ConfirmDialog* confirm = wndNew->wndConfirm;
+  confirm->btnNo->setText(QStringLiteral("Keep"));
+  confirm->btnYes->setText(QStringLiteral("Replace"));
+  confirm->setQuestion(QStringLiteral("Replace the saved chart \u201C%1\u201D?\n\nIts birth data "
+                                      "gives way to the form's.").arg(name));
+  confirm->btnNo->onTap([this, confirm](QPointF) {
+    confirm->hide();
+    wndNew->wndFileSaveSel->txtFile->setFocus(Qt::OtherFocusReason);  // for another name
+  });
+  confirm->btnYes->onTap([this, confirm, name](QPointF) {
+    confirm->hide();
+    writeChart(name);
+  });
+  confirm->bringToFront();
+  confirm->show();
+  keepKeyboardOnTop();
+}
+
+void Main::writeChart(const QString& name) {
   documents_.makeFolder(qs(strFolder));
   if (!documents_.writeText(qs(strFolder), name + qs(chartfile::kExtension),
                             qs(chartfile::line(formValues())))) {

@@ -20,6 +20,7 @@ void Main::wireInfoDismissal() {
 
 void Main::showInfo(const std::string& markup) {
   wndInfo->show();
+  keepKeyboardOnTop();
   wndInfo->txt->txt->setMarkup(markup);
   // Each pop-up is a reading of its own and opens at its heading: kept where the last one was
   // scrolled to, a shorter text would show only the empty space past its end.

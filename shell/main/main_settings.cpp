@@ -52,6 +52,10 @@ void Main::setUpSettings() {
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
     panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
   }
+  for (std::size_t k = 0; k < panel->chipTransitOrbs.size(); ++k) {
+    panel->onChoice(panel->chipTransitOrbs[k],
+                    [this, k] { onTransitOrbs(transits::OrbSize(k)); });
+  }
   panel->onChoice(panel->rowAtlas, [this] { onPlaceService(AppSettings::PlaceService::Atlas); });
   panel->onChoice(panel->rowWeb, [this] { onPlaceService(AppSettings::PlaceService::Web); });
   panel->onChoice(panel->btnClearKey, [this] { onClearApiKey(); });
@@ -70,6 +74,7 @@ void Main::onSettings() {
   wndSettings->show();
   wndSettings->bringToFront();
   wndSettings->setZValue(kSettingsZ);
+  keepKeyboardOnTop();
 }
 
 void Main::onChartSettings() {
@@ -140,6 +145,11 @@ void Main::onTextSize(AppSettings::TextSize size) {
   settings_.textSize = size;
   storeSettings();
   applyTextSize();
+}
+
+void Main::onTransitOrbs(transits::OrbSize size) {
+  settings_.transitOrbs = size;
+  storeSettings();
 }
 
 void Main::applyTextSize() {

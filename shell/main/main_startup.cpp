@@ -137,6 +137,7 @@ void Main::setUp() {
   createMap();
   wirePlaceSuggestions();
   setUpSettings();
+  wireKeyboardGuard();
   notActive = 0.15;
   setUpChartScreens();
   wndInfo->setGrowing();
@@ -199,7 +200,12 @@ void Main::stretch() {
 }
 
 void Main::addEvents() {
-  wndMain->btnNew->onTap([this](QPointF) { onNew(); });
+  wndMain->btnNew->onTap([this](QPointF) {
+    // A new chart is kept under no name yet, though it starts from the last one's fields: a
+    // save under that name asks before it replaces the chart saved there.
+    chartName_.clear();
+    onNew();
+  });
   wndMain->btnView->onTap([this](QPointF) { onView(); });
   wndMain->btnLoad->onTap([this](QPointF) { on_Load(); });
   topButtons->btnSigns->onTap([this](QPointF) { onView(); });

@@ -85,7 +85,8 @@ void Main::takeTransitNatal() {
         transits_.natal.push_back(
             {transits::kFirstPointId + p, shown->points[static_cast<std::size_t>(p)].longitude});
   }
-  transits_.targets = transits::targetsOf(transits_.natal, 1);
+  transits_.targets =
+      transits::targetsOf(transits_.natal, transits::orbFactor(settings_.transitOrbs));
   transits_.yearAheadFrom = -1;
 }
 
@@ -116,7 +117,9 @@ void Main::fillTransitSpans() {
     return;
   }
   const transits::TransitInOrb& transit = t.inOrb[t.spans.size()];
-  t.spans.push_back(t.search->spanOf(transit, transits::kTransitOrbDeg[transit.aspect], t.jdUt));
+  const double orb = transits::kTransitOrbDeg[static_cast<std::size_t>(transit.aspect)] *
+                     transits::orbFactor(settings_.transitOrbs);
+  t.spans.push_back(t.search->spanOf(transit, orb, t.jdUt));
   const std::size_t row = t.spans.size() - 1;
   if (t.view == TransitsScreen::View::InOrb) {
     const int offset = transitOffsetMinutes();

@@ -350,6 +350,23 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   readingCard->setSize(QSizeF(kContentWidth, inCard));
   y = readingCard->y() + readingCard->size().height();
 
+  // The transits' orbs.
+  caption(page, QStringLiteral("TRANSITS"), y + 32);
+  platform::Element* transitsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(transitsCard, QStringLiteral("Orbs"), {20, 14}, look::kBody, look::text, true);
+  ui::textAcross(transitsCard,
+                 QStringLiteral("How near exact a transit counts: 2\u00B0, the sextile 1.5\u00B0, "
+                                "as usual; half that, or half as wide again"),
+                 20, 42, kContentWidth - 40, look::kCaption + 1, look::muted, false,
+                 Qt::AlignLeft);
+  inCard = chipLines(chipTransitOrbs,
+                     std::array<QString, 3>{QStringLiteral("Tight"), QStringLiteral("Usual"),
+                                            QStringLiteral("Wide")},
+                     transitsCard, 20, 92, kContentWidth - 40) +
+           18;
+  transitsCard->setSize(QSizeF(kContentWidth, inCard));
+  y = transitsCard->y() + transitsCard->size().height();
+
   // Credits.
   caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -423,6 +440,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
   chipClocks[0]->setOn(!hour24);
   chipClocks[1]->setOn(hour24);
+  for (std::size_t k = 0; k < chipTransitOrbs.size(); ++k) {
+    chipTransitOrbs[k]->setOn(settings.transitOrbs == transits::OrbSize(k));
+  }
   for (std::size_t k = 0; k < chipTextSizes.size(); ++k) {
     chipTextSizes[k]->setOn(settings.textSize == AppSettings::TextSize(k));
   }

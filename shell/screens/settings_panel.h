@@ -101,6 +101,7 @@ class SettingsPanel : public platform::Element {
   SettingsRow* rowFortune;  // the Part of Fortune and the Vertex; its line gives the day rule
   std::array<SettingsChip*, 2> chipClocks;  // 12-hour, 24-hour
   std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
+  std::array<SettingsChip*, 3> chipTransitOrbs;  // by transits::OrbSize
   SettingsRow* rowAtlas;
   SettingsRow* rowWeb;
   platform::TextField* txtKeyCaption;  // over the key field

@@ -244,6 +244,9 @@ TEST_F(ChartFiles, SavingOverAListedNameReplacesItAndOffersItOnce) {
   EXPECT_EQ(saveDialog().txtFile->text(), "mum");
   EXPECT_TRUE(saveDialog().isVisible()) << "a tap on a name keeps the save list open";
   pointer.tap(*saveDialog().btnOK);
+  // Another chart's name (the form's is "dad"): replaced once the question is answered.
+  ASSERT_TRUE(form().wndConfirm->isVisible());
+  pointer.tap(*form().wndConfirm->btnYes);
   expectNoDialogAndTabBarShown();
   EXPECT_TRUE(fileBytes("mum.dat").startsWith("year=1976&"));
 
@@ -251,6 +254,46 @@ TEST_F(ChartFiles, SavingOverAListedNameReplacesItAndOffersItOnce) {
   std::vector<QString> offered = labelsOf(loadDialog());
   std::sort(offered.begin(), offered.end());
   EXPECT_EQ(offered, (std::vector<QString>{"dad", "mum"}));
+}
+
+// "New chart" keeps the last chart's fields and the save dialog offers its name selected: New
+// chart, Save, OK replaced Anna's file with the new chart, without a word.
+TEST_F(ChartFiles, ASaveOverAnotherChartAsksFirstAndTheFormsOwnDoesNot) {
+  setFields(kNewYork);
+  saveAs("Anna");
+  const QByteArray anna = fileBytes("Anna.dat");
+  // Her own edits: saved in one tap.
+  form().txtPlace->setText("Brooklyn");
+  saveAs("Anna");
+  expectNoDialogAndTabBarShown();
+  EXPECT_TRUE(fileBytes("Anna.dat").endsWith("city=Brooklyn"));
+
+  main.onBackToMain();  // the wndGotLoc notice of the save is left aside too
+  pointer.tap(*main.wndMain->btnNew);
+  form().txtYear->setText("2001");
+  pointer.tap(*form().btnSave);
+  EXPECT_EQ(saveDialog().txtFile->text(), "Anna") << "offered, selected";
+  pointer.tap(*saveDialog().btnOK);
+  ConfirmDialog& confirm = *form().wndConfirm;
+  ASSERT_TRUE(confirm.isVisible());
+  EXPECT_TRUE(confirm.txt->text().startsWith(QString::fromUtf8("Replace the saved chart \u201CAnna\u201D?")))
+      << confirm.txt->text().toStdString();
+  EXPECT_EQ(confirm.btnYes->text(), "Replace");
+  EXPECT_FALSE(main.topButtons->isVisible());
+  app.screenshot("save_replace_confirm");
+  // Keep: nothing written, the dialog still open for another name.
+  pointer.tap(*confirm.btnNo);
+  EXPECT_FALSE(confirm.isVisible());
+  EXPECT_TRUE(saveDialog().isVisible());
+  EXPECT_TRUE(fileBytes("Anna.dat").endsWith("city=Brooklyn"));
+  // Replace: written, and the form is now Anna's, so the next save asks nothing.
+  pointer.tap(*saveDialog().btnOK);
+  pointer.tap(*confirm.btnYes);
+  expectNoDialogAndTabBarShown();
+  EXPECT_TRUE(fileBytes("Anna.dat").startsWith("year=2001&"));
+  saveAs("Anna");
+  expectNoDialogAndTabBarShown();
+  EXPECT_NE(fileBytes("Anna.dat"), anna);
 }
 
 TEST_F(ChartFiles, ANameWithADotIsOfferedWholeAndLoadsItsFile) {
@@ -427,9 +470,12 @@ TEST_F(ChartFiles, ASaveReplacesALinkInTheFolderAndNeverWritesThroughIt) {
   ASSERT_TRUE(QFile::link(dangling, folder() + "/dad.dat"));
 
   setFields(kNewYork);
+  // Both names are taken by the links, so each save asks first.
   saveAs("mum");
+  pointer.tap(*form().wndConfirm->btnYes);
   expectNoDialogAndTabBarShown();
   saveAs("dad");
+  pointer.tap(*form().wndConfirm->btnYes);
   expectNoDialogAndTabBarShown();
 
   QFile kept(target);

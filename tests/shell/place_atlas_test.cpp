@@ -375,6 +375,45 @@ TEST_F(PlaceAtlas, TheKeyboardsEnterTakesTheBestMatchAndClosesTheList) {
 
 // Before Chicago's zone had a rule (1883), Springfield kept its own mean time: the zone box holds
 // it as hours and its note says it in hours, minutes and seconds until the value is changed.
+// With the Open dialog up, typing reached the place field behind it: its suggestions opened over
+// the dialog, and a tap took a place and brought the tab bar over the open dialog.
+TEST_F(PlaceAtlas, ADialogTakesTheKeyboardFromTheFormBehindIt) {
+  pointer.tap(*form.txtPlace);
+  ASSERT_TRUE(form.txtPlace->hasFocus());
+  const QString before = form.txtPlace->text();
+  main.on_Load();  // as the Open buttons do, with the keyboard still in the field
+  ASSERT_TRUE(form.wndFileSel->isVisible());
+  EXPECT_FALSE(form.txtPlace->hasFocus());
+  // However the field is given the keyboard again (a stray tap, the keyboard's tab), it is
+  // taken back, and keys typed reach nothing behind the dialog.
+  form.txtPlace->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(form.txtPlace->hasFocus());
+  QTest::keyClicks(app.stage.view(), QStringLiteral("Spr"));
+  settle();
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_EQ(form.txtPlace->text(), before);
+  EXPECT_FALSE(main.topButtons->isVisible());
+  main.onCancelFile();
+
+  // The question over the save dialog takes it from the name field, and Keep gives it back.
+  main.on_Save();
+  FileDialog& save = *form.wndFileSaveSel;
+  ASSERT_TRUE(save.txtFile->hasFocus());
+  save.txtFile->setText(QStringLiteral("taken"));
+  pointer.tap(*save.btnOK);
+  main.onBackToMain();
+  pointer.tap(*main.wndMain->btnNew);  // a new chart: the name is another chart's now
+  main.on_Save();
+  save.txtFile->setText(QStringLiteral("taken"));
+  pointer.tap(*save.btnOK);
+  ASSERT_TRUE(form.wndConfirm->isVisible());
+  EXPECT_FALSE(save.txtFile->hasFocus());
+  QTest::keyClicks(app.stage.view(), QStringLiteral("xy"));
+  EXPECT_EQ(save.txtFile->text(), "taken");
+  pointer.tap(*form.wndConfirm->btnNo);
+  EXPECT_TRUE(save.txtFile->hasFocus());
+}
+
 TEST_F(PlaceAtlas, BeforeTheZonesFirstRuleTheZoneIsTheBirthplacesOwnMeanTime) {
   form.txtYear->setText("1870");
   type("Springfield, Ill");

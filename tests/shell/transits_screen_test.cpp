@@ -1,7 +1,9 @@
 // The Transits screen through the real view: the moment and its steps, the bi-wheel's ring, the
 // transits in orb with their spans, the year ahead with its stations, and the readings.
 #include <QCoreApplication>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -16,15 +18,17 @@ using apptest::Birth;
 // Bucharest, 23 May 1979, 22:00.
 const Birth kOrdinary{"ordinary", "1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"};
 
+// The device's clock at 1 June 2027, 12:00 local time (UTC), then the screen through its tab.
+void openTransits(apptest::App& app, const Birth& b = kOrdinary) {
+  app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
+  apptest::enterBirth(*app.main.wndNew, b);
+  app.main.onNew();
+  app.pointer.tap(*app.main.topButtons->btnTransits);
+}
+
 class TransitsScreenTest : public apptest::AppTest {
  protected:
-  // The device's clock at 1 June 2027, 12:00 local time (UTC), then the screen through its tab.
-  void open(const Birth& b = kOrdinary) {
-    app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
-    apptest::enterBirth(*main.wndNew, b);
-    main.onNew();
-    pointer.tap(*main.topButtons->btnTransits);
-  }
+  void open() { openTransits(app); }
   TransitList& list() const { return *main.wndTransits->list; }
   QString rowText(std::size_t k) const { return list().lines[k][0]->text(); }
   void spansFilled() {
@@ -107,13 +111,50 @@ TEST_F(TransitsScreenTest, theYearAheadByDateWithTheStationsOfALoop) {
   EXPECT_FALSE(main.wndInfo->isVisible());
 }
 
+TEST(TransitOrbs, tightOrbsKeepOnlyTheCloserTransitsAndAreStored) {
+  std::size_t usualCount = 0;
+  for (transits::OrbSize size : {transits::OrbSize::Usual, transits::OrbSize::Tight}) {
+    AppSettings settings;
+    settings.transitOrbs = size;
+    apptest::App app(QSize(480, 800), settings);
+    app.finishIntro();
+    openTransits(app);
+    app.pointer.tap(*app.main.wndTransits->btnViews[1]);
+    const std::size_t count = app.main.wndTransits->list->rows.size();
+    if (size == transits::OrbSize::Usual) {
+      usualCount = count;
+    } else {
+      EXPECT_LT(count, usualCount);
+      EXPECT_GT(count, 0u);
+    }
+  }
+  // Chosen on the settings panel, near its end.
+  apptest::App app;
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnSettings);
+  SettingsPanel& panel = *app.main.wndSettings;
+  panel.scrollTo(panel.chipTransitOrbs[0]->mapToItem(panel.page, QPointF()).y() - 300);
+  EXPECT_TRUE(panel.chipTransitOrbs[1]->isOn());
+  app.pointer.tap(*panel.chipTransitOrbs[0]);
+  EXPECT_EQ(app.main.settings().transitOrbs, transits::OrbSize::Tight);
+  EXPECT_TRUE(panel.chipTransitOrbs[0]->isOn());
+  app.screenshot("settings_transit_orbs");
+
+  QTemporaryDir dir;
+  QSettings store(dir.filePath("o.conf"), QSettings::IniFormat);
+  EXPECT_EQ(AppSettings::load(store).transitOrbs, transits::OrbSize::Usual) << "by default";
+  AppSettings wide;
+  wide.transitOrbs = transits::OrbSize::Wide;
+  wide.save(store);
+  EXPECT_EQ(AppSettings::load(store).transitOrbs, transits::OrbSize::Wide);
+  store.setValue("transits/orbs", "huge");
+  EXPECT_EQ(AppSettings::load(store).transitOrbs, transits::OrbSize::Usual);
+}
+
 TEST(TransitsPhone, theScreenOnA360PixelPhone) {
   apptest::App app(QSize(360, 720));
   app.finishIntro();
-  app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
-  apptest::enterBirth(*app.main.wndNew, kOrdinary);
-  app.main.onNew();
-  app.pointer.tap(*app.main.topButtons->btnTransits);
+  openTransits(app);
   ASSERT_TRUE(app.main.wndTransits->isVisible());
   app.screenshot("transits_wheel_phone");
   app.pointer.tap(*app.main.wndTransits->btnViews[2]);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -465,6 +467,78 @@ TEST(ChartExport, PdfSaysHowTheChartWasCast) {
   const QString polarFirst = folded(pdfText(polar, 1, true));
   EXPECT_TRUE(polarFirst.contains(QStringLiteral("No Placidus houses at 78\u00B0 N")));
   EXPECT_TRUE(polarFirst.contains(QStringLiteral("Points shown none")));
+}
+
+// The SVG names its parts: each body's three labels in its group, the houses, cusps, angles,
+// band signs and aspects, each with a title a screen reader reads; the glyphs stay paths.
+TEST(ChartExport, SvgNamesWhatItDraws) {
+  QTemporaryDir dir;
+  const std::string svg = path(dir, "named.svg");
+  ASSERT_EQ(run(withChart(kBucharest, {"--svg", svg, "--points"})).code, 0);
+  QFile file(QString::fromStdString(svg));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  struct Named {
+    QString title, parent;
+    int paths = 0;
+  };
+  std::map<QString, Named> named;
+  std::vector<QString> open;  // the named groups around the reader, innermost last
+  std::vector<bool> isNamed;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("g")) {
+      const QString id = xml.attributes().value(QStringLiteral("id")).toString();
+      isNamed.push_back(!id.isEmpty());
+      if (!id.isEmpty()) {
+        EXPECT_EQ(named.count(id), 0u) << "id given twice: " << id.toStdString();
+        named[id].parent = open.empty() ? QString() : open.back();
+        open.push_back(id);
+      }
+    } else if (xml.isEndElement() && xml.name() == QStringLiteral("g")) {
+      if (isNamed.back()) open.pop_back();
+      isNamed.pop_back();
+    } else if (xml.isStartElement() && xml.name() == QStringLiteral("title") && !open.empty()) {
+      named[open.back()].title = xml.readElementText();
+    } else if (xml.isStartElement() && xml.name() == QStringLiteral("path")) {
+      for (const QString& id : open) ++named[id].paths;
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+  // As the tool's table gives the chart: the Sun at 2 Gemini in house 6, Uranus retrograde.
+  EXPECT_EQ(named["body-sun"].title, QString::fromUtf8("Sun 2\u00B0 Gemini, house 6"));
+  EXPECT_EQ(named["body-uranus"].title,
+            QString::fromUtf8("Uranus 18\u00B0 Scorpio, house 11, retrograde"));
+  for (const char* body : {"sun", "moon", "mercury", "venus", "mars", "jupiter", "saturn",
+                           "uranus", "neptune", "pluto"}) {
+    SCOPED_TRACE(body);
+    const QString group = QStringLiteral("body-%1").arg(QLatin1String(body));
+    for (const char* label : {"glyph", "degree", "sign"}) {
+      EXPECT_EQ(named[QStringLiteral("%1-%2").arg(QLatin1String(body), QLatin1String(label))].parent,
+                group)
+          << label;
+    }
+    EXPECT_GT(named[QStringLiteral("%1-glyph").arg(QLatin1String(body))].paths, 0);
+  }
+  EXPECT_EQ(named["north-node-glyph"].parent, QStringLiteral("body-north-node"));
+  for (int h = 1; h <= 12; ++h) {
+    EXPECT_EQ(named[QStringLiteral("house-%1").arg(h)].title, QStringLiteral("House %1").arg(h));
+    EXPECT_TRUE(named[QStringLiteral("cusp-%1").arg(h)].title.startsWith(
+        QStringLiteral("Cusp of house %1, ").arg(h)));
+  }
+  EXPECT_EQ(named["cusp-1"].title, QString::fromUtf8("Cusp of house 1, 18\u00B0 Sagittarius"));
+  EXPECT_EQ(named["angle-ac"].title, QString::fromUtf8("Ascendant, 18\u00B0 Sagittarius"));
+  for (const char* angle : {"angle-dc", "angle-mc", "angle-ic"}) EXPECT_EQ(named.count(angle), 1u);
+  EXPECT_EQ(named["sign-aries"].title, QStringLiteral("Aries"));
+  EXPECT_GT(named["sign-pisces"].paths, 0);
+  // Every aspect the chart has, its bodies in the grid's order.
+  computeChart(FormTexts{"1979", "5", "23", "22", "0", "2", "1", "44.43", "26.1"});
+  const auto found = calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]);
+  int aspectGroups = 0;
+  for (const auto& [id, part] : named) aspectGroups += id.startsWith(QStringLiteral("aspect-"));
+  EXPECT_EQ(aspectGroups, int(found.size()));
+  EXPECT_EQ(named["aspect-sun-mercury"].title, QStringLiteral("Sun conjunct Mercury"));
 }
 
 TEST(ChartExport, SvgCarriesTheCaptionUnlessAskedNotTo) {
