@@ -13,6 +13,7 @@
 #include "engine/ayanamsa.h"
 #include "engine/lunar_points.h"
 #include "presentation/shown_chart.h"
+#include "presentation/system_houses.h"
 
 namespace orbisca::bench {
 
@@ -20,19 +21,10 @@ namespace {
 
 using orbisca::engine::HouseSystem;
 
-struct SystemRow {
-  HouseSystem system;
-  char letter;  // Swiss Ephemeris' name of the system
-};
-constexpr std::array<SystemRow, orbisca::engine::kHouseSystems> kSystems = {{
-    {HouseSystem::Placidus, 'P'},
-    {HouseSystem::Koch, 'K'},
-    {HouseSystem::Porphyry, 'O'},
-    {HouseSystem::Regiomontanus, 'R'},
-    {HouseSystem::Campanus, 'C'},
-    {HouseSystem::Equal, 'E'},
-    {HouseSystem::WholeSign, 'W'},
-}};
+constexpr std::size_t kSystemCount = orbisca::engine::kHouseSystems;
+HouseSystem systemAt(std::size_t s) { return static_cast<HouseSystem>(s); }
+// Swiss Ephemeris' name of the system.
+char letterOf(std::size_t s) { return orbisca::presentation::libraryLetter(systemAt(s)); }
 
 // The polar births: drawn up to 80 degrees, those from 67 on kept.
 constexpr int kPolarDraws = 6000;
@@ -79,11 +71,11 @@ bool measureAstrologer(const std::vector<Instant>& instants, AstrologerFigures& 
     if (!referenceChart(at, sky)) return false;
     std::array<double, 10> skySpeeds{};
     if (!referenceSpeeds(at, skySpeeds)) return false;
-    for (std::size_t s = 0; s < kSystems.size(); ++s) {
+    for (std::size_t s = 0; s < kSystemCount; ++s) {
       const ShownChart mine =
-          computeShownChart(form.texts(), PlaceReading::WholeDegrees, {kSystems[s].system, Zodiac::Tropical});
+          computeShownChart(form.texts(), PlaceReading::WholeDegrees, {systemAt(s), Zodiac::Tropical});
       std::array<double, 12> skyCusps{};
-      if (!referenceCusps(at, kSystems[s].letter, skyCusps)) return false;
+      if (!referenceCusps(at, letterOf(s), skyCusps)) return false;
       for (int i = 0; i < 12; ++i) systems[s].cusps.add(mine.tables.pozCase[i], skyCusps[i]);
       systems[s].otherHouse += mine.tables.plInCasa != housesOf(sky.bodies, skyCusps);
       if (s == 0) {
@@ -107,12 +99,12 @@ bool measureAstrologer(const std::vector<Instant>& instants, AstrologerFigures& 
   auto& withoutHouses = f.withoutHouses;
   for (const Instant& at : polar) {
     const InstantForm form(at);
-    for (std::size_t s = 0; s < kSystems.size(); ++s) {
+    for (std::size_t s = 0; s < kSystemCount; ++s) {
       const ShownChart mine = computeShownChart(form.texts(), PlaceReading::WholeDegrees,
-                                                {kSystems[s].system, Zodiac::Tropical});
+                                                {systemAt(s), Zodiac::Tropical});
       withoutHouses[s] += mine.noCusps;
       std::array<double, 12> skyCusps{};
-      if (mine.noCusps || !referenceCusps(at, kSystems[s].letter, skyCusps)) continue;
+      if (mine.noCusps || !referenceCusps(at, letterOf(s), skyCusps)) continue;
       for (int i = 0; i < 12; ++i) polarSystems[s].cusps.add(mine.tables.pozCase[i], skyCusps[i]);
     }
   }
@@ -143,8 +135,8 @@ bool measureAstrologer(const std::vector<Instant>& instants, AstrologerFigures& 
 
 void writeAstrologerSummary(std::FILE* out, const AstrologerFigures& f) {
   double quadrantWorst = 0;
-  for (std::size_t s = 1; s < kSystems.size(); ++s) {
-    if (kSystems[s].system == HouseSystem::WholeSign) continue;
+  for (std::size_t s = 1; s < kSystemCount; ++s) {
+    if (systemAt(s) == HouseSystem::WholeSign) continue;
     quadrantWorst = std::max(quadrantWorst, f.systems[s].cusps.quantile(0.95));
   }
   int otherMotion = 0;
@@ -186,10 +178,10 @@ void writeAstrologerSections(std::FILE* out, const AstrologerFigures& f) {
   std::fprintf(out,
                "| House system | Median | 95th percentile | Largest | A body in another house "
                "|\n|---|---:|---:|---:|---:|\n");
-  for (std::size_t s = 0; s < kSystems.size(); ++s) {
+  for (std::size_t s = 0; s < kSystemCount; ++s) {
     const AstrologerFigures::SystemErrors& e = systems[s];
     std::fprintf(out, "| %s | %s | %s | %s | %s |\n",
-                 std::string(houseSystemName(kSystems[s].system)).c_str(),
+                 std::string(houseSystemName(systemAt(s))).c_str(),
                  deg(e.cusps.quantile(0.5)).c_str(), deg(e.cusps.quantile(0.95)).c_str(),
                  deg(e.cusps.largest()).c_str(), pct(percent(e.otherHouse, n)).c_str());
   }
@@ -215,11 +207,11 @@ void writeAstrologerSections(std::FILE* out, const AstrologerFigures& f) {
   std::fprintf(out,
                "| House system | No houses in | Median | 95th percentile | Largest |\n"
                "|---|---:|---:|---:|---:|\n");
-  for (std::size_t s = 0; s < kSystems.size(); ++s) {
+  for (std::size_t s = 0; s < kSystemCount; ++s) {
     const Sample& e = polarSystems[s].cusps;
     const bool compared = !e.abs.empty();
     std::fprintf(out, "| %s | %s | %s | %s | %s |\n",
-                 std::string(houseSystemName(kSystems[s].system)).c_str(),
+                 std::string(houseSystemName(systemAt(s))).c_str(),
                  pct(percent(withoutHouses[s], f.polarBirths)).c_str(),
                  compared ? deg(e.quantile(0.5)).c_str() : "-",
                  compared ? deg(e.quantile(0.95)).c_str() : "-",

@@ -26,6 +26,7 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
+  Ayanamsa ayanamsa = Ayanamsa::Lahiri;                      // chart/ayanamsa
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
   NodeKind node = NodeKind::Mean;           // chart/node
   LilithKind lilith = LilithKind::Mean;     // chart/lilith
@@ -39,6 +40,10 @@ struct AppSettings {
   enum class TextSize { Normal, Large, Largest };
   static constexpr int kTextSizes = 3;
   TextSize textSize = TextSize::Normal;
+  // chart/last and chart/lastName: the form's chart as a chart file line, when a chart screen
+  // last showed it, and the name it was kept under then (empty: none). The app opens on it.
+  std::string lastChart;
+  std::string lastChartName;
   // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
@@ -48,7 +53,7 @@ struct AppSettings {
     return {showPoints, showPoints, showPoints, showChiron, showFortune, showFortune};
   }
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, node, lilith}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, ayanamsa, node, lilith}; }
   double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);

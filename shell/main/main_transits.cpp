@@ -11,6 +11,8 @@
 #include "presentation/transit_time.h"
 #include "presentation/wheel_marks.h"
 #include "shell/main/Main.h"
+#include "shell/rules/form_labels.h"
+#include "shell/rules/pick_items.h"
 #include "shell/screens/qt_text.h"
 
 namespace {
@@ -50,6 +52,7 @@ void Main::wireTransits() {
   wndTransits->btnEarlier->onTap([this](QPointF) { onTransitStep(-1); });
   wndTransits->btnLater->onTap([this](QPointF) { onTransitStep(1); });
   wndTransits->btnNow->onTap([this](QPointF) { onTransitsNow(); });
+  wndTransits->btnMoment->onTap([this](QPointF) { onTransitPick(); });
   for (std::size_t k = 0; k < wndTransits->btnSteps.size(); ++k)
     wndTransits->btnSteps[k]->onTap([this, k](QPointF) {
       transits_.step = static_cast<TransitsScreen::Step>(k);
@@ -93,7 +96,7 @@ void Main::takeTransitNatal() {
 void Main::drawTransits() {
   if (transits_.following) transits_.jdUt = jdOf(clock_.localNow());
   TransitsState& t = transits_;
-  wndTransits->txtMoment->setText(text(transits::momentShown(t.jdUt, transitOffsetMinutes())));
+  wndTransits->btnMoment->setText(text(transits::momentShown(t.jdUt, transitOffsetMinutes())));
   wndTransits->showFollowing(t.following);
   wndTransits->showStep(t.step);
   wndTransits->showView(t.view);
@@ -186,6 +189,60 @@ void Main::onTransitStep(int direction) {
 
 void Main::onTransitsNow() {
   transits_.following = true;
+  drawTransits();
+}
+
+void Main::openTransitList(const std::string& kind, SelListBox::Callback then, int number,
+                           int day, int decade) {
+  wndTransits->selList->dateStyle = dateStyle();
+  SelListBox& list = SelListBox::open(*wndTransits->selList, kind, std::move(then), number, day,
+                                      decade);
+  const transits::UtcMinute at =
+      transits::utcOf(transits_.jdUt + transitOffsetMinutes() / 1440.0);
+  const pick::Current now{.month = at.month, .day = at.day, .year = at.year, .hour = at.hour,
+                          .minute = at.minute};
+  if (const auto row = pick::currentRow(
+          kind, {.number = number, .day = day, .decade = decade, .files = {}, .style = dateStyle()},
+          now))
+    list.markRow(*row);
+}
+
+void Main::onTransitPick() {
+  TransitsState& t = transits_;
+  openTransitList("month", [this, &t](int month, const std::string&) {
+    t.pickMonth = month;
+    openTransitList("day", [this, &t](int day, const std::string&) {
+      t.pickDay = day;
+      openTransitList("decade", [this, &t](int decade, const std::string&) {
+        openTransitList("year", [this, &t](int, const std::string& year) {
+          t.pickYear = std::stoi(year);
+          openTransitList("hour", [this, &t](int hour, const std::string&) {
+            t.pickHour = hour;
+            openTransitList("minute", [this, &t](int minute, const std::string&) {
+              t.pickMinute = minute;
+              if (dateStyle().hour24) {
+                pickTransitMoment(t.pickHour, minute);
+                return;
+              }
+              openTransitList("AM or PM", [this, &t](int half, const std::string&) {
+                pickTransitMoment(std::stoi(form::hourField(t.pickHour, half)), t.pickMinute);
+              }, t.pickHour, minute);
+            }, t.pickHour);
+          });
+        }, t.pickMonth, t.pickDay, decade);
+      }, t.pickMonth, day);
+    }, month);
+  });
+}
+
+void Main::pickTransitMoment(int hour24, int minute) {
+  TransitsState& t = transits_;
+  // A day past the month's end (30 February) is its last day.
+  const QDate first(t.pickYear, t.pickMonth + 1, 1);
+  const QDate date(t.pickYear, t.pickMonth + 1, std::min(t.pickDay, first.daysInMonth()));
+  const QDateTime local(date, QTime(hour24, minute), clock_.localNow().timeZone());
+  t.jdUt = jdOf(local);
+  t.following = false;
   drawTransits();
 }
 

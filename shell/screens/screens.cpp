@@ -1,5 +1,6 @@
 #include "shell/screens/screens.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QTransform>
@@ -344,7 +345,10 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   chevron->addLine({16, 20}, {27, 31}, 3, look::gold);
   heading(this, QStringLiteral("Birth data"), 76)->setX(look::kMargin + 36);
 
-  caption(this, QStringLiteral("DATE OF BIRTH"), 126);
+  dateCaption_ = caption(this, QStringLiteral("DATE OF BIRTH"), 126);
+  txtDateNote = ui::textAcross(this, {}, look::kMargin - 2, 123, kContentWidth + 4, look::kCaption,
+                               look::warning, false, Qt::AlignLeft);
+  txtDateNote->hide();
   btnBirthDate = new Button({look::kMargin, 146, kContentWidth, look::kFieldHeight}, {},
                             Button::Style::Field, this);
   caption(this, QStringLiteral("TIME OF BIRTH"), 214);
@@ -431,6 +435,14 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   wndConfirm->setZValue(7);
   wndFileSel->hide();
   wndFileSaveSel->hide();
+}
+
+void FormScreen::setDateNote(const QString& full, const QString& brief) {
+  // In the caption's place: the note names the date itself.
+  const QFontMetricsF metrics(txtDateNote->font());
+  txtDateNote->setText(metrics.horizontalAdvance(full) <= kContentWidth ? full : brief);
+  txtDateNote->setVisible(!full.isEmpty());
+  dateCaption_->setVisible(full.isEmpty());
 }
 
 void FormScreen::layOut(double height) {

@@ -176,9 +176,14 @@ class FormScreen : public platform::Element {
   platform::LineEdit* txtLat;
   platform::LineEdit* txtLong;
   platform::TextField* txtPlaceHint;  // under the coordinates: how a place search fills them
+  // In the date's caption's place: a day its month does not have, and the day the chart is for.
+  platform::TextField* txtDateNote;
+  // The note whole where it fits the line, else the brief one; empty texts hide it.
+  void setDateNote(const QString& full, const QString& brief);
 
  private:
   sky::Backdrop* ground_;
+  platform::TextField* dateCaption_;
 };
 
 // wndView, wndChart and wndAspects: a ground, a heading and the chart's head under it; the

@@ -138,8 +138,8 @@ TransitsScreen::TransitsScreen(QGraphicsItem* parent)
                               ui::Button::Style::Secondary, this);
   btnLater = new ui::Button({kDesignWidth - look::kMargin - 48, kMomentTop, 48, 44},
                             QStringLiteral("\u203A"), ui::Button::Style::Secondary, this);
-  txtMoment = ui::textAcross(this, {}, look::kMargin + 52, kMomentTop + 11, kWidth - 104,
-                             look::kButton, look::text, true);
+  btnMoment = new ui::Button({look::kMargin + 56, kMomentTop, kWidth - 112, 44}, {},
+                             ui::Button::Style::Quiet, this);
 
   const QString steps[] = {QStringLiteral("Day"), QStringLiteral("Week"),
                            QStringLiteral("Month")};
@@ -158,6 +158,10 @@ TransitsScreen::TransitsScreen(QGraphicsItem* parent)
   wheelBack->setTakesHits(false);
   list = new TransitList(QSizeF(kWidth, 0), this);
   list->setPos(look::kMargin, kContentTop);
+  selList = new ListArea(QSizeF(kWidth - 2, 0), 48, this);
+  selList->back->setFill(look::surface);
+  selList->setPos(look::kMargin + 1, kContentTop);
+  selList->hide();
   layOut(platform::kDesignHeight);
   showView(View::Wheel);
   showStep(Step::Day);
@@ -169,6 +173,7 @@ void TransitsScreen::layOut(double height) {
   wheelRoom->setPos((kDesignWidth - kWheelBack.width()) / 2,
                     kContentTop + room / 2 - kWheelCentreY);
   list->setRoomHeight(room);
+  selList->setAreaSize(QSizeF(kWidth - 2, room));
 }
 
 void TransitsScreen::showView(View view) {

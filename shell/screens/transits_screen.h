@@ -69,13 +69,14 @@ class TransitsScreen : public ChartScreen {
   std::array<ui::Button*, 3> btnViews;  // Wheel, In orb, Year ahead
   ui::Button* btnEarlier;
   ui::Button* btnLater;
-  platform::TextField* txtMoment;
+  ui::Button* btnMoment;  // the moment; a tap picks another through the date and time lists
   std::array<ui::Button*, 3> btnSteps;  // Day, Week, Month
   ui::Button* btnNow;
   // The natal wheel's background: its size sets the wheel's; it stands in the content's room.
   platform::Element* wheelRoom;
   platform::Element* wheelBack;
   TransitList* list;
+  ListArea* selList;  // the pick lists of the moment, over the content
 
   // Where the content begins.
   static constexpr double kContentTop = 292;

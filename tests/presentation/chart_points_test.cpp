@@ -51,7 +51,8 @@ TEST(ChartPoints, TrueNodeOsculatingLilithChironAndVertexAreTheEphemeris) {
         SCOPED_TRACE(std::string(skyKey(sky)) + " " + std::string(zodiacKey(zodiac)));
         const ShownChart chart = computeShownChart(
             c.form, PlaceReading::WholeDegrees,
-            {HouseSystem::Placidus, zodiac, sky, NodeKind::True, LilithKind::Osculating});
+            {HouseSystem::Placidus, zodiac, sky, Ayanamsa::Lahiri, NodeKind::True,
+             LilithKind::Osculating});
         const eph::BodyPosition node = eph::bodyAt(c.jdUt, eph::Body::TrueNode);
         const eph::BodyPosition lilith = eph::bodyAt(c.jdUt, eph::Body::OsculatingApogee);
         const double shift = chart.ayanamsaDeg;

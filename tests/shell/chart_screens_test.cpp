@@ -238,6 +238,33 @@ TEST_F(ChartScreens, PressesOnTheWheelOpenTheirPopups) {
   }
 }
 
+TEST_F(ChartScreens, ARetrogradeMarkOpensWhatRetrogradeMeansOnTheWheelAndInTheSignsView) {
+  // 2 February 1961, Bucharest: Mars, Uranus and Pluto retrograde.
+  const Birth retro{"retrograde", "1961", "2", "2", "12", "0", "2", "0", "44.43", "26.1"};
+  openWheel(retro);
+  int marks = 0;
+  for (int body = 0; body < 10; ++body) {
+    const PlanetAngle* mark = wheel().mcRetrograde[std::size_t(body)];
+    if (!mark) continue;
+    ++marks;
+    tapWhereShown(*mark);
+    EXPECT_EQ(info(), shown(readings::retrogradeText(body)));
+    closeInfo();
+  }
+  EXPECT_EQ(marks, 3);
+
+  pointer.tap(*main.topButtons->btnSigns);
+  SignBox& mars = *main.wndView->p_[4]->sign;
+  ASSERT_TRUE(mars.txtMotion->isVisible());
+  pointer.tap(mars, mars.txtMotion->pos() + QPointF(mars.txtMotion->width() / 2, mars.txtMotion->height() / 2));
+  EXPECT_EQ(info(), shown(readings::retrogradeText(4)));
+  closeInfo();
+  // The sign's name still reads Mars in its sign.
+  pointer.tap(mars, mars.txtSign->pos() + QPointF(4, mars.txtSign->height() / 2));
+  EXPECT_TRUE(info().startsWith("Mars in ")) << info().toStdString();
+  closeInfo();
+}
+
 TEST_F(ChartScreens, PressesOnTheGridOpenTheirPopups) {
   openGrid(kOrdinary);
   const FoundAspect first =

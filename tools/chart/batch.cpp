@@ -29,8 +29,8 @@ constexpr Field kFields[] = {
     {"lat", "--lat", Takes::Number},          {"long", "--long", Takes::Number},
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
     {"zodiac", "--zodiac", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
-    {"sky", "--sky", Takes::Text},            {"node", "--node", Takes::Text},
-    {"lilith", "--lilith", Takes::Text},
+    {"sky", "--sky", Takes::Text},            {"ayanamsa", "--ayanamsa", Takes::Text},
+    {"node", "--node", Takes::Text},          {"lilith", "--lilith", Takes::Text},
     {"name", "--name", Takes::Text},          {"transits", "--transits", Takes::Text},
     {"transitsAt", "--transits-at", Takes::Text},
 };
