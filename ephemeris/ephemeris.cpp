@@ -217,7 +217,7 @@ Houses housesFromArmc(double armcDeg, double latDeg, double oblDeg, char system,
   return housesOf(result, cusps, ascmc);
 }
 
-double ayanamsaDeg(double jdUt, Ayanamsa ayanamsa) {
+double ayanamsaDeg(double jdUt, Ayanamsa ayanamsa, Nutation nutation) {
   if (!finite(jdUt)) return kNaN;
   int32 mode = SE_SIDM_LAHIRI;
   switch (ayanamsa) {
@@ -232,7 +232,8 @@ double ayanamsaDeg(double jdUt, Ayanamsa ayanamsa) {
   swe_set_sid_mode(mode, 0, 0);
   double ayanamsaOut = kNaN;
   char error[AS_MAXCH] = "";
-  if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &ayanamsaOut, error) < 0) return kNaN;
+  const int32 flags = SEFLG_SWIEPH | (nutation == Nutation::Without ? SEFLG_NONUT : 0);
+  if (swe_get_ayanamsa_ex_ut(jdUt, flags, &ayanamsaOut, error) < 0) return kNaN;
   return ayanamsaOut;
 }
 

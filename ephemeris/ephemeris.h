@@ -101,7 +101,8 @@ bool offersHouseSystem(char system);
 // The sidereal zodiacs, each the library's own definition.
 enum class Ayanamsa { Lahiri, FaganBradley, Raman, Krishnamurti, TrueChitra };
 // The true ayanamsa (with nutation) at jdUt: tropical apparent longitude minus this is the
-// library's sidereal longitude.
-double ayanamsaDeg(double jdUt, Ayanamsa ayanamsa);
+// library's sidereal longitude. The mean one leaves nutation out, for longitudes that do too.
+enum class Nutation { With, Without };
+double ayanamsaDeg(double jdUt, Ayanamsa ayanamsa, Nutation nutation = Nutation::With);
 
 }  // namespace orbisca::ephemeris

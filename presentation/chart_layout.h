@@ -45,7 +45,7 @@ struct TapData {
 };
 
 // What a press on a symbol opens.
-enum class Press { Sign, House, SignPlanet, Aspect, Point, Angle, None };
+enum class Press { Sign, House, SignPlanet, Aspect, Point, Angle, Retrograde, None };
 
 // The named part of a drawing a line belongs to (the SVG names its cusps and aspects).
 struct LinePart {

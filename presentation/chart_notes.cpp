@@ -13,7 +13,9 @@ std::vector<std::string> castingParts(const ChartOptions& options,
   if (options.houses != HouseSystem::Placidus) {
     parts.push_back(std::string(houseSystemName(options.houses)) + " houses");
   }
-  if (options.zodiac != Zodiac::Tropical) parts.emplace_back(zodiacName(options.zodiac));
+  if (options.zodiac != Zodiac::Tropical) {
+    parts.push_back(zodiacText(options.zodiac, options.ayanamsa));
+  }
   return parts;
 }
 
@@ -24,11 +26,40 @@ std::string positionsText(Sky sky, orbisca::ephemeris::Source source) {
                                           : " (Moshier: no ephemeris files for the date)");
 }
 
-std::string noHousesLine(const ShownChart& chart) {
-  if (!chart.noCusps) return {};
-  // Whole degrees, as the chart reads the place unless the exact birthplace is on.
+namespace {
+
+// "Porphyry, Equal or Whole Sign"
+std::string listOf(const std::vector<HouseSystem>& systems) {
+  std::string list;
+  for (std::size_t k = 0; k < systems.size(); ++k) {
+    if (k) list += k + 1 == systems.size() ? " or " : ", ";
+    list += houseSystemName(systems[k]);
+  }
+  return list;
+}
+
+// "No Placidus houses at 69° N"; whole degrees, as the chart reads the place unless the exact
+// birthplace is on.
+std::string noHousesAt(const ShownChart& chart) {
   const int degrees = static_cast<int>(std::fabs(chart.latitudeDeg));
   return "No " + std::string(houseSystemName(chart.options.houses)) + " houses at " +
-         std::to_string(degrees) + "\u00B0 " + (chart.latitudeDeg < 0 ? "S" : "N") +
-         " at this moment: choose Porphyry, Equal or Whole Sign in the settings";
+         std::to_string(degrees) + "\u00B0 " + (chart.latitudeDeg < 0 ? "S" : "N");
+}
+
+}  // namespace
+
+std::string noHousesLine(const ShownChart& chart) {
+  if (!chart.noCusps) return {};
+  // Two lines over the chart: the long-standing systems that work here, which always include
+  // Porphyry, Equal and Whole Sign; the note names them all.
+  std::vector<HouseSystem> first;
+  for (HouseSystem s : chart.systemsWithCusps)
+    if (s <= HouseSystem::WholeSign) first.push_back(s);
+  return noHousesAt(chart) + " now: choose " + listOf(first);
+}
+
+std::string noHousesNote(const ShownChart& chart) {
+  if (!chart.noCusps) return {};
+  return noHousesAt(chart) + " at this moment, and no body has a house; these systems have them "
+         "there: " + listOf(chart.systemsWithCusps);
 }

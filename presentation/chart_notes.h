@@ -18,6 +18,10 @@ std::vector<std::string> castingParts(
 // "Swiss Ephemeris (ephemeris files)", "Swiss Ephemeris (Moshier: no ephemeris files for the date)".
 std::string positionsText(Sky sky, orbisca::ephemeris::Source source);
 
-// "No Placidus houses at 69° N at this moment: choose Porphyry, Equal or Whole Sign in the
-// settings" where the chosen system leaves cusps out (chart.noCusps); else empty.
+// Where the chosen system has no cusps (chart.noCusps), the line over the chart screens: "No
+// Placidus houses at 69° N now: choose Porphyry, Regiomontanus, Campanus, Equal or Whole Sign",
+// the first seven systems that have cusps there; else empty.
 std::string noHousesLine(const ShownChart& chart);
+// The same said whole, for the command line and the JSON: "No Placidus houses at 69° N at this
+// moment, and no body has a house; these systems have them there: Porphyry, ... or Equal (MC)".
+std::string noHousesNote(const ShownChart& chart);

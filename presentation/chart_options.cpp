@@ -17,6 +17,18 @@ constexpr std::array<HouseSystemRow, orbisca::engine::kHouseSystems> kHouseSyste
     {HouseSystem::Campanus, "campanus", "Campanus"},
     {HouseSystem::Equal, "equal", "Equal"},
     {HouseSystem::WholeSign, "whole-sign", "Whole Sign"},
+    {HouseSystem::Topocentric, "topocentric", "Topocentric"},
+    {HouseSystem::Alcabitius, "alcabitius", "Alcabitius"},
+    {HouseSystem::Morinus, "morinus", "Morinus"},
+    {HouseSystem::Meridian, "meridian", "Meridian"},
+    {HouseSystem::Vehlow, "vehlow", "Vehlow"},
+    {HouseSystem::Sripati, "sripati", "Sripati"},
+    {HouseSystem::Krusinski, "krusinski", "Krusinski"},
+    {HouseSystem::Horizontal, "horizontal", "Horizontal"},
+    {HouseSystem::Apc, "apc", "APC"},
+    {HouseSystem::Carter, "carter", "Carter"},
+    {HouseSystem::Sunshine, "sunshine", "Sunshine"},
+    {HouseSystem::EqualMc, "equal-mc", "Equal (MC)"},
 }};
 
 struct ZodiacRow {
@@ -26,8 +38,27 @@ struct ZodiacRow {
 
 constexpr std::array<ZodiacRow, 2> kZodiacs = {{
     {Zodiac::Tropical, "tropical", "tropical"},
-    {Zodiac::Sidereal, "sidereal", "sidereal (Lahiri)"},
+    {Zodiac::Sidereal, "sidereal", "sidereal"},
 }};
+
+struct AyanamsaRow {
+  Ayanamsa ayanamsa;
+  std::string_view key, name;
+};
+
+constexpr std::array<AyanamsaRow, kAyanamsas> kAyanamsaRows = {{
+    {Ayanamsa::Lahiri, "lahiri", "Lahiri"},
+    {Ayanamsa::FaganBradley, "fagan-bradley", "Fagan-Bradley"},
+    {Ayanamsa::Raman, "raman", "Raman"},
+    {Ayanamsa::Krishnamurti, "krishnamurti", "Krishnamurti"},
+    {Ayanamsa::TrueChitra, "true-chitra", "True Chitra"},
+}};
+
+const AyanamsaRow& rowOf(Ayanamsa ayanamsa) {
+  for (const AyanamsaRow& row : kAyanamsaRows)
+    if (row.ayanamsa == ayanamsa) return row;
+  return kAyanamsaRows.front();
+}
 
 struct SkyRow {
   Sky sky;
@@ -84,4 +115,18 @@ std::optional<Sky> skyFromKey(std::string_view key) {
   for (const SkyRow& row : kSkies)
     if (row.key == key) return row.sky;
   return std::nullopt;
+}
+
+std::string_view ayanamsaKey(Ayanamsa ayanamsa) { return rowOf(ayanamsa).key; }
+std::string_view ayanamsaName(Ayanamsa ayanamsa) { return rowOf(ayanamsa).name; }
+
+std::optional<Ayanamsa> ayanamsaFromKey(std::string_view key) {
+  for (const AyanamsaRow& row : kAyanamsaRows)
+    if (row.key == key) return row.ayanamsa;
+  return std::nullopt;
+}
+
+std::string zodiacText(Zodiac zodiac, Ayanamsa ayanamsa) {
+  if (zodiac == Zodiac::Tropical) return std::string(zodiacName(zodiac));
+  return "sidereal (" + std::string(ayanamsaName(ayanamsa)) + ")";
 }

@@ -4,13 +4,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/house_systems.h"
 
 using orbisca::engine::HouseSystem;
 
-enum class Zodiac { Tropical, Sidereal };  // Sidereal: the Lahiri ayanamsa
+enum class Zodiac { Tropical, Sidereal };
+// The sidereal zodiac's start, each as Swiss Ephemeris defines it; Lahiri in the 1900 sky is the
+// engine's own (engine/ayanamsa.h).
+enum class Ayanamsa { Lahiri, FaganBradley, Raman, Krishnamurti, TrueChitra };
+inline constexpr int kAyanamsas = 5;
 
 // Where the positions come from. Classic: the engine's 1900 model. Precise: Swiss Ephemeris
 // (ephemeris/ephemeris.h), its positions, houses, obliquity and sidereal time.
@@ -20,6 +25,7 @@ struct ChartOptions {
   HouseSystem houses = HouseSystem::Placidus;
   Zodiac zodiac = Zodiac::Tropical;
   Sky sky = Sky::Classic;
+  Ayanamsa ayanamsa = Ayanamsa::Lahiri;  // read only when sidereal
   bool operator==(const ChartOptions&) const = default;
 };
 
@@ -29,16 +35,27 @@ std::string_view skyKey(Sky sky);
 std::string_view skyName(Sky sky);
 std::optional<Sky> skyFromKey(std::string_view key);
 
-// "placidus", "koch", "porphyry", "regiomontanus", "campanus", "equal", "whole-sign": the
-// settings' values and orbisca-chart's --houses.
+// "placidus", "koch", "porphyry", "regiomontanus", "campanus", "equal", "whole-sign",
+// "topocentric", "alcabitius", "morinus", "meridian", "vehlow", "sripati", "krusinski",
+// "horizontal", "apc", "carter", "sunshine", "equal-mc": the settings' values and
+// orbisca-chart's --houses.
 std::string_view houseSystemKey(HouseSystem system);
-// "Placidus", ..., "Equal", "Whole Sign".
+// "Placidus", ..., "Whole Sign", "Topocentric", ..., "APC", ..., "Equal (MC)".
 std::string_view houseSystemName(HouseSystem system);
 // The system of a key, exactly as houseSystemKey writes it; empty for any other text.
 std::optional<HouseSystem> houseSystemFromKey(std::string_view key);
 
 // "tropical", "sidereal".
 std::string_view zodiacKey(Zodiac zodiac);
-// "tropical", "sidereal (Lahiri)".
+// "tropical", "sidereal": the settings' chips, the ayanamsa beside them (zodiacText).
 std::string_view zodiacName(Zodiac zodiac);
 std::optional<Zodiac> zodiacFromKey(std::string_view key);
+
+// "lahiri", "fagan-bradley", "raman", "krishnamurti", "true-chitra": the settings' values and
+// orbisca-chart's --ayanamsa.
+std::string_view ayanamsaKey(Ayanamsa ayanamsa);
+// "Lahiri", "Fagan-Bradley", "Raman", "Krishnamurti", "True Chitra".
+std::string_view ayanamsaName(Ayanamsa ayanamsa);
+std::optional<Ayanamsa> ayanamsaFromKey(std::string_view key);
+// The zodiac as a chart names it: "tropical", "sidereal (Lahiri)", "sidereal (Raman)".
+std::string zodiacText(Zodiac zodiac, Ayanamsa ayanamsa);

@@ -16,4 +16,5 @@ struct ChartPresses {
   std::function<void(int aspect)> onAspectKindClick;  // a column of the aspect key: type 0..4
   // An angle's name on the wheel: 0 AC, 1 DC, 2 MC, 3 IC, and the sign it stands in.
   std::function<void(int angle, std::optional<int> sNum)> onAngleClick;
+  std::function<void(int pNum)> onRetrogradeClick;  // a body's retrograde mark: what it means
 };

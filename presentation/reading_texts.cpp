@@ -181,6 +181,18 @@ std::string aspectTypeText(int aspect) {
               kReadingEnd);
 }
 
+std::string retrogradeText(int body) {
+  assert(0 <= body && body < Chart_2014::kBodies);
+  const std::string_view name = Chart_2014::numePlanete[at(body)];
+  return join(kHeading, name, " retrograde \u211E", kHeadingEnd, kReading, name,
+              " was moving backwards through the zodiac at the birth. No planet ever turns back: "
+              "seen from the moving Earth, a planet seems to slow down, stand still and go back "
+              "for a while, as the Earth overtakes it or it overtakes the Earth. The Sun and the "
+              "Moon never do. Astrologers read a retrograde planet as turned inward: what ",
+              name, " stands for in this chart is lived more privately, reconsidered and ",
+              "revisited, and often comes into its own later in life.", kReadingEnd);
+}
+
 std::string transitText(int body, int aspect, int natal, std::string_view name,
                         std::string_view lines) {
   assert(0 <= aspect && aspect < static_cast<int>(aspects.size()) && 0 <= natal);

@@ -61,6 +61,8 @@ std::string angleText(int angle, std::optional<int> sign);
 
 // REQUIRES: 0 <= aspect && aspect < 5. What the kind of aspect means: "Trine" and its reading.
 std::string aspectTypeText(int aspect);
+// What the retrograde mark beside a body means. REQUIRES: 0 <= body && body < 10
+std::string retrogradeText(int body);
 
 // A transit's pop-up: its name ("Saturn □ Sun") and lines under it (the span), then its reading
 // (Personality::dataTransit by contact). Where the natal point has no text of its own (natal

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/ayanamsa.h"
 #include "engine/lunar_points.h"
@@ -77,9 +78,40 @@ struct TropicalChart {
   Angles angles;
   Cusps cusps;
   std::array<double, kLunarPoints> pointDeg, pointSpeedDegPerDay;
-  double ayanamsaDeg = 0, ayanamsaSpeedDegPerDay = 0;  // Lahiri, in the zodiac asked for
+  double ayanamsaDeg = 0, ayanamsaSpeedDegPerDay = 0;  // the zodiac's, 0 when tropical
   orbisca::ephemeris::Source source = orbisca::ephemeris::Source::None;
+  std::vector<HouseSystem> systemsWithCusps;  // only where the chosen system has none
 };
+
+// The systems whose cusps at this moment are all there.
+template <typename CuspsOf>
+std::vector<HouseSystem> systemsWhere(CuspsOf cuspsOf) {
+  std::vector<HouseSystem> systems;
+  for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
+    const auto system = static_cast<HouseSystem>(s);
+    if (!anyNaN(cuspsOf(system))) systems.push_back(system);
+  }
+  return systems;
+}
+
+// The library's ayanamsa at jdUt and its speed, a central difference 3 hours either side.
+void ayanamsaOf(double jdUt, Ayanamsa ayanamsa, orbisca::ephemeris::Nutation nutation,
+                TropicalChart& c) {
+  namespace eph = orbisca::ephemeris;
+  eph::Ayanamsa a = eph::Ayanamsa::Lahiri;
+  switch (ayanamsa) {
+    case Ayanamsa::Lahiri: a = eph::Ayanamsa::Lahiri; break;
+    case Ayanamsa::FaganBradley: a = eph::Ayanamsa::FaganBradley; break;
+    case Ayanamsa::Raman: a = eph::Ayanamsa::Raman; break;
+    case Ayanamsa::Krishnamurti: a = eph::Ayanamsa::Krishnamurti; break;
+    case Ayanamsa::TrueChitra: a = eph::Ayanamsa::TrueChitra; break;
+  }
+  const double spanDays = kHalfSpanHours / 24;
+  c.ayanamsaDeg = eph::ayanamsaDeg(jdUt, a, nutation);
+  c.ayanamsaSpeedDegPerDay = (eph::ayanamsaDeg(jdUt + spanDays, a, nutation) -
+                              eph::ayanamsaDeg(jdUt - spanDays, a, nutation)) /
+                             kSpanDays;
+}
 
 // The engine's chart; its class tables are left holding it.
 TropicalChart classicChart(const ChartArgs& args, const ChartOptions& options,
@@ -98,25 +130,28 @@ TropicalChart classicChart(const ChartArgs& args, const ChartOptions& options,
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
     c.speedDegPerDay[k] = turnDeg(earlier[k], later[k]) / kSpanDays;
   }
-  c.angles = options.houses == HouseSystem::Placidus
-                 ? Angles{engine.pozCase[0], engine.pozCase[6], engine.pozCase[9],
-                          engine.pozCase[3]}
-                 : systemAngles(options.houses, frame);
-  switch (options.houses) {
-    case HouseSystem::Placidus: c.cusps = engine.pozCase; break;
-    case HouseSystem::Equal: c.cusps = equalCusps(c.angles.ascendant); break;
-    case HouseSystem::WholeSign: c.cusps = wholeSignCusps(c.angles.ascendant); break;
-    default: c.cusps = houseCusps(options.houses, frame); break;
+  const orbisca::presentation::SystemHouses houses =
+      orbisca::presentation::classicHouses(options.houses, frame, engine.pozPl[0]);
+  c.angles = houses.angles;
+  c.cusps = houses.cusps;
+  if (!std::isnan(c.angles.ascendant) && anyNaN(c.cusps)) {
+    c.systemsWithCusps = systemsWhere([&](HouseSystem s) {
+      return orbisca::presentation::classicHouses(s, frame, engine.pozPl[0]).cusps;
+    });
   }
   const double node = meanNodeDeg(t);
   c.pointDeg = {node, Chart_2014::FNmod(node + 180), meanLilithDeg(t)};
   c.pointSpeedDegPerDay = {meanNodeSpeedDegPerDay(t), meanNodeSpeedDegPerDay(t),
                            meanLilithSpeedDegPerDay(t)};
-  if (options.zodiac == Zodiac::Sidereal) {
+  if (options.zodiac == Zodiac::Sidereal && options.ayanamsa == Ayanamsa::Lahiri) {
     c.ayanamsaDeg = lahiriAyanamsaDeg(t);
     c.ayanamsaSpeedDegPerDay = (lahiriAyanamsaDeg(t + kHalfSpanHours * kCenturiesPerHour) -
                                 lahiriAyanamsaDeg(t - kHalfSpanHours * kCenturiesPerHour)) /
                                kSpanDays;
+  } else if (options.zodiac == Zodiac::Sidereal) {
+    // The mean ayanamsa, as the engine's longitudes leave nutation out.
+    ayanamsaOf(kJdOfEngineEpoch + t * kDaysPerCentury, options.ayanamsa,
+               orbisca::ephemeris::Nutation::Without, c);
   }
   return c;
 }
@@ -140,20 +175,22 @@ TropicalChart preciseChart(const ChartArgs& args, const ChartOptions& options,
     // A chart served in part by the fallback says so.
     if (p.source != eph::Source::Files && c.source == eph::Source::Files) c.source = p.source;
   }
-  const orbisca::presentation::SystemHouses houses = orbisca::presentation::housesAtMoment(
-      options.houses, jdUt, moment.latDeg, -moment.lonWDeg);
+  const double latDeg = moment.latDeg, lonEastDeg = -moment.lonWDeg;
+  const orbisca::presentation::SystemHouses houses =
+      orbisca::presentation::preciseHouses(options.houses, jdUt, latDeg, lonEastDeg);
   c.angles = houses.angles;
   c.cusps = houses.cusps;
+  if (!std::isnan(c.angles.ascendant) && anyNaN(c.cusps)) {
+    c.systemsWithCusps = systemsWhere([&](HouseSystem s) {
+      return orbisca::presentation::preciseHouses(s, jdUt, latDeg, lonEastDeg).cusps;
+    });
+  }
   const eph::BodyPosition node = eph::bodyAt(jdUt, eph::Body::MeanNode);
   const eph::BodyPosition lilith = eph::bodyAt(jdUt, eph::Body::MeanApogee);
   c.pointDeg = {node.lonDeg, Chart_2014::FNmod(node.lonDeg + 180), lilith.lonDeg};
   c.pointSpeedDegPerDay = {node.speedDegPerDay, node.speedDegPerDay, lilith.speedDegPerDay};
   if (options.zodiac == Zodiac::Sidereal) {
-    const eph::Ayanamsa a = eph::Ayanamsa::Lahiri;
-    const double spanDays = kHalfSpanHours / 24;
-    c.ayanamsaDeg = eph::ayanamsaDeg(jdUt, a);
-    c.ayanamsaSpeedDegPerDay =
-        (eph::ayanamsaDeg(jdUt + spanDays, a) - eph::ayanamsaDeg(jdUt - spanDays, a)) / kSpanDays;
+    ayanamsaOf(jdUt, options.ayanamsa, eph::Nutation::With, c);
   }
   return c;
 }
@@ -202,9 +239,12 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   if (!orbisca::engine::ascendantIsCusp(options.houses)) {
     chart.tables.ascendantDeg = chart.angles.ascendant;
   }
-  chart.tables.plInCasa =
-      options == ChartOptions{} ? engine.plInCasa : housesOf(chart.tables.pozPl, cusps);
+  // The engine's own houses where the chart is the engine's own; a mended polar chart is not.
+  chart.tables.plInCasa = options == ChartOptions{} && cusps == engine.pozCase
+                              ? engine.plInCasa
+                              : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);
+  chart.systemsWithCusps = tropical.systemsWithCusps;
 
   std::array<double, Chart_2014::kBodies> padded;
   padded.fill(kNaN);

@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/house_systems.h"
 #include "ephemeris/ephemeris.h"
@@ -47,9 +48,9 @@ struct ShownChart {
   std::array<double, Chart_2014::kBodies> speedDegPerDay;
   std::array<bool, Chart_2014::kBodies> retrograde;
   // The ascendant, descendant, midheaven and imum coeli in the shown zodiac, in every house
-  // system (in Equal and Whole Sign the midheaven is no cusp; in Whole Sign neither is the
-  // ascendant). They are the engine's, except that beyond the polar circles every system but
-  // Placidus may take the engine's descendant as its ascendant (engine/house_systems.h).
+  // system (engine::ascendantIsCusp and midheavenIsCusp say where they are cusps). In the 1900
+  // sky they are the engine's, except that beyond the polar circles the ascendant is always the
+  // eastern point, where the engine's may be the western (engine/house_systems.h).
   orbisca::engine::Angles angles;
   std::array<PointPlace, kLunarPoints> points;
   // The ayanamsa subtracted from every longitude: 0 in the tropical zodiac.
@@ -57,10 +58,11 @@ struct ShownChart {
   // What served the precise sky's bodies: Files, or Moshier where the files are missing or do
   // not cover the moment (for any one body). None in the 1900 sky.
   orbisca::ephemeris::Source ephemerisSource;
-  // The chosen system leaves some cusps NaN although the chart has its angles: Placidus, Koch,
-  // Regiomontanus and Campanus beyond the polar circles, at some moments (never Porphyry, Equal
-  // or Whole Sign). The screens then say so in a line.
+  // The chosen system has no sound cusps although the chart has its angles (beyond the polar
+  // circles, at some moments): every cusp but the angles is NaN and no body has a house. The
+  // screens then say so in a line, naming systemsWithCusps, those that have cusps there.
   bool noCusps;
+  std::vector<HouseSystem> systemsWithCusps;  // empty unless noCusps
   // The latitude the engine took, north positive (whole degrees unless the exact birthplace is
   // on): what the line about missing houses names.
   double latitudeDeg;

@@ -91,6 +91,11 @@ void SymbolPlacer::wire(platform::Element* element, Press press, const TapData& 
         if (presses.onPointClick) presses.onPointClick(tap.point, tap.sNum, tap.hNum);
       });
       break;
+    case Press::Retrograde:
+      element->onPress([&presses, tap](QPointF) {
+        if (presses.onRetrogradeClick) presses.onRetrogradeClick(tap.pNum);
+      });
+      break;
     case Press::Angle:
       element->onPress([&presses, tap](QPointF) {
         if (presses.onAngleClick) presses.onAngleClick(tap.num, tap.sNum);

@@ -1,12 +1,18 @@
-// The houses of every system but the engine's Placidus, from Swiss Ephemeris' house routine
-// (ephemeris/ephemeris.h): in the 1900 sky fed with the engine's own sidereal angle, obliquity
-// and latitude, in the precise sky from the moment and the place with the library's own.
+// The houses of every system in either sky: the engine's own Placidus in the 1900 sky, every
+// other system from Swiss Ephemeris' house routine (ephemeris/ephemeris.h), in the 1900 sky fed
+// with the engine's sidereal angle, obliquity and latitude, in the precise sky from the moment
+// and the place with the library's own.
 //
 // Cusps and angles are tropical ecliptic degrees in [0, 360), cusps at index house - 1 as in
-// pozCase. A cusp the system cannot place is NaN and then all twelve are (the angles stay).
-// The ascendant is always the eastern point of the horizon; the midheaven the ecliptic's point
-// on the upper meridian.
+// pozCase. The ascendant is always the eastern point of the horizon and the midheaven the
+// ecliptic's point on the upper meridian; cusps 1, 4, 7 and 10 are the angles exactly in the
+// systems that put them there (engine::ascendantIsCusp, midheavenIsCusp).
+// Beyond the polar circles a system may have no sound cusps at some moments: cusps that the
+// system cannot place, or that do not follow the zodiac once round from cusp 1 with every
+// house wider than nothing. Then every cusp but the angles is NaN (no house can hold a body).
 #pragma once
+
+#include <vector>
 
 #include "engine/house_systems.h"
 
@@ -25,11 +31,18 @@ struct SystemHouses {
   Angles angles;
 };
 
-// From the engine's frame (radians). sunDeclinationDeg is read by Sunshine only.
-SystemHouses housesFromFrame(HouseSystem system, const HouseFrame& frame,
-                             double sunDeclinationDeg);
+// The 1900 sky, from the engine's frame (radians). sunLonDeg, the engine's Sun, is read by
+// Sunshine only.
+SystemHouses classicHouses(HouseSystem system, const HouseFrame& frame, double sunLonDeg);
+// The precise sky at the moment (Julian day, universal time) and the place, north and east
+// positive.
+SystemHouses preciseHouses(HouseSystem system, double jdUt, double latDeg, double lonEastDeg);
 
-// At the moment (Julian day, universal time) and the place, north and east positive.
-SystemHouses housesAtMoment(HouseSystem system, double jdUt, double latDeg, double lonEastDeg);
+// classicHouses' cusps, without Sunshine's Sun (its cusps are then NaN).
+Cusps houseCusps(HouseSystem system, const HouseFrame& frame);
+
+// Whether the twelve cusps are all numbers and run once round the zodiac in order from cusp 1,
+// every house wider than nothing.
+bool soundCusps(const Cusps& cusps);
 
 }  // namespace orbisca::presentation

@@ -83,7 +83,7 @@ WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
   if (marks.midheavenLine) angleLine(marks.angles.midheaven, 1);
 
   // The retrograde mark hangs at the top right of its degree (the drawing step keeps the room
-  // for it); it opens what the degree opens.
+  // for it); it opens what retrograde means.
   for (std::size_t b = 0; b < marks.retrograde.size(); ++b) {
     const std::optional<LabelPlace>& degree = plan.mcPlanetAngle[b];
     if (!marks.retrograde[b] || !degree) continue;
@@ -91,6 +91,7 @@ WheelMarksPlan planWheelMarks(const WheelPlan& plan, const ChartTables& chart,
     mark.text = "\u211E";
     mark.side = kRetrogradeSide;
     mark.topLeft = {degree->topLeft.x + degree->side, degree->topLeft.y};
+    mark.press = Press::Retrograde;
     out.mcRetrograde[b] = mark;
   }
 

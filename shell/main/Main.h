@@ -109,6 +109,9 @@ class Main {
   void onTransitStep(int direction);  // -1 back, +1 on, by the step chosen
   void onTransitsNow();
   void onTransitView(TransitsScreen::View view);
+  // The moment of the user's choice: the month, day, decade and year lists, then the hour and
+  // minute (and AM or PM on the 12-hour clock), in the device's zone.
+  void onTransitPick();
   void drawTransits();
   // The moment shown, in universal time, and whether it follows the clock.
   double transitMoment() const { return transits_.jdUt; }
@@ -144,6 +147,11 @@ class Main {
   void onCancelSaveFile();
   // Where the charts are kept, as the user finds it: "Documents/tarnwick/data".
   QString chartFolderShown() const;
+  // A chart file's line into the form's fields; a key it lacks leaves its field as it is.
+  void takeChartLine(const std::string& line);
+  // The chart a chart screen shows is kept in the settings, and the app opens on it again.
+  void rememberChart();
+  void takeRememberedChart();
 
   // The form and its pick chains.
   void onBirthDate();
@@ -156,6 +164,8 @@ class Main {
   void onMinute(int value, const std::string& name);
   void onAMPM(int value, const std::string& name);
   void refreshDateAndTime();
+  // The note on a day the month picked does not have, from the date fields.
+  void noteMissingDate();
 
   // The place and zone glue.
   void onPlaceClear();
@@ -187,6 +197,7 @@ class Main {
   void onRisingDefClick();
   void onAspectClick(int pNum1, int aspect, int pNum2);
   void onAspectKindClick(int aspect);  // a column of the aspect key: what the aspect means
+  void onRetrogradeClick(int pNum);    // a body's retrograde mark: what retrograde means
   // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and house.
   void onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum);
   void onMidheavenClick(std::optional<int> sNum);
@@ -250,6 +261,7 @@ class Main {
   void onHouseSystem(AppSettings::HouseSystem system);
   void onZodiac(AppSettings::Zodiac zodiac);
   void onSky(Sky sky);
+  void onAyanamsa(Ayanamsa ayanamsa);
   void onShowPoints();
   // The clock of every time shown and of the time chain: 24-hour or 12-hour.
   void onClock(bool hour24);
@@ -435,6 +447,7 @@ class Main {
     double yearAheadFrom = -1;  // the moment yearAhead was found for
     QTimer clock;     // once a minute while the moment follows the clock
     QTimer spanFill;  // the spans after a drawing, one per turn of the event loop
+    int pickMonth = 0, pickDay = 1, pickYear = 2000, pickHour = 0, pickMinute = 0;
   };
   TransitsState transits_;
   void wireTransits();
@@ -442,6 +455,9 @@ class Main {
   void fillTransitSpans();
   void showTransitList();
   void onTransitRow(std::size_t row);
+  void openTransitList(const std::string& kind, SelListBox::Callback then, int number = 0,
+                       int day = 0, int decade = 0);
+  void pickTransitMoment(int hour24, int minute);
   int transitOffsetMinutes() const;
 
   // The chart file last loaded or saved, and the form's texts as they were then.

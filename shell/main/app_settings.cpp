@@ -21,11 +21,15 @@ const QString kExactPlace = QStringLiteral("chart/exactPlace");
 const QString kHouseSystem = QStringLiteral("chart/houseSystem");
 const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kSky = QStringLiteral("chart/sky");
+const QString kAyanamsa = QStringLiteral("chart/ayanamsa");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
 const QString kClock = QStringLiteral("display/clock");
+const QString kLanguage = QStringLiteral("display/language");
 const QString kClock12 = QStringLiteral("12-hour");
 const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
+const QString kLastChart = QStringLiteral("chart/last");
+const QString kLastChartName = QStringLiteral("chart/lastName");
 const QString kTransitOrbs = QStringLiteral("transits/orbs");
 const std::array<QString, 3> kOrbSizes = {QStringLiteral("tight"), QStringLiteral("usual"),
                                           QStringLiteral("wide")};
@@ -48,14 +52,19 @@ AppSettings AppSettings::load(QSettings& store) {
       houseSystemFromKey(store.value(kHouseSystem).toString().toStdString()).value_or(s.houseSystem);
   s.zodiac = zodiacFromKey(store.value(kZodiac).toString().toStdString()).value_or(s.zodiac);
   s.sky = skyFromKey(store.value(kSky).toString().toStdString()).value_or(s.sky);
+  s.ayanamsa =
+      ayanamsaFromKey(store.value(kAyanamsa).toString().toStdString()).value_or(s.ayanamsa);
   s.showPoints = store.value(kShowPoints, false).toBool();
   const QString clock = store.value(kClock).toString();
   if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
+  s.language = store.value(kLanguage).toString().toStdString();
   // Kept as the percentage; any other value reads as the default.
   const int percent = store.value(kTextSize, 100).toInt();
   for (int k = 0; k < kTextSizes; ++k) {
     if (percent == 100 + 25 * k) s.textSize = TextSize(k);
   }
+  s.lastChart = store.value(kLastChart).toString().toStdString();
+  s.lastChartName = store.value(kLastChartName).toString().toStdString();
   const QString orbs = store.value(kTransitOrbs).toString();
   for (std::size_t k = 0; k < kOrbSizes.size(); ++k) {
     if (orbs == kOrbSizes[k]) s.transitOrbs = transits::OrbSize(k);
@@ -71,6 +80,7 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kHouseSystem, QString::fromUtf8(houseSystemKey(houseSystem)));
   store.setValue(kZodiac, QString::fromUtf8(zodiacKey(zodiac)));
   store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
+  store.setValue(kAyanamsa, QString::fromUtf8(ayanamsaKey(ayanamsa)));
   store.setValue(kShowPoints, showPoints);
   store.setValue(kTransitOrbs, kOrbSizes[static_cast<std::size_t>(transitOrbs)]);
   if (hour24) {
@@ -78,7 +88,22 @@ void AppSettings::save(QSettings& store) const {
   } else {
     store.remove(kClock);
   }
+  if (language.empty()) {
+    store.remove(kLanguage);
+  } else {
+    store.setValue(kLanguage, QString::fromStdString(language));
+  }
   store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
+  if (lastChart.empty()) {
+    store.remove(kLastChart);
+  } else {
+    store.setValue(kLastChart, QString::fromStdString(lastChart));
+  }
+  if (lastChartName.empty()) {
+    store.remove(kLastChartName);
+  } else {
+    store.setValue(kLastChartName, QString::fromStdString(lastChartName));
+  }
 }
 
 void keepOwnerOnly(const QSettings& store) {

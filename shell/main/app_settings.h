@@ -25,20 +25,28 @@ struct AppSettings {
   HouseSystem houseSystem = HouseSystem::Placidus;           // chart/houseSystem
   Zodiac zodiac = Zodiac::Tropical;                          // chart/zodiac
   Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
+  Ayanamsa ayanamsa = Ayanamsa::Lahiri;                      // chart/ayanamsa
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
   // transits/orbs: the transit orbs, half, as usual or half as wide again.
   transits::OrbSize transitOrbs = transits::OrbSize::Usual;
   // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
   std::optional<bool> hour24;
+  // display/language: the screens' language ("de", "pt_BR", "en"); empty follows the system.
+  // Read at start-up only.
+  std::string language;
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
   enum class TextSize { Normal, Large, Largest };
   static constexpr int kTextSizes = 3;
   TextSize textSize = TextSize::Normal;
+  // chart/last and chart/lastName: the form's chart as a chart file line, when a chart screen
+  // last showed it, and the name it was kept under then (empty: none). The app opens on it.
+  std::string lastChart;
+  std::string lastChartName;
   // Not a setting: the settings file is there but not a regular file (a named pipe, a device),
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky}; }
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, ayanamsa}; }
   double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);

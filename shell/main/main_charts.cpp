@@ -23,6 +23,7 @@ void Main::buildChartViews() {
     onAspectClick(pNum1, aspect, pNum2);
   };
   presses_.onAspectKindClick = [this](int aspect) { onAspectKindClick(aspect); };
+  presses_.onRetrogradeClick = [this](int pNum) { onRetrogradeClick(pNum); };
   presses_.onPointClick = [this](int point, std::optional<int> sNum, std::optional<int> hNum) {
     onPointClick(point, sNum, hNum);
   };

@@ -139,14 +139,33 @@ void Main::onFile(int, const std::string& name) {
       qs(strFolder), qs(name + std::string(chartfile::kExtension)), qint64(chartfile::kMaxBytes));
   if (!text) return;
   dropPlaceAnswers();
-  const std::vector<std::string> pairs = chartfile::splitPairs(text->toStdString());
+  takeChartLine(text->toStdString());
+  nameChart(name);
+}
+
+void Main::takeChartLine(const std::string& line) {
+  const std::vector<std::string> pairs = chartfile::splitPairs(line);
   forEachFileField(*wndNew, [&pairs](std::size_t k, auto& field) {
     if (std::optional<std::string> value = chartfile::decodeVars(pairs, chartfile::kKeys[k]))
       field.setText(qs(chartfile::cutValue(std::move(*value), chartfile::kMaxValueBytes[k])));
   });
   // The stored zone and daylight stand as saved: no zone lookup, no place search.
   refreshDateAndTime();
-  nameChart(name);
+}
+
+void Main::rememberChart() {
+  std::string line = chartfile::line(formValues());
+  std::string name = formValues() == namedValues_ ? chartName_ : std::string();
+  if (line == settings_.lastChart && name == settings_.lastChartName) return;
+  settings_.lastChart = std::move(line);
+  settings_.lastChartName = std::move(name);
+  storeSettings();
+}
+
+void Main::takeRememberedChart() {
+  if (settings_.lastChart.empty()) return;
+  takeChartLine(settings_.lastChart);
+  if (!settings_.lastChartName.empty()) nameChart(settings_.lastChartName);
 }
 
 // ---- Saving

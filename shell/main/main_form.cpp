@@ -28,9 +28,17 @@ void Main::takeDateStyle() {
   refreshDateAndTime();
 }
 
+void Main::noteMissingDate() {
+  const std::optional<form::MissingDateNote> missing = form::missingDateNote(
+      dateStyle(), text(wndNew->txtMonth), text(wndNew->txtDay), text(wndNew->txtYear));
+  wndNew->setDateNote(missing ? qs(missing->full) : QString(),
+                      missing ? qs(missing->brief) : QString());
+}
+
 void Main::refreshDateAndTime() {
   wndNew->btnBirthDate->setText(qs(form::dateLabelFromFields(
       dateStyle(), text(wndNew->txtMonth), text(wndNew->txtDay), text(wndNew->txtYear))));
+  noteMissingDate();
   wndNew->btnBirthTime->setText(qs(
       form::timeLabelFromFields(dateStyle(), text(wndNew->txtHour), text(wndNew->txtMinute))));
 }
@@ -109,6 +117,7 @@ void Main::onYear(int, const std::string& name) {
   wndNew->txtDay->setText(QString::number(iDay));
   wndNew->txtMonth->setText(QString::number(iMonth + 1));
   wndNew->txtYear->setText(qs(strYear));
+  noteMissingDate();
   showTabBar(true);
   calcZone();
 }
@@ -164,4 +173,5 @@ void Main::computeChartFromForm() {
   // The texts live until computeShownChart returns: it keeps none of them.
   const chartfile::Values values = formValues();
   shown = computeShownChart(form::formTexts(values), placeReading(), settings_.chartOptions());
+  rememberChart();
 }

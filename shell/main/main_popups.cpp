@@ -60,6 +60,8 @@ void Main::onAngleClick(int angle, std::optional<int> sNum) {
 
 void Main::onAspectKindClick(int aspect) { showInfo(readings::aspectTypeText(aspect)); }
 
+void Main::onRetrogradeClick(int pNum) { showInfo(readings::retrogradeText(pNum)); }
+
 void Main::onClearInfoDown(QPointF scenePos) {
   if (!infoArmed_) return;
   mouse_X = scenePos.x();

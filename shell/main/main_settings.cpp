@@ -35,6 +35,9 @@ void Main::setUpSettings() {
   for (std::size_t k = 0; k < panel->chipZodiacs.size(); ++k) {
     panel->onChoice(panel->chipZodiacs[k], [this, k] { onZodiac(AppSettings::Zodiac(k)); });
   }
+  for (std::size_t k = 0; k < panel->chipAyanamsas.size(); ++k) {
+    panel->onChoice(panel->chipAyanamsas[k], [this, k] { onAyanamsa(Ayanamsa(k)); });
+  }
   for (std::size_t k = 0; k < panel->chipSkies.size(); ++k) {
     panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
   }
@@ -93,6 +96,11 @@ void Main::onHouseSystem(AppSettings::HouseSystem system) {
 
 void Main::onZodiac(AppSettings::Zodiac zodiac) {
   settings_.zodiac = zodiac;
+  storeSettings();
+}
+
+void Main::onAyanamsa(Ayanamsa ayanamsa) {
+  settings_.ayanamsa = ayanamsa;
   storeSettings();
 }
 

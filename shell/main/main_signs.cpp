@@ -103,6 +103,12 @@ void Main::fillRow(BodyRow& row, const QString& name, double lon, std::optional<
     box->sNum = sign.value_or(-1);
     box->pNum = row.planet->pNum;
     box->hNum = house;
-    box->onPress([box, open](QPointF) { open(signOfBox(*box), box->hNum); });
+    box->onPress([this, box, open](QPointF pos) {
+      if (box->onRetrogradeMark(pos) && box->pNum >= 0) {
+        onRetrogradeClick(box->pNum);
+      } else {
+        open(signOfBox(*box), box->hNum);
+      }
+    });
   }
 }

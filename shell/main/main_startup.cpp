@@ -145,6 +145,7 @@ void Main::setUp() {
   takeDateStyle();
   applyTextSize();
   takeDeviceDateAndTime();
+  takeRememberedChart();  // the chart shown last, as the app left it
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
   stage_.scene()->setWheelListener([this](QPointF, double notchesDown) { onWheel(notchesDown); });
 }
@@ -323,6 +324,10 @@ bool Main::closeTopLayer() {
   }
   if (wndInfo->isVisible()) {
     closeInfo();
+    return true;
+  }
+  if (wndTransits->selList->isVisible()) {
+    wndTransits->selList->closeList();  // the moment stays as it was
     return true;
   }
   // The suggestions, or the place field's text being typed, close as a tap elsewhere closes them.

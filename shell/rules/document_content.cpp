@@ -30,7 +30,7 @@ std::string houseName(const std::optional<int>& house) {
 
 // "sidereal (Lahiri), ayanamsa 23°51′"; the tropical zodiac as its name alone.
 std::string zodiacFact(const ShownChart& chart) {
-  std::string text(zodiacName(chart.options.zodiac));
+  std::string text = zodiacText(chart.options.zodiac, chart.options.ayanamsa);
   if (chart.options.zodiac != Zodiac::Tropical && std::isfinite(chart.ayanamsaDeg)) {
     const long minutes = std::lround(chart.ayanamsaDeg * 60);
     char buffer[32];
@@ -100,7 +100,7 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, 
   document.facts.emplace_back("Houses", std::string(houseSystemName(chart.options.houses)));
   document.facts.emplace_back("Zodiac", zodiacFact(chart));
   document.facts.emplace_back("Points shown", pointsFact(showPoints));
-  if (std::string line = noHousesLine(chart); !line.empty()) document.notes.push_back(line);
+  if (std::string note = noHousesNote(chart); !note.empty()) document.notes.push_back(note);
 
   for (std::size_t b = 0; b < tables.pozPl.size(); ++b) {
     document.positions.push_back({std::string(Chart_2014::numePlanete[b]),

@@ -37,6 +37,39 @@ std::string dateLabelFromFields(const dates::DateStyle& style, std::string_view 
                          txtYear);
 }
 
+namespace {
+
+int daysIn(int month, long long year) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+std::optional<MissingDateNote> missingDateNote(const dates::DateStyle& style,
+                                               std::string_view txtMonth, std::string_view txtDay,
+                                               std::string_view txtYear) {
+  const auto m = numbers::readInteger(txtMonth);
+  const auto d = numbers::readInteger(txtDay);
+  const auto y = numbers::readInteger(txtYear);
+  if (!m || !d || !y || *m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
+  int month = int(*m);
+  long long year = *y, day = *d;
+  if (day <= daysIn(month, year)) return std::nullopt;
+  while (day > daysIn(month, year)) {
+    day -= daysIn(month, year);
+    if (++month > 12) month = 1, ++year;
+  }
+  const std::string typed = dates::dateText(style, txtDay, int(*m), {}, txtYear);
+  const std::string yearText = std::to_string(year);
+  const std::string counted =
+      dates::dateText(style, std::to_string(day), month, {},
+                      year == *y ? std::nullopt : std::optional<std::string_view>(yearText));
+  return MissingDateNote{typed + " does not exist: the chart is for " + counted,
+                         "No such day: the chart is for " + counted};
+}
+
 std::string timeLabelFromFields(const dates::DateStyle& style, std::string_view txtHour,
                                 std::string_view txtMinute) {
   return dates::timeText(style, numbers::readInteger(txtHour).value_or(0),

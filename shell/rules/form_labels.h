@@ -5,6 +5,7 @@
 // written in the locale's way (common/date_style.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,17 @@ std::string dateLabel(const dates::DateStyle& style, int iMonth, std::string_vie
 // file brings one) shows the field's text in place of the name.
 std::string dateLabelFromFields(const dates::DateStyle& style, std::string_view txtMonth,
                                 std::string_view txtDay, std::string_view txtYear);
+
+// A day past its month's end ("February 29, 1962", "April 31, 2001") is no date: the chart counts
+// on into the next month, and the form's note says so, whole ("February 29, 1962 does not exist:
+// the chart is for March 1") or, where that is too long for its line, briefly ("No such day: the
+// chart is for March 1"). None for a date that exists or for fields that do not read.
+struct MissingDateNote {
+  std::string full, brief;
+};
+std::optional<MissingDateNote> missingDateNote(const dates::DateStyle& style,
+                                               std::string_view txtMonth, std::string_view txtDay,
+                                               std::string_view txtYear);
 
 // The time label from the 24-hour fields. An hour or a minute that does not read as a number
 // counts as 0, as the chart computation counts it.

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <span>
 
 #include "ephemeris/ephemeris.h"
 #include "platform/line_layer.h"
@@ -50,7 +51,7 @@ std::array<QString, N> choiceLabels(Name name) {
   std::array<QString, N> labels;
   for (std::size_t k = 0; k < N; ++k) {
     labels[k] = QString::fromUtf8(name(Choice(k)));
-    labels[k][0] = labels[k][0].toUpper();  // "sidereal (Lahiri)" heads a chip
+    labels[k][0] = labels[k][0].toUpper();  // "sidereal" heads a chip
   }
   return labels;
 }
@@ -156,11 +157,10 @@ constexpr double kJ2000 = 2451545.0;  // a moment well inside the files' years
 
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
 // Returns the bottom of the last line.
-template <std::size_t N>
-double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, N>& labels,
+double chipLines(std::span<SettingsChip*> chips, std::span<const QString> labels,
                  QGraphicsItem* parent, double x, double y, double width) {
   double left = x;
-  for (std::size_t k = 0; k < N; ++k) {
+  for (std::size_t k = 0; k < chips.size(); ++k) {
     chips[k] = new SettingsChip({left, y}, labels[k], parent);
     if (left > x && left + chips[k]->size().width() > x + width) {
       left = x;
@@ -170,6 +170,13 @@ double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, 
     left += chips[k]->size().width() + kChipGap;
   }
   return y + kChipHeight;
+}
+
+template <std::size_t N>
+double chipLines(std::array<SettingsChip*, N>& chips, const std::array<QString, N>& labels,
+                 QGraphicsItem* parent, double x, double y, double width) {
+  return chipLines(std::span<SettingsChip*>(chips), std::span<const QString>(labels), parent, x,
+                   y, width);
 }
 
 }  // namespace
@@ -261,30 +268,47 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   housesTop_ = y + 32;
   caption(page, QStringLiteral("HOUSES AND ZODIAC"), housesTop_);
   platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  // The systems the chart has always offered first, with the zodiac and the points, so that
+  // they keep their places; the systems from the library, the ayanamsa and the sky after them.
+  constexpr std::size_t kFirstSystems = std::size_t(HouseSystem::WholeSign) + 1;
+  const auto systemNames = choiceLabels<orbisca::engine::kHouseSystems, HouseSystem>(houseSystemName);
+  const auto zodiacNames = choiceLabels<2, Zodiac>(zodiacName);
+  const auto ayanamsaNames = choiceLabels<kAyanamsas, Ayanamsa>(ayanamsaName);
+  const auto skyNames = choiceLabels<2, Sky>(skyName);
   ui::text(castCard, QStringLiteral("House system"), {20, 14}, look::kBody, look::text, true);
-  double inCard = chipLines(chipHouses, choiceLabels<orbisca::engine::kHouseSystems, HouseSystem>(houseSystemName), castCard, 20, 48, kContentWidth - 40) + 14;
+  double inCard = chipLines(std::span(chipHouses).first(kFirstSystems),
+                            std::span<const QString>(systemNames).first(kFirstSystems), castCard, 20, 48,
+                            kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
-  inCard = chipLines(chipZodiacs, choiceLabels<2, Zodiac>(zodiacName), castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  inCard = chipLines(chipZodiacs, zodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
+                              QStringLiteral("Show the nodes and Lilith"),
+                              QStringLiteral("On the wheel and in the signs list"),
+                              SettingsRow::Mark::Switch, castCard);
+  inCard += kRowHeight;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("More house systems"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(std::span(chipHouses).subspan(kFirstSystems),
+                     std::span<const QString>(systemNames).subspan(kFirstSystems), castCard, 20, inCard + 48,
+                     kContentWidth - 40) + 14;
+  rule(castCard, 20, inCard, kContentWidth - 40);
+  ui::text(castCard, QStringLiteral("Ayanamsa (sidereal)"), {20, inCard + 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipAyanamsas, ayanamsaNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, QStringLiteral("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
-  inCard = chipLines(chipSkies, choiceLabels<2, Sky>(skyName), castCard, 20, inCard + 48, kContentWidth - 40) + 10;
+  inCard = chipLines(chipSkies, skyNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   // Looked at once: the files are installed with the app or not at all.
   if (!orbisca::ephemeris::filesCover(kJ2000)) {
     txtSkyNote = ui::textAcross(
         castCard,
         QStringLiteral("The ephemeris files are not installed: Swiss Ephemeris computes from "
                        "its Moshier theory, and Chiron is not shown."),
-        20, inCard, kContentWidth - 40, look::kCaption, look::muted, false, Qt::AlignLeft);
+        20, inCard - 6, kContentWidth - 40, look::kCaption, look::muted, false, Qt::AlignLeft);
     inCard += txtSkyNote->height() + 4;
   }
-  inCard += 4;
-  rule(castCard, 20, inCard, kContentWidth - 40);
-  rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
-                              QStringLiteral("Show the nodes and Lilith"),
-                              QStringLiteral("On the wheel and in the signs list"),
-                              SettingsRow::Mark::Switch, castCard);
-  castCard->setSize(QSizeF(kContentWidth, inCard + kRowHeight));
+  castCard->setSize(QSizeF(kContentWidth, inCard));
   y = castCard->y() + castCard->size().height();
 
   // How times are written, and the time chain's clock.
@@ -383,6 +407,9 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   }
   for (std::size_t k = 0; k < chipZodiacs.size(); ++k) {
     chipZodiacs[k]->setOn(settings.zodiac == AppSettings::Zodiac(k));
+  }
+  for (std::size_t k = 0; k < chipAyanamsas.size(); ++k) {
+    chipAyanamsas[k]->setOn(settings.ayanamsa == Ayanamsa(k));
   }
   for (std::size_t k = 0; k < chipSkies.size(); ++k) {
     chipSkies[k]->setOn(settings.sky == Sky(k));

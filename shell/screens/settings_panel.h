@@ -92,6 +92,7 @@ class SettingsPanel : public platform::Element {
   SettingsRow* rowExactPlace;
   std::array<SettingsChip*, orbisca::engine::kHouseSystems> chipHouses;  // by HouseSystem
   std::array<SettingsChip*, 2> chipZodiacs;  // tropical, sidereal
+  std::array<SettingsChip*, kAyanamsas> chipAyanamsas;  // by Ayanamsa
   std::array<SettingsChip*, 2> chipSkies;    // by Sky: the 1900 model, Swiss Ephemeris
   platform::TextField* txtSkyNote = nullptr;  // why Chiron is missing; only without the files
   SettingsRow* rowPoints;  // the lunar nodes and Lilith

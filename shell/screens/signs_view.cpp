@@ -93,6 +93,11 @@ void SignBox::setRetrograde(bool retrograde) {
   txtAngle->setX(angleX_ - (retrograde ? kMotionWidth - 4 : 0));
 }
 
+bool SignBox::onRetrogradeMark(QPointF pos) const {
+  // From the degree's end to the box's: a finger's width where the row allows it.
+  return txtMotion && txtMotion->isVisible() && pos.x() >= txtMotion->x() - 4;
+}
+
 void SignBox::fitSign() {
   if (signFont_ == 0) return;
   constexpr double kGap = 8;

@@ -41,6 +41,8 @@ class SignBox : public platform::Element {
   // A sign box's retrograde mark, after the degree; shown or not by setRetrograde.
   platform::TextField* txtMotion = nullptr;
   void setRetrograde(bool retrograde);
+  // Whether a press at pos (the box's units) falls on the retrograde mark shown.
+  bool onRetrogradeMark(QPointF pos) const;
   // After the texts are set: a sign name too long for the room before the degree
   // ("Sagittarius" before "21°") is set smaller until a gap stays between them.
   void fitSign();

@@ -1,6 +1,7 @@
 // The chart as shown: the defaults are the engine's own tables, every other option follows from
 // the engine's frame and shifts consistently, and the motion, angles and lunar points.
 #include "presentation/shown_chart.h"
+#include "presentation/system_houses.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,18 @@ bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)
 double turnDeg(double a, double b) { return Chart_2014::FNmod(b - a + 180) - 180; }
 int signOf(double lon) { return static_cast<int>(std::floor(lon / 30)); }
 
+// Beyond the polar circles the engine's ascendant may be the western point, or its cusps missing
+// or out of the zodiac's order: the chart shown mends both (presentation/system_houses.h).
+bool polarMended(const ChartTables& engine) {
+  return Chart_2014::FNmod(engine.pozCase[0] - engine.pozCase[9]) > 180 ||
+         !orbisca::presentation::soundCusps(engine.pozCase);
+}
+
 void expectSameTables(const ChartTables& a, const ChartTables& b) {
+  if (polarMended(b)) {
+    for (int k = 0; k < Chart_2014::kBodies; ++k) EXPECT_TRUE(same(a.pozPl[k], b.pozPl[k]));
+    return;
+  }
   for (int k = 0; k < Chart_2014::kBodies; ++k) {
     EXPECT_TRUE(same(a.pozPl[k], b.pozPl[k])) << "body " << k;
     EXPECT_EQ(a.plInCasa[k], b.plInCasa[k]) << "body " << k;
@@ -61,8 +73,9 @@ TEST(ShownChart, DefaultsAreTheEnginesOwnChart) {
       const ChartTables engine = ChartTables::current();
       const ShownChart shown = computeShownChart(f.form, reading);
       expectSameTables(shown.tables, engine);
-      EXPECT_TRUE(same(shown.angles.ascendant, engine.pozCase[0]));
-      EXPECT_TRUE(same(shown.angles.descendant, engine.pozCase[6]));
+      const bool flipped = polarMended(engine) && shown.angles.ascendant == engine.pozCase[6];
+      EXPECT_TRUE(same(shown.angles.ascendant, engine.pozCase[flipped ? 6 : 0]));
+      EXPECT_TRUE(same(shown.angles.descendant, engine.pozCase[flipped ? 0 : 6]));
       EXPECT_TRUE(same(shown.angles.midheaven, engine.pozCase[9]));
       EXPECT_TRUE(same(shown.angles.imumCoeli, engine.pozCase[3]));
       EXPECT_EQ(shown.ayanamsaDeg, 0);
@@ -255,17 +268,57 @@ TEST(ShownChart, NoCuspsFlagsThePolarMoments) {
       EXPECT_GT(houseless, 0);
     }
   }
-  // At noon in the polar night the engine's ascendant, early Leo, is setting in the north; the
-  // other systems take the point rising in the south-east, early Aquarius.
+  // At noon in the polar night the engine's ascendant, early Leo, is setting in the north; every
+  // system, the engine's Placidus too, takes the point rising in the south-east, early Aquarius.
   const ShownChart placidus = computeShownChart(tromso);
   const ShownChart porphyry =
       computeShownChart(tromso, PlaceReading::WholeDegrees, {HouseSystem::Porphyry, Zodiac::Tropical});
-  EXPECT_EQ(signOf(placidus.angles.ascendant), 4);
+  EXPECT_EQ(signOf(placidus.angles.ascendant), 10);
   EXPECT_EQ(signOf(porphyry.angles.ascendant), 10);
-  EXPECT_EQ(porphyry.angles.descendant, placidus.angles.ascendant);
+  EXPECT_EQ(porphyry.angles.ascendant, placidus.angles.ascendant);
   EXPECT_EQ(porphyry.angles.midheaven, placidus.angles.midheaven);
   EXPECT_FALSE(computeShownChart(kGreenwich).noCusps);
   EXPECT_EQ(computeShownChart(kForms[1].form, PlaceReading::Exact).latitudeDeg, -(33 + 52 / 60.0));
+}
+
+// The polar charts that showed the faults, in both skies.
+TEST(ShownChart, PolarMends) {
+  // 75 N 20 E, 15 January 1990, 10:00 UT: the engine's Placidus rose in Virgo, the setting
+  // point; the eastern one is 337.11, in Pisces, as every other system has it.
+  const FormTexts north75 = form("1990", "1", "15", "10", "0", "75", "20");
+  for (Sky sky : {Sky::Classic, Sky::Precise}) {
+    for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
+      const auto system = static_cast<HouseSystem>(s);
+      SCOPED_TRACE(std::string(skyName(sky)) + " " + std::string(houseSystemName(system)));
+      const ShownChart c = computeShownChart(north75, PlaceReading::WholeDegrees,
+                                             {.houses = system, .sky = sky});
+      EXPECT_NEAR(c.angles.ascendant, 337.11, 0.02);
+      if (c.noCusps) {
+        for (const auto& house : c.tables.plInCasa) EXPECT_FALSE(house);
+        EXPECT_FALSE(c.systemsWithCusps.empty());
+      } else {
+        EXPECT_TRUE(orbisca::presentation::soundCusps(c.tables.pozCase));
+      }
+    }
+  }
+  // 66°46' N 6°09' E, 18 February 1841, 06:38 UT, with the exact place: the engine's Placidus
+  // cusps run out of order (cusp 6 80.78, cusp 7 80.52) and gave houses all the same.
+  const FormTexts north66 = form("1841", "2", "18", "6", "38", "66.7667", "6.15");
+  computeChart(north66, PlaceReading::Exact);
+  EXPECT_FALSE(orbisca::presentation::soundCusps(ChartTables::current().pozCase));
+  const ShownChart mended = computeShownChart(north66, PlaceReading::Exact);
+  EXPECT_TRUE(mended.noCusps);
+  for (const auto& house : mended.tables.plInCasa) EXPECT_FALSE(house);
+  for (const auto& point : mended.points) EXPECT_FALSE(point.house);
+  EXPECT_EQ(mended.tables.pozCase[0], mended.angles.ascendant);
+  EXPECT_TRUE(std::isnan(mended.tables.pozCase[5]));
+  // At 75 N Regiomontanus and Campanus lose their cusps too, and the notice names what works.
+  const ShownChart placidus75 = computeShownChart(north75);
+  std::string names;
+  for (HouseSystem s : placidus75.systemsWithCusps) names += std::string(houseSystemKey(s)) + " ";
+  EXPECT_EQ(names.find("regiomontanus"), std::string::npos) << names;
+  EXPECT_EQ(names.find("campanus"), std::string::npos) << names;
+  EXPECT_EQ(names.rfind("porphyry equal whole-sign ", 0), 0u) << names;
 }
 
 }  // namespace

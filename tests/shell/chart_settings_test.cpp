@@ -185,11 +185,11 @@ TEST(ChartSettings, ScreensSayWhenTheSystemHasNoHousesHere) {
   };
   const Case kCases[] = {
       {HouseSystem::Placidus, &kPolar,
-       "No Placidus houses at 75\u00B0 N at this moment: choose Porphyry, Equal or Whole Sign in "
-       "the settings"},
+       "No Placidus houses at 75\u00B0 N now: choose Porphyry, Regiomontanus, Campanus, Equal or "
+       "Whole Sign"},
       {HouseSystem::Koch, &kPolar,
-       "No Koch houses at 75\u00B0 N at this moment: choose Porphyry, Equal or Whole Sign in the "
-       "settings"},
+       "No Koch houses at 75\u00B0 N now: choose Porphyry, Regiomontanus, Campanus, Equal or Whole "
+       "Sign"},
       {HouseSystem::Porphyry, &kPolar, ""},
       {HouseSystem::Placidus, &kNewYork, ""},
   };

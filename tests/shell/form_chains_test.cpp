@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Chart_2014.h"
 #include "tests/shell/app_fixture.h"
 
 namespace {
@@ -142,6 +143,34 @@ TEST_F(FormChains, DateChainWritesTheFieldsOnlyAtTheYear) {
   EXPECT_EQ(dateLabel(), "April 9, 1975");
   pick("April 9, 1889");
   EXPECT_EQ(dateFields(), (std::vector<QString>{"1889", "4", "9"}));
+}
+
+TEST_F(FormChains, ADayTheMonthDoesNotHaveIsNotedAndTheChartIsForTheDayItCountsOnTo) {
+  EXPECT_FALSE(main.wndNew->txtDateNote->isVisible());
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("February");
+  pick("February 29");
+  pick("February 29, 1960's");
+  pick("February 29, 1962");
+  ASSERT_TRUE(main.wndNew->txtDateNote->isVisible());
+  EXPECT_EQ(main.wndNew->txtDateNote->text(),
+            "February 29, 1962 does not exist: the chart is for March 1");
+  app.screenshot("form_date_does_not_exist");
+  // The chart is the one of 1 March, as the engine counts the day on.
+  pointer.tap(*main.topButtons->btnSigns);
+  EXPECT_TRUE(main.wndView->head->caption->text().startsWith("February 29, 1962"));
+  ASSERT_TRUE(main.shown.has_value());
+  const auto counted = main.shown->tables.pozPl;
+  Chart_2014::CalcChart(1962, 2, 0, 12, 0, 0, 0, 51, 0, false, 0, 0, false);  // 1 March, 12:00
+  for (std::size_t b = 0; b < counted.size(); ++b) EXPECT_DOUBLE_EQ(counted[b], Chart_2014::pozPl[b]);
+  // A date that exists takes the note away.
+  pointer.tap(*main.topButtons->btnEdit);
+  pointer.tap(*main.wndNew->btnBirthDate);
+  pick("February");
+  pick("February 28");
+  pick("February 28, 1960's");
+  pick("February 28, 1962");
+  EXPECT_FALSE(main.wndNew->txtDateNote->isVisible());
 }
 
 TEST_F(FormChains, EachListOpensAtTheFormsValueMarkedAndInView) {

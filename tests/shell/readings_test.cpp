@@ -60,15 +60,19 @@ class Readings : public apptest::AppTest {
   }
 
   // The signs view shows the chart last computed: names, signs, degrees and houses in order.
+  // The chart shown is the engine's own but for the polar mends: the eastern ascendant, and no
+  // houses where the cusps are not sound.
   void expectViewShowsChart() {
-    const double asc = Chart_2014::pozCase[0];
+    ASSERT_TRUE(main.shown);
+    const ChartTables& shownTables = main.shown->tables;
+    const double asc = main.shown->angles.ascendant;
     EXPECT_EQ(main.wndView->rising->txt->text(), "Rising Sign:");
     EXPECT_EQ(main.wndView->risingSign->txtSign->text(), signName(asc));
     EXPECT_EQ(main.wndView->risingSign->txtAngle->text(), degrees(asc));
     for (int i = 0; i < 10; ++i) {
       SCOPED_TRACE(i);
       const double lon = Chart_2014::pozPl[std::size_t(i)];
-      const std::optional<int> house = Chart_2014::plInCasa[std::size_t(i)];
+      const std::optional<int> house = shownTables.plInCasa[std::size_t(i)];
       EXPECT_EQ(row(i).planet->txt->text(), qs(Chart_2014::numePlanete[std::size_t(i)]));
       EXPECT_EQ(row(i).sign->txtSign->text(), signName(lon));
       EXPECT_EQ(row(i).sign->txtAngle->text(), degrees(lon));
@@ -225,7 +229,7 @@ TEST_F(Readings, SecondChartReplacesTheFirst) {
   compute(kPolar);
   int withoutHouse = -1;
   for (int i = 0; i < 10; ++i) {
-    if (!Chart_2014::plInCasa[std::size_t(i)]) withoutHouse = i;
+    if (!main.shown->tables.plInCasa[std::size_t(i)]) withoutHouse = i;
   }
   ASSERT_GE(withoutHouse, 0) << "the polar chart should leave a body without a house";
   expectViewShowsChart();
@@ -321,9 +325,11 @@ TEST_F(Readings, ReadingIsRebuiltForTheFormOfTheMoment) {
   const QString second = main.wndAll->txt->txt->text();
   EXPECT_NE(first, second);
   compute(kPolar);
+  ASSERT_TRUE(main.shown);
   int houses = 0;
-  for (const auto& h : Chart_2014::plInCasa) houses += h ? 1 : 0;
-  const int aspectCount = int(calcAspects(Chart_2014::pozPl, Chart_2014::pozCase[0]).size());
+  for (const auto& h : main.shown->tables.plInCasa) houses += h ? 1 : 0;
+  const int aspectCount =
+      int(calcAspects(main.shown->tables.pozPl, main.shown->angles.ascendant).size());
   EXPECT_EQ(headingCount(*main.wndAll), 1 + 10 + houses + aspectCount);
   app.screenshot("reading_polar");
 }

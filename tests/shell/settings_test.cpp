@@ -163,6 +163,51 @@ TEST(SettingsPanel, ChangesTakeEffectAtOnceAndPersistAcrossLaunches) {
   EXPECT_EQ(last.placeService, AppSettings::PlaceService::Atlas);
 }
 
+TEST(LastChart, ViewChartAfterARestartShowsTheChartShownLastUnderItsName) {
+  SettingsFile file;
+  // The date as the locale writes it, the rest as written here.
+  const auto isAnna = [](const QString& caption, const char* time, bool named) {
+    return caption.startsWith(QStringLiteral("Anna \u00B7 ")) == named && caption.contains("1979, ") &&
+           caption.endsWith(QString::fromUtf8(time) + QString::fromUtf8(" \u00B7 Bucharest \u00B7 UTC+3 (DST)"));
+  };
+  auto enterAnna = [](Main& main) {
+    FormScreen& form = *main.wndNew;
+    for (auto [field, value] : {std::pair{form.txtYear, "1979"}, {form.txtMonth, "5"}, {form.txtDay, "23"},
+                                {form.txtHour, "22"}, {form.txtMinute, "0"}})
+      field->setText(QString::fromUtf8(value));
+    for (auto [edit, value] : {std::pair{form.txtZone, "2"}, {form.txtDayLight, "1"}, {form.txtLat, "44.43"},
+                               {form.txtLong, "26.1"}, {form.txtPlace, "Bucharest"}})
+      edit->setText(QString::fromUtf8(value));
+  };
+  {
+    auto store = file.open();
+    SetApp app(AppSettings::load(*store), store.get());
+    app.pointer.tap(*app.main.wndMain->btnNew);
+    enterAnna(app.main);
+    app.pointer.tap(*app.main.wndNew->btnSave);
+    app.main.wndNew->wndFileSaveSel->txtFile->setText("Anna");
+    app.pointer.tap(*app.main.wndNew->wndFileSaveSel->btnOK);
+    app.pointer.tap(*app.main.topButtons->btnChart);
+    EXPECT_TRUE(isAnna(app.main.wndChart->head->caption->text(), "10:00 PM", true));
+  }
+  {
+    auto store = file.open();
+    SetApp app(AppSettings::load(*store), store.get());
+    app.pointer.tap(*app.main.wndMain->btnView);
+    EXPECT_TRUE(isAnna(app.main.wndView->head->caption->text(), "10:00 PM", true))
+        << "not now at Greenwich";
+    // Changed, it is another chart: remembered without the name.
+    app.pointer.tap(*app.main.topButtons->btnEdit);
+    app.main.wndNew->txtHour->setText("23");
+    app.pointer.tap(*app.main.topButtons->btnSigns);
+  }
+  auto store = file.open();
+  SetApp app(AppSettings::load(*store), store.get());
+  app.pointer.tap(*app.main.wndMain->btnView);
+  EXPECT_TRUE(isAnna(app.main.wndView->head->caption->text(), "11:00 PM", false))
+      << app.main.wndView->head->caption->text().toStdString();
+}
+
 TEST(SettingsPanel, AChangeOfServiceOrKeyPutsANewPlaceServiceInAtOnce) {
   // Every service made, with the settings it was made for; the last one is the one in use.
   std::vector<AppSettings> madeFor;
@@ -454,13 +499,13 @@ TEST(SettingsPanel, ChartSectionChoosesHousesZodiacAndPointsAndKeepsThem) {
   {
     // Every house system by its stored name, and a name the store holds that is none of them.
     auto store = file.open();
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < orbisca::engine::kHouseSystems; ++k) {
       AppSettings s;
       s.houseSystem = AppSettings::HouseSystem(k);
       s.save(*store);
       EXPECT_EQ(AppSettings::load(*store).houseSystem, s.houseSystem) << k;
     }
-    store->setValue("chart/houseSystem", "topocentric");
+    store->setValue("chart/houseSystem", "gauquelin");
     store->setValue("chart/zodiac", "draconic");
     EXPECT_EQ(AppSettings::load(*store).houseSystem, AppSettings::HouseSystem::Placidus);
     EXPECT_EQ(AppSettings::load(*store).zodiac, AppSettings::Zodiac::Tropical);

@@ -126,7 +126,7 @@ TEST(ChartToolOptions, SkyNamesItsPositionsInTheJsonAndTheTable) {
 
 TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
   for (auto args : {std::initializer_list<std::string_view>{"--houses", "Placidus"},
-                    std::initializer_list<std::string_view>{"--houses", "topocentric"},
+                    std::initializer_list<std::string_view>{"--houses", "gauquelin"},
                     std::initializer_list<std::string_view>{"--zodiac", "draconic"},
                     std::initializer_list<std::string_view>{"--zodiac"},
                     std::initializer_list<std::string_view>{"--sky", "modern"}}) {

@@ -29,7 +29,7 @@ constexpr Field kFields[] = {
     {"lat", "--lat", Takes::Number},          {"long", "--long", Takes::Number},
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
     {"zodiac", "--zodiac", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
-    {"sky", "--sky", Takes::Text},
+    {"sky", "--sky", Takes::Text},            {"ayanamsa", "--ayanamsa", Takes::Text},
     {"name", "--name", Takes::Text},          {"transits", "--transits", Takes::Text},
     {"transitsAt", "--transits-at", Takes::Text},
 };

@@ -34,7 +34,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
-    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--sky SKY] [--name TEXT]\n"
+    "                     [--houses SYSTEM] [--zodiac ZODIAC] [--ayanamsa AYANAMSA] [--sky SKY]\n"
+    "                     [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "                     [--points] [--no-caption]\n"
     "                     [--transits FROM..TO | --transits-at MOMENT]\n"
@@ -52,9 +53,12 @@ constexpr std::string_view kUsage =
     "  --lat          latitude in decimal degrees, north positive (default 51.48)\n"
     "  --long         longitude in decimal degrees, east positive (default 0)\n"
     "  --exact-place  use the exact birthplace: degrees and whole minutes of arc\n"
-    "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal or\n"
-    "                 whole-sign\n"
-    "  --zodiac       tropical (default) or sidereal (the Lahiri ayanamsa)\n"
+    "  --houses       placidus (default), koch, porphyry, regiomontanus, campanus, equal,\n"
+    "                 whole-sign, topocentric, alcabitius, morinus, meridian, vehlow,\n"
+    "                 sripati, krusinski, horizontal, apc, carter, sunshine or equal-mc\n"
+"  --zodiac       tropical (default) or sidereal\n"
+    "  --ayanamsa     the sidereal zodiac's: lahiri (default), fagan-bradley, raman,\n"
+    "                 krishnamurti or true-chitra\n"
     "  --sky          where the positions come from: classic (default), the 1900 model, or\n"
     "                 precise, Swiss Ephemeris (its Moshier theory where the ephemeris files\n"
     "                 are missing or do not cover the date)\n"
@@ -76,8 +80,8 @@ constexpr std::string_view kUsage =
     "                 closest first (the Sun and Mercury to Pluto to the ten bodies, the\n"
     "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
-    "                 daylight, lat, long, place, exactPlace, houses, zodiac, sky, name,\n"
-    "                 transits, transitsAt) and\n"
+    "                 daylight, lat, long, place, exactPlace, houses, zodiac, ayanamsa, sky,\n"
+    "                 name, transits, transitsAt) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
@@ -179,9 +183,17 @@ std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view
   if (flag == "--houses") {
     const auto system = houseSystemFromKey(value);
     if (!system)
-      return BadInput{"--houses expects placidus, koch, porphyry, regiomontanus, campanus, equal "
-                      "or whole-sign, not " + quoted(value)};
+      return BadInput{"--houses expects placidus, koch, porphyry, regiomontanus, campanus, equal, "
+                      "whole-sign, topocentric, alcabitius, morinus, meridian, vehlow, sripati, "
+                      "krusinski, horizontal, apc, carter, sunshine or equal-mc, not " +
+                      quoted(value)};
     chart.houses = *system;
+  } else if (flag == "--ayanamsa") {
+    const auto ayanamsa = ayanamsaFromKey(value);
+    if (!ayanamsa)
+      return BadInput{"--ayanamsa expects lahiri, fagan-bradley, raman, krishnamurti or "
+                      "true-chitra, not " + quoted(value)};
+    chart.ayanamsa = *ayanamsa;
   } else if (flag == "--sky") {
     const auto sky = skyFromKey(value);
     if (!sky) return BadInput{"--sky expects classic or precise, not " + quoted(value)};
@@ -234,14 +246,14 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
-                            flag == "--sky" || flag == "--name";
+                            flag == "--sky" || flag == "--ayanamsa" || flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
     std::string_view value = args[++i];
     const bool blank = hasBlank(value);
 
-    if (flag == "--houses" || flag == "--zodiac" || flag == "--sky") {
+    if (flag == "--houses" || flag == "--zodiac" || flag == "--sky" || flag == "--ayanamsa") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
       if (holdsControl(value))
@@ -375,7 +387,7 @@ std::string atlasLine(const PlaceUsed& place) {
 // and the positions when they are not the 1900 model's.
 std::string optionsLine(const ShownChart& chart) {
   std::string line = "Chart      " + std::string(houseSystemName(chart.options.houses)) +
-                     " houses, " + std::string(zodiacName(chart.options.zodiac)) + " zodiac";
+                     " houses, " + zodiacText(chart.options.zodiac, chart.options.ayanamsa) + " zodiac";
   if (chart.options.zodiac == Zodiac::Sidereal) line += ", ayanamsa " + fixed4(chart.ayanamsaDeg);
   if (chart.options.sky != Sky::Classic) {
     line += ", " + positionsText(chart.options.sky, chart.ephemerisSource);
@@ -563,11 +575,19 @@ void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
   json::appendQuoted(out, zodiacKey(chart.options.zodiac));
   out += ",\"ayanamsa\":";
   addNumber(out, chart.ayanamsaDeg);
+  if (chart.options.zodiac == Zodiac::Sidereal) {
+    out += ",\"ayanamsaName\":";
+    json::appendQuoted(out, ayanamsaKey(chart.options.ayanamsa));
+  }
   out += ",\"sky\":";
   json::appendQuoted(out, skyKey(chart.options.sky));
   if (chart.options.sky == Sky::Precise) {
     out += ",\"ephemeris\":";
     json::appendQuoted(out, ephemerisKey(chart.ephemerisSource));
+  }
+  if (const std::string note = noHousesNote(chart); !note.empty()) {
+    out += ",\"houseNote\":";
+    json::appendQuoted(out, note);
   }
   out += ",\"cusps\":[";
   for (int i = 0; i < Chart_2014::kHouses; ++i) {
@@ -693,6 +713,8 @@ int runChartTool(std::span<const std::string_view> args, std::ostream& out, std:
   if (!classic && chart.ephemerisSource != orbisca::ephemeris::Source::Files)
     err << "orbisca-chart: note: the ephemeris files are missing or do not cover " << year
         << "; the positions come from Swiss Ephemeris' Moshier theory\n";
+  const std::string houseNote = noHousesNote(chart);
+  if (!houseNote.empty()) err << "orbisca-chart: note: " << houseNote << '\n';
   const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
   if (options.exports.any()) {
     const form::BirthRecord birth{

@@ -59,3 +59,45 @@ TEST(FormLabels, TheLocalesDateAndClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormLabels, ADayPastItsMonthsEndIsNotedWithTheDayTheChartCountsOnTo) {
+  const dates::DateStyle us;
+  struct Case {
+    const char* what;
+    const char *month, *day, *year;
+    const char* full;  // empty: no note
+  };
+  const Case cases[] = {
+      {"29 February, no leap year", "2", "29", "1962",
+       "February 29, 1962 does not exist: the chart is for March 1"},
+      {"31 February", "2", "31", "1962", "February 31, 1962 does not exist: the chart is for March 3"},
+      {"31 April", "4", "31", "2001", "April 31, 2001 does not exist: the chart is for May 1"},
+      {"29 February of a leap year", "2", "29", "2000", ""},
+      {"29 February of 1900, no leap year", "2", "29", "1900",
+       "February 29, 1900 does not exist: the chart is for March 1"},
+      {"31 December", "12", "31", "1999", ""},
+      {"a month that does not read", "x", "31", "1999", ""},
+      {"a day that does not read", "4", "", "1999", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto note = form::missingDateNote(us, c.month, c.day, c.year);
+    if (std::string(c.full).empty()) {
+      EXPECT_FALSE(note.has_value());
+      continue;
+    }
+    ASSERT_TRUE(note.has_value());
+    EXPECT_EQ(note->full, c.full);
+    EXPECT_EQ(note->brief, std::string("No such day: the chart is for ") +
+                               std::string(c.full).substr(std::string(c.full).find("for ") + 4));
+  }
+  // Another locale writes both dates its own way.
+  dates::DateStyle british;
+  british.datePattern = "d MMMM yyyy";
+  EXPECT_EQ(form::missingDateNote(british, "2", "29", "1962")->full,
+            "29 February 1962 does not exist: the chart is for 1 March");
+}
+
+}  // namespace

@@ -8,13 +8,14 @@
 
 #include "engine/Chart_2014.h"
 #include "engine/house_systems.h"
+#include "presentation/system_houses.h"
 
 namespace {
 
 using orbisca::engine::Cusps;
 using orbisca::engine::HouseFrame;
 using orbisca::engine::HouseSystem;
-using orbisca::engine::houseCusps;
+using orbisca::presentation::houseCusps;
 
 constexpr double kRamcDeg = 280.4563389;
 constexpr double kOblDeg = 23.43927431;
@@ -90,7 +91,8 @@ TEST(HouseSystems, EngineAnglesStandOnTheirCusps) {
     EXPECT_EQ(angles.imumCoeli, placidus[3]);
     EXPECT_EQ(angles.descendant, placidus[6]);
     EXPECT_EQ(angles.midheaven, placidus[9]);
-    for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
+    // The systems whose houses lie in opposite pairs (the newer ones need not).
+    for (int s = 0; s <= static_cast<int>(HouseSystem::WholeSign); ++s) {
       const auto system = static_cast<HouseSystem>(s);
       SCOPED_TRACE(s);
       const Cusps cusps = houseCusps(system, f);
@@ -117,8 +119,10 @@ TEST(HouseSystems, KochHasNoCuspsWhereTheMidheavenNeverSets) {
     double ramcDeg;
     bool cusps;
   };
+  // Swiss Ephemeris' Koch has no cusps anywhere beyond the polar circles, even where the
+  // midheaven's degree rises.
   for (const Case& c : {Case{"ramc 90", 90, false}, Case{"ramc 270", 270, false},
-                        Case{"ramc 0", 0, true}}) {
+                        Case{"ramc 0", 0, false}}) {
     SCOPED_TRACE(c.what);
     const Cusps koch = houseCusps(HouseSystem::Koch, frameDeg(c.ramcDeg, 70));
     for (int i : {0, 3, 6, 9}) EXPECT_FALSE(std::isnan(koch[i])) << i;
@@ -142,7 +146,8 @@ TEST(HouseSystems, PolarAscendantBehindTheMidheavenIsTakenOpposite) {
   EXPECT_EQ(polar.ascendant, engine.descendant);
   EXPECT_EQ(polar.descendant, engine.ascendant);
   EXPECT_EQ(polar.midheaven, engine.midheaven);
-  EXPECT_EQ(orbisca::engine::systemAngles(HouseSystem::Placidus, f).ascendant, engine.ascendant);
+  // The engine's Placidus too: the ascendant is the eastern point in every system.
+  EXPECT_EQ(orbisca::engine::systemAngles(HouseSystem::Placidus, f).ascendant, engine.descendant);
 }
 
 TEST(HouseSystems, PolarCuspsFollowTheZodiacOrAreMissing) {
