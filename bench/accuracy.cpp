@@ -12,6 +12,7 @@
 #include <swephexp.h>
 
 #include "bench/accuracy_astro.h"
+#include "bench/accuracy_precise.h"
 #include "bench/error_sample.h"
 #include "bench/reference.h"
 #include "engine/Chart_2014.h"
@@ -194,6 +195,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Swiss Ephemeris failed in the house systems or the lunar points\n");
     return 1;
   }
+  orbisca::bench::PreciseFigures precise;
+  if (!orbisca::bench::measurePrecise(instants, precise)) {
+    std::fprintf(stderr, "Swiss Ephemeris failed in the precise sky\n");
+    return 1;
+  }
 
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) {
@@ -274,6 +280,7 @@ int main(int argc, char** argv) {
                  pct(percent(exact.otherHouse, n)).c_str());
   }
   orbisca::bench::writeAstrologerSummary(out, astrologer);
+  orbisca::bench::writePreciseSummary(out, precise);
   std::fprintf(out, "\n");
 
   std::fprintf(out, "## Bodies\n\n");
@@ -392,6 +399,7 @@ int main(int argc, char** argv) {
   }
 
   orbisca::bench::writeAstrologerSections(out, astrologer);
+  orbisca::bench::writePreciseSections(out, precise);
 
   std::fprintf(out,
                "\n## What this means\n\n"
@@ -399,8 +407,8 @@ int main(int argc, char** argv) {
                "degree changes the sign or the house only when the body stands within that tenth "
                "of a boundary. The shares above say how often that happens. When a body is close "
                "to the edge of a sign or a house, read its placement in the app as on the edge. "
-               "Charts far above 60 degrees of latitude are not covered here; from 67 degrees on, "
-               "the app leaves out the house cusps that the Placidus method cannot place.\n\n"
+               "Beyond 60 degrees of latitude the section on polar charts says where each house "
+               "system has no cusps.\n\n"
                "Apart from the section on the birthplace, both sides used the same whole-degree "
                "place, so those figures are the engine's own error. For the ascendant and the "
                "houses the birthplace weighs far more: if you know where you were born to the "

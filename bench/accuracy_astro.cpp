@@ -76,6 +76,10 @@ bool measureAstrologer(const std::vector<Instant>& instants, AstrologerFigures& 
           computeShownChart(form.texts(), PlaceReading::WholeDegrees, {systemAt(s), Zodiac::Tropical});
       std::array<double, 12> skyCusps{};
       if (!referenceCusps(at, letterOf(s), skyCusps)) return false;
+      if (mine.noCusps) {
+        ++systems[s].withoutHouses;
+        continue;
+      }
       for (int i = 0; i < 12; ++i) systems[s].cusps.add(mine.tables.pozCase[i], skyCusps[i]);
       systems[s].otherHouse += mine.tables.plInCasa != housesOf(sky.bodies, skyCusps);
       if (s == 0) {
@@ -144,8 +148,8 @@ void writeAstrologerSummary(std::FILE* out, const AstrologerFigures& f) {
   double speedWorst = 0;
   for (int k = 0; k < 10; ++k) speedWorst = std::max(speedWorst, f.speeds[k].quantile(0.95));
   std::fprintf(out,
-               "- The other house systems are as close as Placidus: 95 %% of the cusps of Koch, "
-               "Porphyry, Regiomontanus, Campanus and Equal within %s degrees. The bodies' speeds "
+               "- The other house systems are as close as Placidus: 95 %% of the cusps of every "
+               "system but Whole Sign within %s degrees. The bodies' speeds "
                "are within %.4f degrees a day in 95 charts of 100 for every body, and a body is "
                "called retrograde against the sky's motion in at most %s of the charts. From %d "
                "to %d the Lahiri ayanamsa is within %.5f degrees of Swiss Ephemeris', the mean node "
@@ -166,9 +170,10 @@ void writeAstrologerSections(std::FILE* out, const AstrologerFigures& f) {
 
   std::fprintf(out, "\n## House systems\n\n");
   std::fprintf(out,
-               "The settings offer seven house systems. Placidus is the engine's own; the others "
-               "are computed from the same sidereal time, obliquity, ascendant and midheaven, so "
-               "they inherit the engine's error in those and add almost none of their own. The "
+               "The settings offer nineteen house systems. Placidus is the engine's own; the "
+               "others come from Swiss Ephemeris' house routine fed with the engine's sidereal "
+               "time, obliquity and latitude, so they inherit the engine's error in those and "
+               "add none of their own (Sunshine also takes the engine's Sun). The "
                "same %zu births at their whole-degree places, against Swiss Ephemeris' cusps of "
                "each system. The errors are taken over all twelve cusps of every chart. \"A body "
                "in another house\" counts the charts in which at least one body stands in another "
@@ -177,32 +182,34 @@ void writeAstrologerSections(std::FILE* out, const AstrologerFigures& f) {
                n);
   std::fprintf(out,
                "| House system | Median | 95th percentile | Largest | A body in another house "
-               "|\n|---|---:|---:|---:|---:|\n");
+               "| No houses in |\n|---|---:|---:|---:|---:|---:|\n");
   for (std::size_t s = 0; s < kSystemCount; ++s) {
     const AstrologerFigures::SystemErrors& e = systems[s];
-    std::fprintf(out, "| %s | %s | %s | %s | %s |\n",
+    std::fprintf(out, "| %s | %s | %s | %s | %s | %s |\n",
                  std::string(houseSystemName(systemAt(s))).c_str(),
                  deg(e.cusps.quantile(0.5)).c_str(), deg(e.cusps.quantile(0.95)).c_str(),
-                 deg(e.cusps.largest()).c_str(), pct(percent(e.otherHouse, n)).c_str());
+                 deg(e.cusps.largest()).c_str(), pct(percent(e.otherHouse, n)).c_str(),
+                 pct(percent(e.withoutHouses, n)).c_str());
   }
   std::fprintf(out,
                "\nWhole Sign houses begin at the start of the rising sign, so their cusps are "
                "exact unless the rising sign itself differs from the sky's; then every cusp is 30 "
-               "degrees off, which is the largest error above. These births stay within 60 "
-               "degrees of the equator; the polar ones follow.\n");
+               "degrees off, which is the largest error above. Swiss Ephemeris' horizontal "
+               "houses run backwards from the ascendant at some moments near the tropics, where "
+               "the ecliptic passes close to the zenith; the chart then has none of them. These "
+               "births stay within 60 degrees of the equator; the polar ones follow.\n");
 
   std::fprintf(out, "\n### Beyond the polar circles\n\n");
   std::fprintf(out,
-               "%zu births from %d to %d degrees north or south. Placidus and Koch have no "
-               "houses where the points that divide them never rise or never set; Koch, "
-               "Regiomontanus and Campanus none where their circles cross the ecliptic out of the "
-               "zodiac's order, which would make houses overlap: the chart then keeps its angles "
-               "and has no houses of that system. The engine's ascendant can fall more than half "
-               "the circle behind the midheaven there; every system but the engine's own "
-               "Placidus then takes the opposite point as its ascendant, as Swiss Ephemeris does, "
-               "so that the houses run in order. "
-               "Errors in degrees over the cusps of the charts in which both sides have houses "
-               "(Swiss Ephemeris gives no Placidus or Koch houses beyond the polar circles).\n\n",
+               "%zu births from %d to %d degrees north or south, in the 1900 model. Placidus has "
+               "no houses where the points that divide them never rise or never set, or where "
+               "its cusps come out of the zodiac's order; Swiss Ephemeris gives no Koch houses "
+               "beyond the polar circles at all; Regiomontanus, Campanus, topocentric and APC "
+               "none where their circles cross the ecliptic out of the zodiac's order, which "
+               "would make houses overlap; Sunshine none where the Sun's circle does not serve. "
+               "The chart then keeps its angles and no body has a house of that system. The "
+               "ascendant is always the eastern point of the horizon, in every system. Errors "
+               "in degrees over the cusps of the charts in which both sides have houses.\n\n",
                f.polarBirths, kPolarFromLatDeg, kPolarToLatDeg);
   std::fprintf(out,
                "| House system | No houses in | Median | 95th percentile | Largest |\n"

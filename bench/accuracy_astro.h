@@ -16,8 +16,9 @@ namespace orbisca::bench {
 
 struct AstrologerFigures {
   struct SystemErrors {
-    Sample cusps;  // every cusp of every chart
+    Sample cusps;  // every cusp of every chart in which the system has cusps
     int otherHouse = 0;
+    int withoutHouses = 0;  // charts in which the system has no sound cusps
   };
   // In the order of orbisca::engine::HouseSystem.
   using BySystem = std::array<SystemErrors, orbisca::engine::kHouseSystems>;

@@ -11,6 +11,7 @@
 #include "bench/best_times.h"
 #include "bench/reference.h"
 #include "engine/Chart_2014.h"
+#include "presentation/aspects.h"
 #include "presentation/shown_chart.h"
 
 namespace {
@@ -62,6 +63,29 @@ void ShownChartKochSidereal(benchmark::State& state) {
 }
 BENCHMARK(ShownChartKochSidereal);
 
+// A precise chart as the screens use it: the library's bodies with their speeds, its Placidus
+// cusps and angles, the lunar points, the houses of them all, and the aspects.
+void PreciseChart(benchmark::State& state) {
+  const std::vector<Instant>& all = instants();
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const Instant& at = all[n++ % all.size()];
+    const std::string year = std::to_string(at.year), month = std::to_string(at.month),
+                      day = std::to_string(at.day), hour = std::to_string(at.hour),
+                      minute = std::to_string(at.minute), lat = std::to_string(at.latDeg),
+                      lng = std::to_string(at.lonDeg);
+    const ShownChart chart = computeShownChart(
+        {.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .zone = "0",
+         .daylight = "0", .lat = lat, .lng = lng},
+        PlaceReading::WholeDegrees, {.sky = Sky::Precise});
+    const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
+    benchmark::DoNotOptimize(chart);
+    benchmark::DoNotOptimize(found.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(PreciseChart);
+
 void SwissEphemerisMoshier(benchmark::State& state) {
   const std::vector<Instant>& all = instants();
   orbisca::bench::Positions out{};
@@ -100,6 +124,12 @@ int main(int argc, char** argv) {
     std::printf("The chart as shown (Koch, sidereal, speeds, lunar points): %.0f ns, %.1fx "
                 "CalcChart\n",
                 shown->second, shown->second / engine->second);
+  }
+  if (const auto precise = best.find("PreciseChart"); precise != best.end()) {
+    std::printf("A precise chart (bodies, speeds, cusps, points, aspects): %.1f us, %.1fx "
+                "CalcChart (goal: under 150 us) -- %s\n",
+                precise->second / 1e3, precise->second / engine->second,
+                precise->second < 150e3 ? "met" : "NOT MET");
   }
   return 0;
 }

@@ -58,9 +58,10 @@ App& app() {
 using orbisca::bench::CalcChart;
 BENCHMARK(CalcChart);
 
-// Entering one chart screen through Main's handler for its tab, then one paint.
-void ScreenEntry(benchmark::State& state, void (Main::*enter)()) {
+// Entering one chart screen through Main's handler for its tab, then one paint, in a sky.
+void ScreenEntry(benchmark::State& state, void (Main::*enter)(), Sky sky) {
   App& a = app();
+  if (a.main.settings().sky != sky) a.main.onSky(sky);
   int n = 0;
   for (auto _ : state) {
     a.nextHour(n++);
@@ -74,6 +75,7 @@ struct Screen {
   const char* entry;  // the benchmark's name
   void (Main::*enter)();
   double goalMs;
+  Sky sky = Sky::Classic;
 };
 // The wheel has half a frame: it is the screen a person flicks to most.
 constexpr Screen kScreens[] = {
@@ -83,6 +85,12 @@ constexpr Screen kScreens[] = {
     {"AspectGridEntry", &Main::onAspects, 16},
     // One 120 Hz frame: the bi-wheel and the transits in orb, the spans following after.
     {"TransitsEntry", &Main::onTransits, 8.3},
+    // The precise sky: every screen within one 120 Hz frame.
+    {"PreciseSignsViewEntry", &Main::onView, 8.3, Sky::Precise},
+    {"PreciseFullReadingEntry", &Main::onMore, 8.3, Sky::Precise},
+    {"PreciseWheelEntry", &Main::onChart, 8.3, Sky::Precise},
+    {"PreciseAspectGridEntry", &Main::onAspects, 8.3, Sky::Precise},
+    {"PreciseTransitsEntry", &Main::onTransits, 8.3, Sky::Precise},
 };
 
 }  // namespace
@@ -91,7 +99,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   for (const Screen& screen : kScreens) {
-    benchmark::RegisterBenchmark(screen.entry, ScreenEntry, screen.enter)
+    benchmark::RegisterBenchmark(screen.entry, ScreenEntry, screen.enter, screen.sky)
         ->Unit(benchmark::kMillisecond);
   }
   const auto run = orbisca::bench::runBenchmarks(argc, argv);

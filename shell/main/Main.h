@@ -109,6 +109,9 @@ class Main {
   void onTransitStep(int direction);  // -1 back, +1 on, by the step chosen
   void onTransitsNow();
   void onTransitView(TransitsScreen::View view);
+  // The moment of the user's choice: the month, day, decade and year lists, then the hour and
+  // minute (and AM or PM on the 12-hour clock), in the device's zone.
+  void onTransitPick();
   void drawTransits();
   // The moment shown, in universal time, and whether it follows the clock.
   double transitMoment() const { return transits_.jdUt; }
@@ -444,6 +447,7 @@ class Main {
     double yearAheadFrom = -1;  // the moment yearAhead was found for
     QTimer clock;     // once a minute while the moment follows the clock
     QTimer spanFill;  // the spans after a drawing, one per turn of the event loop
+    int pickMonth = 0, pickDay = 1, pickYear = 2000, pickHour = 0, pickMinute = 0;
   };
   TransitsState transits_;
   void wireTransits();
@@ -451,6 +455,9 @@ class Main {
   void fillTransitSpans();
   void showTransitList();
   void onTransitRow(std::size_t row);
+  void openTransitList(const std::string& kind, SelListBox::Callback then, int number = 0,
+                       int day = 0, int decade = 0);
+  void pickTransitMoment(int hour24, int minute);
   int transitOffsetMinutes() const;
 
   // The chart file last loaded or saved, and the form's texts as they were then.

@@ -326,6 +326,10 @@ bool Main::closeTopLayer() {
     closeInfo();
     return true;
   }
+  if (wndTransits->selList->isVisible()) {
+    wndTransits->selList->closeList();  // the moment stays as it was
+    return true;
+  }
   // The suggestions, or the place field's text being typed, close as a tap elsewhere closes them.
   if (wndNew->isVisible() && closePlaceSuggestions()) return true;
   if (wndNew->selList->isVisible()) {

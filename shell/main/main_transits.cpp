@@ -11,6 +11,8 @@
 #include "presentation/transit_time.h"
 #include "presentation/wheel_marks.h"
 #include "shell/main/Main.h"
+#include "shell/rules/form_labels.h"
+#include "shell/rules/pick_items.h"
 #include "shell/screens/qt_text.h"
 
 namespace {
@@ -50,6 +52,7 @@ void Main::wireTransits() {
   wndTransits->btnEarlier->onTap([this](QPointF) { onTransitStep(-1); });
   wndTransits->btnLater->onTap([this](QPointF) { onTransitStep(1); });
   wndTransits->btnNow->onTap([this](QPointF) { onTransitsNow(); });
+  wndTransits->btnMoment->onTap([this](QPointF) { onTransitPick(); });
   for (std::size_t k = 0; k < wndTransits->btnSteps.size(); ++k)
     wndTransits->btnSteps[k]->onTap([this, k](QPointF) {
       transits_.step = static_cast<TransitsScreen::Step>(k);
@@ -93,7 +96,8 @@ void Main::takeTransitNatal() {
 void Main::drawTransits() {
   if (transits_.following) transits_.jdUt = jdOf(clock_.localNow());
   TransitsState& t = transits_;
-  wndTransits->txtMoment->setText(text(transits::momentShown(t.jdUt, transitOffsetMinutes())));
+  wndTransits->btnMoment->setText(
+      text(transits::momentShown(t.jdUt, transitOffsetMinutes(), dateStyle())));
   wndTransits->showFollowing(t.following);
   wndTransits->showStep(t.step);
   wndTransits->showView(t.view);
@@ -123,9 +127,9 @@ void Main::fillTransitSpans() {
   const std::size_t row = t.spans.size() - 1;
   if (t.view == TransitsScreen::View::InOrb) {
     const int offset = transitOffsetMinutes();
-    wndTransits->list->setFirst(row, text(transits::inOrbLine(transit, t.spans[row], t.jdUt,
-                                                               offset)));
-    wndTransits->list->setSecond(row, text(transits::spanLine(t.spans[row], offset)));
+    wndTransits->list->setFirst(
+        row, text(transits::inOrbLine(transit, t.spans[row], t.jdUt, offset, dateStyle())));
+    wndTransits->list->setSecond(row, text(transits::spanLine(t.spans[row], offset, dateStyle())));
   }
 }
 
@@ -137,10 +141,10 @@ void Main::showTransitList() {
     for (std::size_t k = 0; k < t.inOrb.size(); ++k) {
       const transits::TransitInOrb& in = t.inOrb[k];
       const std::string first =
-          k < t.spans.size() ? transits::inOrbLine(in, t.spans[k], t.jdUt, offset)
-                             : transits::inOrbLine(in, {}, t.jdUt, offset);
+          k < t.spans.size() ? transits::inOrbLine(in, t.spans[k], t.jdUt, offset, dateStyle())
+                             : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle());
       rows.push_back({text(first),
-                      k < t.spans.size() ? text(transits::spanLine(t.spans[k], offset))
+                      k < t.spans.size() ? text(transits::spanLine(t.spans[k], offset, dateStyle()))
                                          : QStringLiteral("\u2026"),
                       {}, false});
     }
@@ -152,7 +156,7 @@ void Main::showTransitList() {
       t.yearAheadFrom = t.jdUt;
     }
     for (const transits::TransitEvent& e : t.yearAhead) {
-      const transits::YearRow row = transits::yearRow(e, offset);
+      const transits::YearRow row = transits::yearRow(e, offset, dateStyle());
       rows.push_back({text(row.what), {}, text(row.date), row.station});
     }
     wndTransits->list->setRows(rows, QStringLiteral("Nothing in the year ahead"));
@@ -189,15 +193,70 @@ void Main::onTransitsNow() {
   drawTransits();
 }
 
+void Main::openTransitList(const std::string& kind, SelListBox::Callback then, int number,
+                           int day, int decade) {
+  wndTransits->selList->dateStyle = dateStyle();
+  SelListBox& list = SelListBox::open(*wndTransits->selList, kind, std::move(then), number, day,
+                                      decade);
+  const transits::UtcMinute at =
+      transits::utcOf(transits_.jdUt + transitOffsetMinutes() / 1440.0);
+  const pick::Current now{.month = at.month, .day = at.day, .year = at.year, .hour = at.hour,
+                          .minute = at.minute};
+  if (const auto row = pick::currentRow(
+          kind, {.number = number, .day = day, .decade = decade, .files = {}, .style = dateStyle()},
+          now))
+    list.markRow(*row);
+}
+
+void Main::onTransitPick() {
+  TransitsState& t = transits_;
+  openTransitList("month", [this, &t](int month, const std::string&) {
+    t.pickMonth = month;
+    openTransitList("day", [this, &t](int day, const std::string&) {
+      t.pickDay = day;
+      openTransitList("decade", [this, &t](int decade, const std::string&) {
+        openTransitList("year", [this, &t](int, const std::string& year) {
+          t.pickYear = std::stoi(year);
+          openTransitList("hour", [this, &t](int hour, const std::string&) {
+            t.pickHour = hour;
+            openTransitList("minute", [this, &t](int minute, const std::string&) {
+              t.pickMinute = minute;
+              if (dateStyle().hour24) {
+                pickTransitMoment(t.pickHour, minute);
+                return;
+              }
+              openTransitList("AM or PM", [this, &t](int half, const std::string&) {
+                pickTransitMoment(std::stoi(form::hourField(t.pickHour, half)), t.pickMinute);
+              }, t.pickHour, minute);
+            }, t.pickHour);
+          });
+        }, t.pickMonth, t.pickDay, decade);
+      }, t.pickMonth, day);
+    }, month);
+  });
+}
+
+void Main::pickTransitMoment(int hour24, int minute) {
+  TransitsState& t = transits_;
+  // A day past the month's end (30 February) is its last day.
+  const QDate first(t.pickYear, t.pickMonth + 1, 1);
+  const QDate date(t.pickYear, t.pickMonth + 1, std::min(t.pickDay, first.daysInMonth()));
+  const QDateTime local(date, QTime(hour24, minute), clock_.localNow().timeZone());
+  t.jdUt = jdOf(local);
+  t.following = false;
+  drawTransits();
+}
+
 void Main::onTransitRow(std::size_t row) {
   const TransitsState& t = transits_;
   const int offset = transitOffsetMinutes();
   if (t.view == TransitsScreen::View::InOrb && row < t.inOrb.size()) {
     const transits::TransitInOrb& in = t.inOrb[row];
     const std::string lines =
-        row < t.spans.size() ? transits::inOrbLine(in, t.spans[row], t.jdUt, offset) + "<br/>" +
-                                   transits::spanLine(t.spans[row], offset)
-                             : transits::inOrbLine(in, {}, t.jdUt, offset);
+        row < t.spans.size()
+            ? transits::inOrbLine(in, t.spans[row], t.jdUt, offset, dateStyle()) + "<br/>" +
+                  transits::spanLine(t.spans[row], offset, dateStyle())
+            : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle());
     showInfo(readings::transitText(in.body, in.aspect, in.natal,
                                    transits::transitName(in.body, in.aspect, in.natal), lines));
   } else if (t.view == TransitsScreen::View::YearAhead && row < t.yearAhead.size()) {
@@ -206,7 +265,7 @@ void Main::onTransitRow(std::size_t row) {
       showInfo(readings::planetText(e.body));
       return;
     }
-    const transits::YearRow shownRow = transits::yearRow(e, offset);
+    const transits::YearRow shownRow = transits::yearRow(e, offset, dateStyle());
     showInfo(readings::transitText(e.body, e.aspect, e.natal,
                                    transits::transitName(e.body, e.aspect, e.natal),
                                    shownRow.date + ": " + shownRow.what));

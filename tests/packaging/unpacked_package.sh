@@ -2,11 +2,13 @@
 # Builds the Debian packages into a folder of its own, has lintian check them, unpacks them into
 # an empty folder and runs the programs found there: orbisca-chart must find the atlas the data
 # package holds, from its own location.
-# Usage: unpacked_package.sh BUILD_DIR VERSION SOURCE_DIR
+# Usage: unpacked_package.sh BUILD_DIR VERSION SOURCE_DIR hardened|plain
+# (plain: a Debug build, which is not hardened; its package is only run, not checked for it)
 set -euo pipefail
 build=$(cd "$1" && pwd -P)
 version=$2
 source=$(cd "$3" && pwd -P)
+build_kind=${4:-hardened}
 work=$(mktemp -d "$build/package-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -64,8 +66,10 @@ cet=(--nocfprotection)
 start_files=("$(g++ -print-file-name=Scrt1.o)" "$(g++ -print-file-name=crti.o)")
 marked=$(readelf -n "${start_files[@]}" 2>/dev/null | grep -c "IBT, SHSTK" || true)
 [ "$marked" != "${#start_files[@]}" ] || cet=()
-hardening-check "${cet[@]}" "$bin/orbisca" "$bin/orbisca-chart" ||
-  { echo "the programs lack some of Debian's hardening"; exit 1; }
+if [ "$build_kind" = hardened ]; then
+  hardening-check "${cet[@]}" "$bin/orbisca" "$bin/orbisca-chart" ||
+    { echo "the programs lack some of Debian's hardening"; exit 1; }
+fi
 
 # No path of the machine it was built on: with its atlas gone, the tool finds none (not the
 # build's), and only the setting the README names points it elsewhere.

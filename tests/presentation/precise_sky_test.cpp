@@ -10,6 +10,7 @@
 #include "ephemeris/ephemeris.h"
 #include "presentation/chart_notes.h"
 #include "presentation/shown_chart.h"
+#include "presentation/system_houses.h"
 
 namespace {
 
@@ -93,6 +94,71 @@ TEST(PreciseSky, SiderealLongitudesAndSpeedsAreTheLibrarysLahiri) {
     EXPECT_NEAR(chart.speedDegPerDay[b], xx[3], 1e-5) << b;
   }
   EXPECT_NEAR(chart.ayanamsaDeg, eph::ayanamsaDeg(jdOf(c), eph::Ayanamsa::Lahiri), 1e-12);
+}
+
+TEST(PreciseSky, EveryHouseSystemIsTheLibrarysWhereItHasCusps) {
+  for (const Chart& c : kCharts) {
+    for (int s = 0; s < orbisca::engine::kHouseSystems; ++s) {
+      const auto system = static_cast<HouseSystem>(s);
+      SCOPED_TRACE(std::string(c.what) + " " + std::string(houseSystemName(system)));
+      const ShownChart chart = computeShownChart(formOf(c), PlaceReading::WholeDegrees,
+                                                 {.houses = system, .sky = Sky::Precise});
+      double cusps[37], ascmc[10];
+      const char letter = orbisca::presentation::libraryLetter(system);
+      ASSERT_GE(swe_houses_ex(jdOf(c), SEFLG_SWIEPH, c.latDeg, c.lonDeg, letter, cusps, ascmc), 0);
+      // The library's horizontal houses run backwards at some moments near the tropics.
+      if (chart.noCusps) {
+        EXPECT_EQ(system, HouseSystem::Horizontal);
+        continue;
+      }
+      for (int i = 0; i < 12; ++i) {
+        EXPECT_NEAR(turnDeg(chart.tables.pozCase[i], cusps[i + 1]), 0, 1e-7) << i + 1;
+      }
+      EXPECT_NEAR(turnDeg(chart.angles.ascendant, ascmc[0]), 0, 1e-7);
+    }
+  }
+}
+
+TEST(PreciseSky, EveryAyanamsaIsTheLibrarysInBothSkies) {
+  struct Case {
+    Ayanamsa ayanamsa;
+    int32 mode;
+  };
+  const Case cases[] = {{Ayanamsa::Lahiri, SE_SIDM_LAHIRI},
+                        {Ayanamsa::FaganBradley, SE_SIDM_FAGAN_BRADLEY},
+                        {Ayanamsa::Raman, SE_SIDM_RAMAN},
+                        {Ayanamsa::Krishnamurti, SE_SIDM_KRISHNAMURTI},
+                        {Ayanamsa::TrueChitra, SE_SIDM_TRUE_CITRA}};
+  const Chart& c = kCharts[1];
+  const ShownChart tropical = computeShownChart(formOf(c));
+  for (const Case& a : cases) {
+    SCOPED_TRACE(std::string(ayanamsaName(a.ayanamsa)));
+    swe_set_sid_mode(a.mode, 0, 0);
+    double xx[6];
+    char error[AS_MAXCH] = "";
+    swe_calc_ut(jdOf(c), SE_MOON, SEFLG_SWIEPH | SEFLG_SIDEREAL, xx, error);
+    const ShownChart precise = computeShownChart(
+        formOf(c), PlaceReading::WholeDegrees,
+        {.zodiac = Zodiac::Sidereal, .sky = Sky::Precise, .ayanamsa = a.ayanamsa});
+    EXPECT_NEAR(turnDeg(precise.tables.pozPl[1], xx[0]), 0, 1e-7);
+    // The 1900 sky takes the mean ayanamsa (its longitudes leave nutation out); Lahiri there is
+    // the engine's own, within a ten-thousandth of the library's.
+    const ShownChart classic = computeShownChart(
+        formOf(c), PlaceReading::WholeDegrees,
+        {.zodiac = Zodiac::Sidereal, .ayanamsa = a.ayanamsa});
+    double mean = 0;
+    swe_get_ayanamsa_ex_ut(jdOf(c), SEFLG_SWIEPH | SEFLG_NONUT, &mean, error);
+    EXPECT_NEAR(classic.ayanamsaDeg, mean, a.ayanamsa == Ayanamsa::Lahiri ? 1e-4 : 1e-9);
+    EXPECT_NEAR(turnDeg(classic.tables.pozPl[1], tropical.tables.pozPl[1] - mean), 0, 1e-4);
+  }
+  EXPECT_GT(std::fabs(computeShownChart(formOf(c), PlaceReading::WholeDegrees,
+                                        {.zodiac = Zodiac::Sidereal,
+                                         .ayanamsa = Ayanamsa::FaganBradley})
+                          .ayanamsaDeg -
+                      computeShownChart(formOf(c), PlaceReading::WholeDegrees,
+                                        {.zodiac = Zodiac::Sidereal})
+                          .ayanamsaDeg),
+            0.8);
 }
 
 TEST(PreciseSky, WithoutTheFilesTheChartSaysItIsMoshiers) {

@@ -41,7 +41,7 @@ TEST_F(TransitsScreenTest, opensAtNowWithTheRingAndStepsAwayAndBack) {
   open();
   ASSERT_TRUE(main.wndTransits->isVisible());
   EXPECT_TRUE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Tue 1 Jun 2027, 12:00");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "June 1, 2027, 12:00 PM");
   // Every body stands on the ring, the Moon too, each with its degree.
   for (std::size_t k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
@@ -59,14 +59,50 @@ TEST_F(TransitsScreenTest, opensAtNowWithTheRingAndStepsAwayAndBack) {
   pointer.tap(*main.wndTransits->btnSteps[2]);
   pointer.tap(*main.wndTransits->btnLater);
   EXPECT_FALSE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Thu 1 Jul 2027, 12:00");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "July 1, 2027, 12:00 PM");
   pointer.tap(*main.wndTransits->btnSteps[1]);
   pointer.tap(*main.wndTransits->btnEarlier);
-  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Thu 24 Jun 2027, 12:00");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "June 24, 2027, 12:00 PM");
   app.clock.advance(90 * 1000);
   pointer.tap(*main.wndTransits->btnNow);
   EXPECT_TRUE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->txtMoment->text(), "Tue 1 Jun 2027, 12:01");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "June 1, 2027, 12:01 PM");
+}
+
+TEST_F(TransitsScreenTest, aMomentPickedThroughTheListsAsTheBirthIs) {
+  open();
+  pointer.tap(*main.wndTransits->btnMoment);
+  ListArea& area = *main.wndTransits->selList;
+  ASSERT_TRUE(area.isVisible());
+  app.screenshot("transits_pick_month");
+  // A row by its label, scrolled into view first, tapped through the real view.
+  const auto pick = [&](const QString& label) {
+    ASSERT_TRUE(area.list());
+    for (SelItem* item : area.list()->items()) {
+      if (item->txt->text() != label) continue;
+      for (int tries = 0; tries < 100; ++tries) {
+        const double top = area.mapFromItem(item, 0, 0).y();
+        if (top >= 56 && top + item->size().height() <= area.size().height()) break;
+        area.list()->scrollBy(top < 56 ? -40 : 40);
+      }
+      pointer.tap(*item);
+      return;
+    }
+    ADD_FAILURE() << "no row " << label.toStdString() << " in " << area.list()->kind() << ", first "
+                  << area.list()->items().front()->txt->text().toStdString();
+  };
+  // On the 12-hour clock of the default style.
+  for (const char* label : {"March", "March 14", "March 14, 2020's", "March 14, 2027", "5", "5:32", "PM"})
+    pick(QString::fromUtf8(label));
+  EXPECT_FALSE(area.isVisible());
+  EXPECT_FALSE(main.transitsFollowClock());
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "March 14, 2027, 5:32 PM");
+  // The back key closes a list open and keeps the moment.
+  pointer.tap(*main.wndTransits->btnMoment);
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(area.isVisible());
+  EXPECT_TRUE(main.wndTransits->isVisible());
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "March 14, 2027, 5:32 PM");
 }
 
 TEST_F(TransitsScreenTest, theListInOrbClosestFirstWithSpansAndReadings) {
