@@ -11,10 +11,6 @@
 namespace transits {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 7> kWeekdays = {"Mon", "Tue", "Wed", "Thu",
-                                                       "Fri", "Sat", "Sun"};
 constexpr std::string_view kRetrograde = "\u211E";
 constexpr std::string_view kDot = " \u00B7 ";
 
@@ -53,26 +49,24 @@ std::string orbText(double orbDeg) {
   return text;
 }
 
-std::string dayText(double jdUt, int offsetMinutes, bool withYear) {
+std::string dayText(double jdUt, int offsetMinutes, bool withYear,
+                    const dates::DateStyle& style) {
   const UtcMinute at = local(jdUt, offsetMinutes);
-  std::string text = std::to_string(at.day) + ' ' + std::string(kMonths[at.month - 1]);
-  if (withYear) text += ' ' + std::to_string(at.year);
-  return text;
+  const std::string year = std::to_string(at.year);
+  return dates::dateText(style, std::to_string(at.day), at.month, {},
+                         withYear ? std::optional<std::string_view>(year) : std::nullopt);
 }
 
-std::string momentShown(double jdUt, int offsetMinutes) {
+std::string momentShown(double jdUt, int offsetMinutes, const dates::DateStyle& style) {
   // As a clock shows it: the minute begun, not the nearest.
-  const UtcMinute at = local(std::floor(jdUt * 1440 + 1e-6) / 1440, offsetMinutes);
-  // The Julian day number counts Mondays as 0 modulo 7.
-  const auto dayNumber = static_cast<long long>(std::floor(jdOf({at.year, at.month, at.day, 12, 0})));
-  const auto weekday = static_cast<std::size_t>(((dayNumber % 7) + 7) % 7);
-  char time[8];
-  std::snprintf(time, sizeof time, "%02d:%02d", at.hour, at.minute);
-  return std::string(kWeekdays[weekday]) + ' ' + dayText(jdUt, offsetMinutes) + ", " + time;
+  const double minute = std::floor(jdUt * 1440 + 1e-6) / 1440;
+  const UtcMinute at = local(minute, offsetMinutes);
+  return dayText(minute, offsetMinutes, true, style) + ", " +
+         dates::timeText(style, at.hour, at.minute);
 }
 
 std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, double nowJd,
-                      int offsetMinutes) {
+                      int offsetMinutes, const dates::DateStyle& style) {
   std::string line = transitName(transit.body, transit.aspect, transit.natal);
   line += kDot;
   line += orbText(transit.orbDeg);
@@ -86,14 +80,15 @@ std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, doub
   if (shown) {
     line += kDot;
     line += shown->jdUt >= nowJd ? "exact " : "was exact ";
-    line += dayText(shown->jdUt, offsetMinutes);
+    line += dayText(shown->jdUt, offsetMinutes, true, style);
   }
   return line;
 }
 
-std::string spanLine(const TransitSpan& span, int offsetMinutes) {
+std::string spanLine(const TransitSpan& span, int offsetMinutes,
+                     const dates::DateStyle& style) {
   const auto end = [&](double jd, bool withYear) {
-    return std::isnan(jd) ? std::string("\u2026") : dayText(jd, offsetMinutes, withYear);
+    return std::isnan(jd) ? std::string("\u2026") : dayText(jd, offsetMinutes, withYear, style);
   };
   const bool sameYear = !std::isnan(span.entersJd) && !std::isnan(span.leavesJd) &&
                         local(span.entersJd, offsetMinutes).year ==
@@ -108,15 +103,16 @@ std::string spanLine(const TransitSpan& span, int offsetMinutes) {
       const bool lastOfYear =
           i + 1 == span.exact.size() || local(span.exact[i + 1].jdUt, offsetMinutes).year !=
                                             local(span.exact[i].jdUt, offsetMinutes).year;
-      line += dayText(span.exact[i].jdUt, offsetMinutes, lastOfYear);
+      line += dayText(span.exact[i].jdUt, offsetMinutes, lastOfYear, style);
       if (span.exact[i].retrograde) line += ' ' + std::string(kRetrograde);
     }
   }
   return line;
 }
 
-YearRow yearRow(const TransitEvent& event, int offsetMinutes) {
-  YearRow row{dayText(event.jdUt, offsetMinutes), {}, event.kind == EventKind::Station};
+YearRow yearRow(const TransitEvent& event, int offsetMinutes, const dates::DateStyle& style) {
+  YearRow row{dayText(event.jdUt, offsetMinutes, true, style), {},
+              event.kind == EventKind::Station};
   if (row.station) {
     row.what = bodyName(event.body) + (event.retrograde ? " turns retrograde" : " turns direct");
     return row;

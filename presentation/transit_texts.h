@@ -1,12 +1,14 @@
 // The Transits screen's words: a transit's name, its line in the list of transits in orb with
 // its span, the rows of the year ahead, and the moment shown. Dates are of the device's zone,
-// given as its offset from universal time in minutes; times are rounded to the minute.
+// given as its offset from universal time in minutes, written in the style given (the app's
+// locale's; by default as in the United States); times are rounded to the minute.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/date_style.h"
 #include "presentation/transit_search.h"
 
 namespace transits {
@@ -25,18 +27,20 @@ std::string transitName(int body, int aspect, int natal);
 // 1°12' (whole minutes of arc, cut).
 std::string orbText(double orbDeg);
 
-// "14 Mar 2027", "14 Mar" (the year left out); the moment shown, "Sat 2 Jan 2027, 18:20", at
-// the minute begun.
-std::string dayText(double jdUt, int offsetMinutes, bool withYear = true);
-std::string momentShown(double jdUt, int offsetMinutes);
+// "March 14, 2027", "March 14" (the year left out); the moment shown, "January 2, 2027,
+// 6:20 PM", at the minute begun.
+std::string dayText(double jdUt, int offsetMinutes, bool withYear = true,
+                    const dates::DateStyle& style = {});
+std::string momentShown(double jdUt, int offsetMinutes, const dates::DateStyle& style = {});
 
-// The first line of a transit in orb: "Saturn □ Sun · 1°12' · applying · exact 14 Mar 2027",
-// with its next exact pass (or its last, once past every one).
+// The first line of a transit in orb: "Saturn □ Sun · 1°12' · applying · exact March 14,
+// 2027", with its next exact pass (or its last, once past every one).
 std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, double nowJd,
-                      int offsetMinutes);
-// Its second: "in orb 2 Feb – 28 Apr 2027 · exact 14 Mar, 2 Jul ℞, 20 Dec 2027"; "…" for an end
-// beyond the search's reach.
-std::string spanLine(const TransitSpan& span, int offsetMinutes);
+                      int offsetMinutes, const dates::DateStyle& style = {});
+// Its second: "in orb February 2 – April 28, 2027 · exact March 14, July 2 ℞, December 20,
+// 2027"; "…" for an end beyond the search's reach.
+std::string spanLine(const TransitSpan& span, int offsetMinutes,
+                     const dates::DateStyle& style = {});
 
 // A row of the year ahead: its date, and what happens ("Saturn □ Sun exact ℞", "enters orb",
 // "Saturn turns retrograde").
@@ -45,6 +49,7 @@ struct YearRow {
   std::string what;
   bool station;
 };
-YearRow yearRow(const TransitEvent& event, int offsetMinutes);
+YearRow yearRow(const TransitEvent& event, int offsetMinutes,
+                const dates::DateStyle& style = {});
 
 }  // namespace transits

@@ -96,7 +96,8 @@ void Main::takeTransitNatal() {
 void Main::drawTransits() {
   if (transits_.following) transits_.jdUt = jdOf(clock_.localNow());
   TransitsState& t = transits_;
-  wndTransits->btnMoment->setText(text(transits::momentShown(t.jdUt, transitOffsetMinutes())));
+  wndTransits->btnMoment->setText(
+      text(transits::momentShown(t.jdUt, transitOffsetMinutes(), dateStyle())));
   wndTransits->showFollowing(t.following);
   wndTransits->showStep(t.step);
   wndTransits->showView(t.view);
@@ -126,9 +127,9 @@ void Main::fillTransitSpans() {
   const std::size_t row = t.spans.size() - 1;
   if (t.view == TransitsScreen::View::InOrb) {
     const int offset = transitOffsetMinutes();
-    wndTransits->list->setFirst(row, text(transits::inOrbLine(transit, t.spans[row], t.jdUt,
-                                                               offset)));
-    wndTransits->list->setSecond(row, text(transits::spanLine(t.spans[row], offset)));
+    wndTransits->list->setFirst(
+        row, text(transits::inOrbLine(transit, t.spans[row], t.jdUt, offset, dateStyle())));
+    wndTransits->list->setSecond(row, text(transits::spanLine(t.spans[row], offset, dateStyle())));
   }
 }
 
@@ -140,10 +141,10 @@ void Main::showTransitList() {
     for (std::size_t k = 0; k < t.inOrb.size(); ++k) {
       const transits::TransitInOrb& in = t.inOrb[k];
       const std::string first =
-          k < t.spans.size() ? transits::inOrbLine(in, t.spans[k], t.jdUt, offset)
-                             : transits::inOrbLine(in, {}, t.jdUt, offset);
+          k < t.spans.size() ? transits::inOrbLine(in, t.spans[k], t.jdUt, offset, dateStyle())
+                             : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle());
       rows.push_back({text(first),
-                      k < t.spans.size() ? text(transits::spanLine(t.spans[k], offset))
+                      k < t.spans.size() ? text(transits::spanLine(t.spans[k], offset, dateStyle()))
                                          : QStringLiteral("\u2026"),
                       {}, false});
     }
@@ -155,7 +156,7 @@ void Main::showTransitList() {
       t.yearAheadFrom = t.jdUt;
     }
     for (const transits::TransitEvent& e : t.yearAhead) {
-      const transits::YearRow row = transits::yearRow(e, offset);
+      const transits::YearRow row = transits::yearRow(e, offset, dateStyle());
       rows.push_back({text(row.what), {}, text(row.date), row.station});
     }
     wndTransits->list->setRows(rows, QStringLiteral("Nothing in the year ahead"));
@@ -252,9 +253,10 @@ void Main::onTransitRow(std::size_t row) {
   if (t.view == TransitsScreen::View::InOrb && row < t.inOrb.size()) {
     const transits::TransitInOrb& in = t.inOrb[row];
     const std::string lines =
-        row < t.spans.size() ? transits::inOrbLine(in, t.spans[row], t.jdUt, offset) + "<br/>" +
-                                   transits::spanLine(t.spans[row], offset)
-                             : transits::inOrbLine(in, {}, t.jdUt, offset);
+        row < t.spans.size()
+            ? transits::inOrbLine(in, t.spans[row], t.jdUt, offset, dateStyle()) + "<br/>" +
+                  transits::spanLine(t.spans[row], offset, dateStyle())
+            : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle());
     showInfo(readings::transitText(in.body, in.aspect, in.natal,
                                    transits::transitName(in.body, in.aspect, in.natal), lines));
   } else if (t.view == TransitsScreen::View::YearAhead && row < t.yearAhead.size()) {
@@ -263,7 +265,7 @@ void Main::onTransitRow(std::size_t row) {
       showInfo(readings::planetText(e.body));
       return;
     }
-    const transits::YearRow shownRow = transits::yearRow(e, offset);
+    const transits::YearRow shownRow = transits::yearRow(e, offset, dateStyle());
     showInfo(readings::transitText(e.body, e.aspect, e.natal,
                                    transits::transitName(e.body, e.aspect, e.natal),
                                    shownRow.date + ": " + shownRow.what));

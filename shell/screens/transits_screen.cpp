@@ -68,9 +68,12 @@ void TransitList::setRows(const std::vector<Row>& shown, const QString& emptyTex
     row->setTakesHits(false);
     auto* rule = new platform::Element(QSizeF(size().width(), 1), row);
     rule->setFill(look::hairline);
-    const double textX = r.date.isEmpty() ? 4 : 112;
+    const double textX = 4;
     const double width = size().width() - textX - 4;
-    if (!r.date.isEmpty()) ui::text(row, r.date, {4, 11}, 15, look::muted);
+    platform::TextField* date = nullptr;
+    if (!r.date.isEmpty())
+      date = ui::textAcross(row, r.date, textX, 0, width, look::kCaption + 1, look::muted, false,
+                            Qt::AlignLeft);
     auto* first = ui::textAcross(row, r.first, textX, 0, width, r.second.isEmpty() ? 17 : 16,
                                  r.marked ? look::gold : look::text, !r.second.isEmpty(),
                                  Qt::AlignLeft);
@@ -79,7 +82,7 @@ void TransitList::setRows(const std::vector<Row>& shown, const QString& emptyTex
       second = ui::textAcross(row, r.second, textX, 0, width, look::kCaption + 1, look::lavender,
                               false, Qt::AlignLeft);
     rows.push_back(row);
-    lines.push_back({first, second});
+    lines.push_back({first, second, date});
   }
   column->setY(0);
   empty->setText(shown.empty() ? emptyText : QString());
@@ -89,8 +92,13 @@ void TransitList::setRows(const std::vector<Row>& shown, const QString& emptyTex
 void TransitList::arrange() {
   double y = 0;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    auto [first, second] = lines[k];
-    first->setY(second ? 8 : 10);
+    auto [first, second, date] = lines[k];
+    double top = 8;
+    if (date) {
+      date->setY(6);
+      top = date->y() + date->height() - 2;
+    }
+    first->setY(top);
     double bottom = first->y() + first->height();
     if (second) {
       second->setY(bottom - 2);

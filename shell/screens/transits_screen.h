@@ -28,7 +28,7 @@ class TransitList : public platform::Element {
   struct Row {
     QString first;
     QString second;    // the smaller line under it; empty for a row of one line
-    QString date;      // a date column before the first line; empty for none
+    QString date;      // a small line over the first; empty for none
     bool marked = false;  // gold: a station
   };
   // The rows anew, the list at its top; an empty list shows emptyText.
@@ -41,7 +41,8 @@ class TransitList : public platform::Element {
   std::function<void(std::size_t row)> onRow;
   platform::Element* column;
   std::vector<platform::Element*> rows;
-  std::vector<std::array<platform::TextField*, 2>> lines;  // of each row; [1] null for one line
+  // Of each row: its first line, its second and its date over them (null where it has none).
+  std::vector<std::array<platform::TextField*, 3>> lines;
   platform::TextField* empty;
 
  private:

@@ -41,7 +41,7 @@ TEST_F(TransitsScreenTest, opensAtNowWithTheRingAndStepsAwayAndBack) {
   open();
   ASSERT_TRUE(main.wndTransits->isVisible());
   EXPECT_TRUE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->btnMoment->text(), "Tue 1 Jun 2027, 12:00");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "June 1, 2027, 12:00 PM");
   // Every body stands on the ring, the Moon too, each with its degree.
   for (std::size_t k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
@@ -59,14 +59,14 @@ TEST_F(TransitsScreenTest, opensAtNowWithTheRingAndStepsAwayAndBack) {
   pointer.tap(*main.wndTransits->btnSteps[2]);
   pointer.tap(*main.wndTransits->btnLater);
   EXPECT_FALSE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->btnMoment->text(), "Thu 1 Jul 2027, 12:00");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "July 1, 2027, 12:00 PM");
   pointer.tap(*main.wndTransits->btnSteps[1]);
   pointer.tap(*main.wndTransits->btnEarlier);
-  EXPECT_EQ(main.wndTransits->btnMoment->text(), "Thu 24 Jun 2027, 12:00");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "June 24, 2027, 12:00 PM");
   app.clock.advance(90 * 1000);
   pointer.tap(*main.wndTransits->btnNow);
   EXPECT_TRUE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->btnMoment->text(), "Tue 1 Jun 2027, 12:01");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "June 1, 2027, 12:01 PM");
 }
 
 TEST_F(TransitsScreenTest, aMomentPickedThroughTheListsAsTheBirthIs) {
@@ -96,13 +96,13 @@ TEST_F(TransitsScreenTest, aMomentPickedThroughTheListsAsTheBirthIs) {
     pick(QString::fromUtf8(label));
   EXPECT_FALSE(area.isVisible());
   EXPECT_FALSE(main.transitsFollowClock());
-  EXPECT_EQ(main.wndTransits->btnMoment->text(), "Sun 14 Mar 2027, 17:32");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "March 14, 2027, 5:32 PM");
   // The back key closes a list open and keeps the moment.
   pointer.tap(*main.wndTransits->btnMoment);
   support::pressKey(app.stage, Qt::Key_Back);
   EXPECT_FALSE(area.isVisible());
   EXPECT_TRUE(main.wndTransits->isVisible());
-  EXPECT_EQ(main.wndTransits->btnMoment->text(), "Sun 14 Mar 2027, 17:32");
+  EXPECT_EQ(main.wndTransits->btnMoment->text(), "March 14, 2027, 5:32 PM");
 }
 
 TEST_F(TransitsScreenTest, theListInOrbClosestFirstWithSpansAndReadings) {
