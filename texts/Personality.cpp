@@ -91,25 +91,18 @@ consteval int FirstBadEntry(const Lists&... lists) {
   return bad;
 }
 
-// Whether a translated list fills exactly the cells the English list fills, or holds no entries
-// yet. Run after FirstBadEntry has passed both, so that every cell is in range.
+// Whether a translated list fills exactly the cells the English list fills, and leaves
+// empty (an aspect with no reading) exactly those the English leaves empty. Run after
+// FirstBadEntry has passed both, so that every cell is in range and named once.
 template <std::size_t Cells, typename List>
-consteval bool SameCellsOrNone(const List& translated, const List& english) {
-  if (translated.count == 0) return true;
-  std::array<bool, Cells> inEnglish{};
-  std::array<bool, Cells> inTranslated{};
-  for (const auto& e : english) inEnglish[CellOf(e)] = true;
-  for (const auto& e : translated) inTranslated[CellOf(e)] = true;
-  for (std::size_t c = 0; c < Cells; ++c) {
-    if (inEnglish[c] != inTranslated[c]) return false;
-  }
-  // An aspect cell with no reading stays without one, and one with a reading keeps it.
-  for (const auto& t : translated) {
-    for (const auto& e : english) {
-      if (CellOf(t) == CellOf(e) && t.text.empty() != e.text.empty()) return false;
-    }
-  }
-  return true;
+consteval bool SameCells(const List& translated, const List& english) {
+  enum State : char { kAbsent, kEmpty, kFilled };
+  auto states = [](const List& list) {
+    std::array<State, Cells> out{};
+    for (const auto& e : list) out[CellOf(e)] = e.text.empty() ? kEmpty : kFilled;
+    return out;
+  };
+  return states(translated) == states(english);
 }
 
 // One language's reading texts: the rising text and an entry list for each table.
@@ -319,40 +312,40 @@ static_assert(FirstBadEntry<kBodies * kNatalPoints * kContacts>(kSpanish.dataTra
               "es/dataTransit.inc: the Moon transiting, index out of range or cell repeated");
 
 // A translated table fills exactly the English table's cells, the empty aspect texts among
-// them; until it holds entries, the English table stands in for it.
-static_assert(SameCellsOrNone<kSigns>(kSpanish.dataR, kEnglish.dataR),
+// them, so that the two languages stay in step entry for entry.
+static_assert(SameCells<kSigns>(kSpanish.dataR, kEnglish.dataR),
               "es/dataR.inc: not the cells of dataR.inc");
-static_assert(SameCellsOrNone<kBodies>(kSpanish.dataPlanet, kEnglish.dataPlanet),
+static_assert(SameCells<kBodies>(kSpanish.dataPlanet, kEnglish.dataPlanet),
               "es/dataPlanet.inc: not the cells of dataPlanet.inc");
-static_assert(SameCellsOrNone<kHouses>(kSpanish.dataHouse, kEnglish.dataHouse),
+static_assert(SameCells<kHouses>(kSpanish.dataHouse, kEnglish.dataHouse),
               "es/dataHouse.inc: not the cells of dataHouse.inc");
-static_assert(SameCellsOrNone<kBodies * kSigns>(kSpanish.dataPS, kEnglish.dataPS),
+static_assert(SameCells<kBodies * kSigns>(kSpanish.dataPS, kEnglish.dataPS),
               "es/dataPS.inc: not the cells of dataPS.inc");
-static_assert(SameCellsOrNone<kBodies * kHouses>(kSpanish.dataPH, kEnglish.dataPH),
+static_assert(SameCells<kBodies * kHouses>(kSpanish.dataPH, kEnglish.dataPH),
               "es/dataPH.inc: not the cells of dataPH.inc");
-static_assert(SameCellsOrNone<kSigns>(kSpanish.dataNodeSign, kEnglish.dataNodeSign),
+static_assert(SameCells<kSigns>(kSpanish.dataNodeSign, kEnglish.dataNodeSign),
               "es/dataNodeSign.inc: not the cells of dataNodeSign.inc");
-static_assert(SameCellsOrNone<kHouses>(kSpanish.dataNodeHouse, kEnglish.dataNodeHouse),
+static_assert(SameCells<kHouses>(kSpanish.dataNodeHouse, kEnglish.dataNodeHouse),
               "es/dataNodeHouse.inc: not the cells of dataNodeHouse.inc");
-static_assert(SameCellsOrNone<kSigns>(kSpanish.dataLilithSign, kEnglish.dataLilithSign),
+static_assert(SameCells<kSigns>(kSpanish.dataLilithSign, kEnglish.dataLilithSign),
               "es/dataLilithSign.inc: not the cells of dataLilithSign.inc");
-static_assert(SameCellsOrNone<kHouses>(kSpanish.dataLilithHouse, kEnglish.dataLilithHouse),
+static_assert(SameCells<kHouses>(kSpanish.dataLilithHouse, kEnglish.dataLilithHouse),
               "es/dataLilithHouse.inc: not the cells of dataLilithHouse.inc");
-static_assert(SameCellsOrNone<kAspectTypes>(kSpanish.dataAspectType, kEnglish.dataAspectType),
+static_assert(SameCells<kAspectTypes>(kSpanish.dataAspectType, kEnglish.dataAspectType),
               "es/dataAspectType.inc: not the cells of dataAspectType.inc");
-static_assert(SameCellsOrNone<kBodies * kAspectTypes * kBodies>(kSpanish.dataAsp, kEnglish.dataAsp),
+static_assert(SameCells<kBodies * kAspectTypes * kBodies>(kSpanish.dataAsp, kEnglish.dataAsp),
               "es/dataAsp.inc: not the cells of dataAsp.inc");
-static_assert(SameCellsOrNone<kSigns>(kSpanish.dataChironSign, kEnglish.dataChironSign),
+static_assert(SameCells<kSigns>(kSpanish.dataChironSign, kEnglish.dataChironSign),
               "es/dataChironSign.inc: not the cells of dataChironSign.inc");
-static_assert(SameCellsOrNone<kHouses>(kSpanish.dataChironHouse, kEnglish.dataChironHouse),
+static_assert(SameCells<kHouses>(kSpanish.dataChironHouse, kEnglish.dataChironHouse),
               "es/dataChironHouse.inc: not the cells of dataChironHouse.inc");
-static_assert(SameCellsOrNone<kSigns>(kSpanish.dataFortuneSign, kEnglish.dataFortuneSign),
+static_assert(SameCells<kSigns>(kSpanish.dataFortuneSign, kEnglish.dataFortuneSign),
               "es/dataFortuneSign.inc: not the cells of dataFortuneSign.inc");
-static_assert(SameCellsOrNone<kHouses>(kSpanish.dataFortuneHouse, kEnglish.dataFortuneHouse),
+static_assert(SameCells<kHouses>(kSpanish.dataFortuneHouse, kEnglish.dataFortuneHouse),
               "es/dataFortuneHouse.inc: not the cells of dataFortuneHouse.inc");
-static_assert(SameCellsOrNone<kSigns>(kSpanish.dataVertexSign, kEnglish.dataVertexSign),
+static_assert(SameCells<kSigns>(kSpanish.dataVertexSign, kEnglish.dataVertexSign),
               "es/dataVertexSign.inc: not the cells of dataVertexSign.inc");
-static_assert(SameCellsOrNone<kBodies * kNatalPoints * kContacts>(kSpanish.dataTransit,
+static_assert(SameCells<kBodies * kNatalPoints * kContacts>(kSpanish.dataTransit,
                                                                  kEnglish.dataTransit),
               "es/dataTransit.inc: not the cells of dataTransit.inc");
 
@@ -386,13 +379,9 @@ std::array<std::array<std::array<std::string, Personality::kContacts>, Personali
 
 void Personality::Init(ReadingLanguage language) {
   const Source& chosen = language == ReadingLanguage::Spanish ? kSpanish : kEnglish;
-  // A table the chosen language does not have yet is read in English.
-  auto pick = [&](auto member) -> const auto& {
-    return (chosen.*member).count > 0 ? chosen.*member : kEnglish.*member;
-  };
 
   // Reset first, so that a second run rebuilds the same tables rather than layering on them.
-  dataRising = chosen.rising.empty() ? kEnglish.rising : chosen.rising;
+  dataRising = chosen.rising;
   dataR.fill({});
   dataPlanet.fill({});
   dataHouse.fill({});
@@ -415,30 +404,30 @@ void Personality::Init(ReadingLanguage language) {
     for (auto& byContact : byNatal) byContact.fill({});
   }
 
-  for (const SignEntry& e : pick(&Source::dataR)) dataR[e.sign] = e.text;
-  for (const BodyEntry& e : pick(&Source::dataPlanet)) dataPlanet[e.body] = e.text;
-  for (const HouseEntry& e : pick(&Source::dataHouse)) dataHouse[e.house - 1] = e.text;
-  for (const BodySignEntry& e : pick(&Source::dataPS)) dataPS[e.body][e.sign] = e.text;
-  for (const BodyHouseEntry& e : pick(&Source::dataPH)) dataPH[e.body][e.house - 1] = e.text;
+  for (const SignEntry& e : chosen.dataR) dataR[e.sign] = e.text;
+  for (const BodyEntry& e : chosen.dataPlanet) dataPlanet[e.body] = e.text;
+  for (const HouseEntry& e : chosen.dataHouse) dataHouse[e.house - 1] = e.text;
+  for (const BodySignEntry& e : chosen.dataPS) dataPS[e.body][e.sign] = e.text;
+  for (const BodyHouseEntry& e : chosen.dataPH) dataPH[e.body][e.house - 1] = e.text;
   // A listed cell exists even when its text is empty; unlisted cells stay absent.
-  for (const AspectEntry& e : pick(&Source::dataAsp)) {
+  for (const AspectEntry& e : chosen.dataAsp) {
     dataAsp[e.lower][e.type][e.higher].emplace(e.text);
   }
-  for (const SignEntry& e : pick(&Source::dataNodeSign)) dataNodeSign[e.sign] = e.text;
-  for (const HouseEntry& e : pick(&Source::dataNodeHouse)) dataNodeHouse[e.house - 1] = e.text;
-  for (const SignEntry& e : pick(&Source::dataLilithSign)) dataLilithSign[e.sign] = e.text;
-  for (const HouseEntry& e : pick(&Source::dataLilithHouse)) dataLilithHouse[e.house - 1] = e.text;
-  for (const AspectTypeEntry& e : pick(&Source::dataAspectType)) dataAspectType[e.type] = e.text;
-  for (const SignEntry& e : pick(&Source::dataChironSign)) dataChironSign[e.sign] = e.text;
-  for (const HouseEntry& e : pick(&Source::dataChironHouse)) {
+  for (const SignEntry& e : chosen.dataNodeSign) dataNodeSign[e.sign] = e.text;
+  for (const HouseEntry& e : chosen.dataNodeHouse) dataNodeHouse[e.house - 1] = e.text;
+  for (const SignEntry& e : chosen.dataLilithSign) dataLilithSign[e.sign] = e.text;
+  for (const HouseEntry& e : chosen.dataLilithHouse) dataLilithHouse[e.house - 1] = e.text;
+  for (const AspectTypeEntry& e : chosen.dataAspectType) dataAspectType[e.type] = e.text;
+  for (const SignEntry& e : chosen.dataChironSign) dataChironSign[e.sign] = e.text;
+  for (const HouseEntry& e : chosen.dataChironHouse) {
     dataChironHouse[e.house - 1] = e.text;
   }
-  for (const SignEntry& e : pick(&Source::dataFortuneSign)) dataFortuneSign[e.sign] = e.text;
-  for (const HouseEntry& e : pick(&Source::dataFortuneHouse)) {
+  for (const SignEntry& e : chosen.dataFortuneSign) dataFortuneSign[e.sign] = e.text;
+  for (const HouseEntry& e : chosen.dataFortuneHouse) {
     dataFortuneHouse[e.house - 1] = e.text;
   }
-  for (const SignEntry& e : pick(&Source::dataVertexSign)) dataVertexSign[e.sign] = e.text;
-  for (const TransitEntry& e : pick(&Source::dataTransit)) {
+  for (const SignEntry& e : chosen.dataVertexSign) dataVertexSign[e.sign] = e.text;
+  for (const TransitEntry& e : chosen.dataTransit) {
     dataTransit[e.transiting][e.natal][e.contact] = e.text;
   }
 }

@@ -39,8 +39,8 @@ class Personality {
 
   // Fills every table in the given language; running it again rebuilds the same content, so a
   // change of language is one more call, e.g. Personality::Init(ReadingLanguage::Spanish)
-  // when the readings are to be shown in Spanish. A table not yet translated is filled in
-  // English.
+  // when the readings are to be shown in Spanish. Every table exists in both languages, with
+  // the same cells.
   static void Init(ReadingLanguage language = ReadingLanguage::English);
 
   static std::string dataRising;  // ready (in English) before Init

@@ -24,6 +24,7 @@ const QString kSky = QStringLiteral("chart/sky");
 const QString kAyanamsa = QStringLiteral("chart/ayanamsa");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
 const QString kClock = QStringLiteral("display/clock");
+const QString kLanguage = QStringLiteral("display/language");
 const QString kClock12 = QStringLiteral("12-hour");
 const QString kClock24 = QStringLiteral("24-hour");
 const QString kTextSize = QStringLiteral("display/textSize");
@@ -56,6 +57,7 @@ AppSettings AppSettings::load(QSettings& store) {
   s.showPoints = store.value(kShowPoints, false).toBool();
   const QString clock = store.value(kClock).toString();
   if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
+  s.language = store.value(kLanguage).toString().toStdString();
   // Kept as the percentage; any other value reads as the default.
   const int percent = store.value(kTextSize, 100).toInt();
   for (int k = 0; k < kTextSizes; ++k) {
@@ -85,6 +87,11 @@ void AppSettings::save(QSettings& store) const {
     store.setValue(kClock, *hour24 ? kClock24 : kClock12);
   } else {
     store.remove(kClock);
+  }
+  if (language.empty()) {
+    store.remove(kLanguage);
+  } else {
+    store.setValue(kLanguage, QString::fromStdString(language));
   }
   store.setValue(kTextSize, 100 + 25 * static_cast<int>(textSize));
   if (lastChart.empty()) {

@@ -31,6 +31,9 @@ struct AppSettings {
   transits::OrbSize transitOrbs = transits::OrbSize::Usual;
   // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
   std::optional<bool> hour24;
+  // display/language: the screens' language ("de", "pt_BR", "en"); empty follows the system.
+  // Read at start-up only.
+  std::string language;
   // display/textSize: the readings, the pop-ups and the lists, at 100, 125 or 150 %.
   enum class TextSize { Normal, Large, Largest };
   static constexpr int kTextSizes = 3;

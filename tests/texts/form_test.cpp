@@ -236,31 +236,25 @@ TEST_F(FormTest, NoSentenceOfEightWordsStandsInTwoCells) {
 }
 
 // The Spanish tables hold the English tables' cells, no more and no fewer, each filled where
-// the English one is and with a text of its own. A table not yet translated is read in
-// English whole; one translated in part would mix the languages within a reading.
+// the English one is and with a text of its own.
 TEST_F(FormTest, SpanishTablesFillTheEnglishCellsEachWithItsOwnText) {
   const auto& english = Cells(ReadingLanguage::English);
   const auto& spanish = Cells(ReadingLanguage::Spanish);
   ASSERT_EQ(spanish.size(), english.size());
   for (std::string_view table : textstats::kTables) {
     SCOPED_TRACE(std::string(table));
-    std::vector<std::string> untranslated, translated, misplaced;
+    std::string misplaced, untranslated;
     for (std::size_t i = 0; i < english.size(); ++i) {
       if (english[i].table != table) continue;
       if (spanish[i].name != english[i].name ||
           spanish[i].text.empty() != english[i].text.empty()) {
-        misplaced.push_back(english[i].name);
-      } else if (!english[i].text.empty()) {
-        (spanish[i].text == english[i].text ? untranslated : translated).push_back(english[i].name);
+        misplaced += " " + english[i].name;
+      } else if (!english[i].text.empty() && spanish[i].text == english[i].text) {
+        untranslated += " " + english[i].name;
       }
     }
-    std::string list;
-    for (const auto& name : misplaced) list += " " + name;
-    EXPECT_TRUE(misplaced.empty()) << "cells filled in one language only:" << list;
-    list.clear();
-    for (const auto& name : untranslated) list += " " + name;
-    EXPECT_TRUE(translated.empty() || untranslated.empty())
-        << untranslated.size() << " cells left in English:" << list;
+    EXPECT_TRUE(misplaced.empty()) << "cells filled in one language only:" << misplaced;
+    EXPECT_TRUE(untranslated.empty()) << "cells left in English:" << untranslated;
   }
 }
 
@@ -275,7 +269,6 @@ TEST_F(FormTest, SpanishTextsRunInStepWithTheEnglish) {
     std::string outside;
     for (std::size_t i = 0; i < english.size(); ++i) {
       if (english[i].table != b.table || english[i].text.empty()) continue;
-      if (spanish[i].text == english[i].text) continue;  // not yet translated
       const double ratio = static_cast<double>(textstats::CodePoints(spanish[i].text)) /
                            static_cast<double>(textstats::CodePoints(english[i].text));
       const std::size_t sentences = textstats::Sentences(spanish[i].text).size();

@@ -155,16 +155,6 @@ class NamingTest : public ::testing::TestWithParam<Naming> {
  protected:
   void SetUp() override { Personality::Init(GetParam().language); }
   void TearDown() override { Personality::Init(); }
-
-  // Whether the table that holds text is still read in English, its translation to come.
-  static bool StillInEnglish(const std::string& text) {
-    if (GetParam().language == ReadingLanguage::English) return false;
-    const std::string translated = text;
-    Personality::Init();
-    const bool same = translated == text;
-    Personality::Init(GetParam().language);
-    return same;
-  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, NamingTest, ::testing::ValuesIn(kNamings),
@@ -173,7 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, NamingTest, ::testing::ValuesIn(kNamings),
 // Each house text names its own house and field of life, so a shifted index shows.
 TEST_P(NamingTest, HouseTextsSitAtHouseMinusOne) {
   const Naming& n = GetParam();
-  if (StillInEnglish(Personality::dataHouse[0])) GTEST_SKIP() << "read in English";
   for (int h = 0; h < Personality::kHouses; ++h) {
     SCOPED_TRACE("house " + std::to_string(h + 1));
     const std::string text = Lower(Personality::dataHouse[h]);
@@ -188,7 +177,6 @@ TEST_P(NamingTest, HouseTextsSitAtHouseMinusOne) {
 // index (or a text filed under its South Node's place) shows.
 TEST_P(NamingTest, NodeTextsNameTheOppositeSignAndHouseOfTheSouthNode) {
   const Naming& n = GetParam();
-  if (StillInEnglish(Personality::dataNodeSign[0])) GTEST_SKIP() << "read in English";
   for (int s = 0; s < Personality::kSigns; ++s) {
     const std::string south = std::string(n.southNodeIn) + std::string(n.signs[(s + 6) % 12]);
     EXPECT_NE(Personality::dataNodeSign[s].find(south), std::string::npos)
@@ -205,7 +193,6 @@ TEST_P(NamingTest, NodeTextsNameTheOppositeSignAndHouseOfTheSouthNode) {
 // under another body or point shows.
 TEST_P(NamingTest, TransitTextsNameTheirTransitingBodyAndNatalPoint) {
   const Naming& n = GetParam();
-  if (StillInEnglish(Personality::dataTransit[0][0][0])) GTEST_SKIP() << "read in English";
   std::vector<std::string> misfiled;
   for (int t = 0; t < Personality::kBodies; ++t) {
     for (int p = 0; p < Personality::kNatalPoints; ++p) {
