@@ -44,6 +44,7 @@ std::string symbolName(Press press, const TapData& tap, std::string_view labelTe
     case Press::House:
       return tap.num >= 0 ? "House " + std::to_string(tap.num + 1) : std::string();
     case Press::SignPlanet:
+    case Press::Retrograde:  // the mark beside a degree: "Uranus, retrograde"
       if (tap.pNum < 0 || tap.pNum >= Chart_2014::kBodies) return {};
       return standing(Chart_2014::numePlanete[std::size_t(tap.pNum)], tap, labelText);
     case Press::Aspect:

@@ -52,6 +52,8 @@ AppSettings settingsFor(ChartOptions options, bool showPoints = false) {
   AppSettings s;
   s.houseSystem = options.houses;
   s.zodiac = options.zodiac;
+  s.sky = options.sky;
+  s.ayanamsa = options.ayanamsa;
   s.showPoints = showPoints;
   return s;
 }
@@ -173,6 +175,23 @@ TEST(ChartSettings, AChangeInThePanelTakesEffectAtTheNextScreen) {
   EXPECT_EQ(main.wndView->p_[0]->sign->txtSign->text(), signName(want.tables.pozPl[0]));
   EXPECT_EQ(main.wndView->casting->text(), QStringLiteral("Whole Sign houses\nsidereal (Lahiri)"));
   app.screenshot("signs_sidereal");
+}
+
+// The precise sky: every screen shows the library's chart, and the heading says so.
+TEST(ChartSettings, PreciseSkyReachesTheScreensAndTheHeadingNamesIt) {
+  ChartApp app(settingsFor({.sky = Sky::Precise}));
+  Main& main = app.main;
+  apptest::enterBirth(*main.wndNew, kNewYork);
+  app.open(main.topButtons->btnSigns);
+  const ShownChart want = expected(kNewYork, {.sky = Sky::Precise});
+  const ShownChart classic = expected(kNewYork, {});
+  ASSERT_NE(want.tables.pozPl[1], classic.tables.pozPl[1]);
+  EXPECT_EQ(main.shown->tables.pozPl, want.tables.pozPl);
+  EXPECT_EQ(main.wndView->p_[1]->sign->txtSign->text(), signName(want.tables.pozPl[1]));
+  EXPECT_TRUE(main.wndView->casting->isVisible());
+  EXPECT_EQ(main.wndView->casting->text(), QStringLiteral("Swiss Ephemeris"));
+  app.open(main.topButtons->btnChart);
+  app.screenshot("chart_precise");
 }
 
 // Where the chosen system has no cusps every chart screen says so in its notice line; a system

@@ -1,6 +1,8 @@
 // The settings panel and the exact-birthplace setting as the chart screens follow it.
 #include <gtest/gtest.h>
 
+#include "ephemeris/ephemeris.h"
+
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -514,6 +516,67 @@ TEST(SettingsPanel, ChartSectionChoosesHousesZodiacAndPointsAndKeepsThem) {
     EXPECT_EQ(AppSettings::load(*store).houseSystem, AppSettings::HouseSystem::Placidus);
     EXPECT_EQ(AppSettings::load(*store).zodiac, AppSettings::Zodiac::Tropical);
   }
+}
+
+// The choices after the long-standing ones: an added house system, the ayanamsa and the sky,
+// each tapped where the panel has been dragged to, kept in the file and read back.
+TEST(SettingsPanel, AddedSystemsAyanamsaAndPositionsAreChosenAndKept) {
+  SettingsFile file;
+  {
+    auto store = file.open();
+    SetApp app(AppSettings::load(*store), store.get());
+    Main& main = app.main;
+    SettingsPanel& panel = *main.wndSettings;
+    app.pointer.tap(*main.wndMain->btnSettings);
+    EXPECT_TRUE(panel.chipSkies[0]->isOn()) << "the 1900 model by default";
+    EXPECT_TRUE(panel.chipAyanamsas[0]->isOn()) << "Lahiri by default";
+    // Drag until the positions are on the screen, then choose.
+    for (int n = 0; n < 12 && panel.chipSkies[1]->mapToScene(0, 0).y() > 700; ++n) {
+      app.pointer.drag(panel, {240, 650}, {240, 350}, 6);
+    }
+    ASSERT_LT(panel.chipSkies[1]->mapToScene(0, 0).y(), 700);
+    app.pointer.tap(*panel.chipSkies[1]);
+    app.pointer.tap(*panel.chipAyanamsas[std::size_t(Ayanamsa::Raman)]);
+    app.pointer.tap(*panel.chipHouses[std::size_t(HouseSystem::Alcabitius)]);
+    EXPECT_EQ(main.settings().sky, Sky::Precise);
+    EXPECT_EQ(main.settings().ayanamsa, Ayanamsa::Raman);
+    EXPECT_EQ(main.settings().houseSystem, HouseSystem::Alcabitius);
+    EXPECT_FALSE(panel.chipSkies[0]->isOn());
+    EXPECT_TRUE(panel.chipSkies[1]->isOn());
+    EXPECT_FALSE(panel.chipHouses[0]->isOn());
+    support::saveScreenshot(app.stage, "settings_positions");
+    const ChartOptions options = main.settings().chartOptions();
+    EXPECT_EQ(options, (ChartOptions{HouseSystem::Alcabitius, Zodiac::Tropical, Sky::Precise,
+                                     Ayanamsa::Raman}));
+  }
+  auto store = file.open();
+  const AppSettings read = AppSettings::load(*store);
+  EXPECT_EQ(read.sky, Sky::Precise);
+  EXPECT_EQ(read.ayanamsa, Ayanamsa::Raman);
+  EXPECT_EQ(read.houseSystem, HouseSystem::Alcabitius);
+  store->setValue("chart/sky", "modern");
+  store->setValue("chart/ayanamsa", "galactic");
+  EXPECT_EQ(AppSettings::load(*store).sky, Sky::Classic);
+  EXPECT_EQ(AppSettings::load(*store).ayanamsa, Ayanamsa::Lahiri);
+}
+
+// Without the ephemeris files the positions say why Chiron is missing; with them, nothing.
+TEST(SettingsPanel, PositionsSayWhenTheEphemerisFilesAreMissing) {
+  if (orbisca::ephemeris::filesCover(2451545.0)) {
+    EXPECT_EQ(SetApp(AppSettings{}).main.wndSettings->txtSkyNote, nullptr);
+  }
+  const std::string kept = orbisca::ephemeris::dataPath();
+  orbisca::ephemeris::setDataPath("/nonexistent");
+  {
+    SetApp app(AppSettings{});
+    SettingsPanel& panel = *app.main.wndSettings;
+    app.pointer.tap(*app.main.wndMain->btnSettings);
+    ASSERT_NE(panel.txtSkyNote, nullptr);
+    EXPECT_TRUE(panel.txtSkyNote->text().contains("Chiron is not shown"));
+    panel.scrollTo(panel.txtSkyNote->mapToItem(panel.page, 0, 0).y() - 500);
+    support::saveScreenshot(app.stage, "settings_positions_without_files");
+  }
+  orbisca::ephemeris::setDataPath(kept);
 }
 
 }  // namespace
