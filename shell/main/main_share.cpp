@@ -96,7 +96,7 @@ Shared writeShared(const QString& folder, const QString& stem, const QString& ex
 void Main::onShareWheel() {
   computeChartFromForm();
   const ChartPicture picture{.chart = shownTables(), .planetCol = planetCol, .table = aspects,
-                             .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
+                             .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
                                             : WheelMarks{},
                              .caption = form::pictureCaption(
                                  birthRecord(), settings_.chartOptions(),
@@ -117,12 +117,12 @@ void Main::onShareDocument() {
   computeChartFromForm();
   const ChartTables chart = shownTables();
   const ChartPicture picture{.chart = chart, .planetCol = planetCol, .table = aspects,
-                             .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
+                             .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
                                             : WheelMarks{},
                              .caption = {}};
   const form::BirthRecord birth = birthRecord();
   // computeChartFromForm has just computed the shown chart.
-  const ChartDocument document = form::chartDocument(birth, *shown, settings_.showPoints);
+  const ChartDocument document = form::chartDocument(birth, *shown, settings_.pointsShown());
   const QString folder =
       sharedDocumentsFolder.isEmpty() ? documents_.root() : sharedDocumentsFolder;
   const Shared shared = writeShared(

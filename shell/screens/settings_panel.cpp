@@ -28,6 +28,7 @@ using ui::card;
 constexpr QSizeF kScreen(kDesignWidth, kDesignHeight);
 constexpr double kContentWidth = kDesignWidth - 2 * look::kMargin;
 constexpr double kRowHeight = 76;
+constexpr double kTallRowHeight = 96;  // a row whose line takes two lines
 
 constexpr QSizeF kSwitch(52, 30);
 constexpr double kKnob = 24;
@@ -154,6 +155,19 @@ void SettingsChip::setOn(bool on) {
 namespace {
 
 constexpr double kJ2000 = 2451545.0;  // a moment well inside the files' years
+
+// Chiron comes from the ephemeris files alone: the line says where it can be shown, and why not.
+QString chironLine(const AppSettings& settings) {
+  if (settings.sky == Sky::Classic) {
+    return QStringLiteral("Shown with Swiss Ephemeris positions and files; the 1900 model has "
+                          "none");
+  }
+  if (!orbisca::ephemeris::filesCover(kJ2000)) {
+    return QStringLiteral("Needs the ephemeris files, which are not installed; Moshier has "
+                          "none");
+  }
+  return QStringLiteral("From the Swiss Ephemeris files, 1800 to 2399");
+}
 
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
 // Returns the bottom of the last line.
@@ -311,6 +325,37 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   castCard->setSize(QSizeF(kContentWidth, inCard));
   y = castCard->y() + castCard->size().height();
 
+  // The points beside the bodies, each off until chosen.
+  caption(page, QStringLiteral("POINTS"), y + 32);
+  platform::Element* pointsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  rowPoints = new SettingsRow({0, 0, kContentWidth, kRowHeight},
+                              QStringLiteral("Show the nodes and Lilith"),
+                              QStringLiteral("On the wheel, in the signs list and the reading"),
+                              SettingsRow::Mark::Switch, pointsCard);
+  inCard = kRowHeight;
+  ui::text(pointsCard, QStringLiteral("Lunar node"), {20, inCard + 14}, look::kBody, look::text,
+           true);
+  inCard = chipLines(chipNodes, std::array{QStringLiteral("Mean"), QStringLiteral("True")}, pointsCard, 20,
+                     inCard + 48, kContentWidth - 40) + 14;
+  ui::text(pointsCard, QStringLiteral("Lilith"), {20, inCard}, look::kBody, look::text, true);
+  inCard = chipLines(chipLiliths, std::array{QStringLiteral("Mean"), QStringLiteral("Osculating")},
+                     pointsCard, 20, inCard + 34, kContentWidth - 40) + 14;
+  rule(pointsCard, 20, inCard, kContentWidth - 40);
+  rowChiron = new SettingsRow({0, inCard, kContentWidth, kTallRowHeight},
+                              QStringLiteral("Show Chiron"), {}, SettingsRow::Mark::Switch,
+                              pointsCard);
+  inCard += kTallRowHeight;
+  rule(pointsCard, 20, inCard, kContentWidth - 40);
+  rowFortune = new SettingsRow(
+      {0, inCard, kContentWidth, kTallRowHeight + 18},
+      QStringLiteral("Show Fortune and Vertex"),
+      QStringLiteral("The Part of Fortune: ascendant + Moon \u2212 Sun by day, + Sun \u2212 Moon "
+                     "by night; day while the Sun is above the horizon"),
+      SettingsRow::Mark::Switch, pointsCard);
+  inCard += kTallRowHeight + 18;
+  pointsCard->setSize(QSizeF(kContentWidth, inCard));
+  y = pointsCard->y() + pointsCard->size().height();
+
   // How times are written, and the time chain's clock.
   caption(page, tr("DATE AND TIME"), y + 32);
   platform::Element* clockCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -415,6 +460,15 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
     chipSkies[k]->setOn(settings.sky == Sky(k));
   }
   rowPoints->setOn(settings.showPoints);
+  for (std::size_t k = 0; k < chipNodes.size(); ++k) {
+    chipNodes[k]->setOn(settings.node == NodeKind(k));
+  }
+  for (std::size_t k = 0; k < chipLiliths.size(); ++k) {
+    chipLiliths[k]->setOn(settings.lilith == LilithKind(k));
+  }
+  rowChiron->setOn(settings.showChiron);
+  rowChiron->txtLine->setText(chironLine(settings));
+  rowFortune->setOn(settings.showFortune);
   const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
   chipClocks[0]->setOn(!hour24);
   chipClocks[1]->setOn(hour24);
