@@ -42,6 +42,14 @@ void Main::setUpSettings() {
     panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
   }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  for (std::size_t k = 0; k < panel->chipNodes.size(); ++k) {
+    panel->onChoice(panel->chipNodes[k], [this, k] { onNodeKind(NodeKind(k)); });
+  }
+  for (std::size_t k = 0; k < panel->chipLiliths.size(); ++k) {
+    panel->onChoice(panel->chipLiliths[k], [this, k] { onLilithKind(LilithKind(k)); });
+  }
+  panel->onChoice(panel->rowChiron, [this] { onShowChiron(); });
+  panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
   for (bool hour24 : {false, true})
     panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
@@ -111,6 +119,26 @@ void Main::onSky(Sky sky) {
 
 void Main::onShowPoints() {
   settings_.showPoints = !settings_.showPoints;
+  storeSettings();
+}
+
+void Main::onNodeKind(NodeKind kind) {
+  settings_.node = kind;
+  storeSettings();
+}
+
+void Main::onLilithKind(LilithKind kind) {
+  settings_.lilith = kind;
+  storeSettings();
+}
+
+void Main::onShowChiron() {
+  settings_.showChiron = !settings_.showChiron;
+  storeSettings();
+}
+
+void Main::onShowFortune() {
+  settings_.showFortune = !settings_.showFortune;
   storeSettings();
 }
 
