@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QSettings>
+#include <QTranslator>
 
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/display_kind.h"
 #include "platform/stage.h"
+#include "platform/translations.h"
 #include "shell/main/app_settings.h"
 #include "shell/main/Main.h"
 
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   AppSettings loaded;
   const std::unique_ptr<QSettings> settings = openSettings(appSettingsPath(), loaded);
+  // Before the screens are made, which take their texts in this language.
+  const std::unique_ptr<QTranslator> translation = platform::installTranslation(
+      platform::screenLanguage(QString::fromStdString(loaded.language)));
   Main main(stage, clock, loaded);
   main.keepSettingsIn(settings.get());  // the settings panel writes its changes through
   return QApplication::exec();

@@ -1,9 +1,11 @@
 // The time-zone answer's cut, on any bytes a peer may send.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "fuzz/require.h"
 #include "services/time_zone.h"
 
@@ -23,10 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto record = services::cutZoneAnswer(answer);
   const bool namesAnOffset = answer.find("dstOffset") != std::string_view::npos ||
                              answer.find("rawOffset") != std::string_view::npos;
-  require(record.has_value() == namesAnOffset);
+  // An answer naming an offset is one, unless an offset reads beyond a day either way.
+  if (!namesAnOffset) require(!record);
   if (record) {
     requireCutFrom(answer, record->zone);
     requireCutFrom(answer, record->daylight);
+    for (const std::string& seconds : {record->zone, record->daylight}) {
+      const double value = numbers::readServiceNumber(seconds);
+      require(std::isnan(value) || std::fabs(value) <= 86400);
+    }
   }
   return 0;
 }

@@ -58,6 +58,10 @@ double turned(const WheelStack& s) {
   return std::min(d, 360 - d);
 }
 
+double degreeSide(const LabelPlace& degree) {
+  return degree.text.size() > 1 ? kDegreeSide : kOneDigitSide;
+}
+
 // What one stack stands for, to write its places back.
 struct StackOf {
   enum Kind { Body, Point, Angle } kind;
@@ -208,7 +212,8 @@ WheelDrawing planWheelDrawing(const ChartTables& chart, double W, double H, doub
     s.trueAngle = wheelAngle(chart.pozPl[k], A);
     s.angle = angleOf(g, {glyph.topLeft.x + glyph.side / 2, glyph.topLeft.y + glyph.side / 2});
     s.items = {{kGlyphSide, 0.9 * g.r1},
-               {kDegreeSide, 0.77 * g.r1, marked.mcRetrograde[k] ? marked.mcRetrograde[k]->side : 0},
+               {degreeSide(*plan.mcPlanetAngle[k]), 0.77 * g.r1,
+                marked.mcRetrograde[k] ? marked.mcRetrograde[k]->side : 0},
                {kGlyphSide, 0.65 * g.r1}};
     stacks.push_back(s);
     of.push_back({StackOf::Body, k});
@@ -248,10 +253,10 @@ WheelDrawing planWheelDrawing(const ChartTables& chart, double W, double H, doub
         const std::size_t k = of[n].index;
         plan.mcPlanets[k]->topLeft = topLeftOf(centre(0), kGlyphSide);
         LabelPlace& degree = *plan.mcPlanetAngle[k];
-        degree.side = kDegreeSide;
-        degree.topLeft = topLeftOf(centre(1), kDegreeSide);
+        degree.side = degreeSide(degree);
+        degree.topLeft = topLeftOf(centre(1), degree.side);
         if (marked.mcRetrograde[k]) {
-          marked.mcRetrograde[k]->topLeft = {degree.topLeft.x + kDegreeSide, degree.topLeft.y};
+          marked.mcRetrograde[k]->topLeft = {degree.topLeft.x + degree.side, degree.topLeft.y};
         }
         plan.mcPlanetSigns[k]->topLeft = topLeftOf(centre(2), kGlyphSide);
         if (turned(s) >= kLeaderFromDeg) {

@@ -29,7 +29,9 @@ struct WheelDrawing {
 };
 
 // The sizes the drawing gives the symbols it restyles.
+// A degree's square fits its digits, so that a retrograde mark hangs close beside one digit too.
 inline constexpr double kDegreeSide = 20;
+inline constexpr double kOneDigitSide = 14;
 inline constexpr double kHouseNumberSide = 16;
 inline constexpr double kLeaderWidth = 0.75;
 // The house numbers' ink: lighter than the degrees, so that they read as another kind of number.

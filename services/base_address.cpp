@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace services {
 namespace {
@@ -88,7 +89,7 @@ CheckedBase checkBaseAddress(std::string_view text) {
   }
   std::string_view path = rest.substr(pathStart);
   if (!std::ranges::all_of(path, isPathChar)) return refused("its path holds other characters");
-  if (path.ends_with('/')) path.remove_suffix(1);
+  while (path.ends_with('/')) path.remove_suffix(1);
   if (scheme == "http" && !isLoopback(host))
     return refused("plain http goes only to this machine; the key needs https");
   return {scheme + "://" + host + std::string(port) + std::string(path), {}};

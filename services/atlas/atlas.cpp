@@ -463,11 +463,29 @@ struct Atlas::Impl {
     size_t places = 0;
     const std::vector<std::uint32_t>* areaOfPlace = nullptr;
 
+    // By area number: kept by a part that is also a US state's code, though not as that state.
+    std::vector<bool> notTheStateArea;
+
     bool accepts(std::int64_t place) const {
       return place >= 0 && size_t(place) < areaOfPlace->size() &&
              (*areaOfPlace)[size_t(place)] != kNoArea && keptArea[(*areaOfPlace)[size_t(place)]];
     }
+    // REQUIRES: accepts(place)
+    bool notTheState(std::int64_t place) const {
+      return !notTheStateArea.empty() && notTheStateArea[(*areaOfPlace)[size_t(place)]];
+    }
   };
+
+  // The US states whose code the part is, where it is a country's code too ("ma": Massachusetts
+  // and Morocco; "ca": California and Canada); none otherwise.
+  std::vector<const Area*> usStatesAlsoCountries(const std::string& qualifier) const {
+    std::vector<const Area*> states;
+    const std::string code = withoutBlanks(qualifier);
+    if (code.size() != 2 || !countryOfCode.contains(code)) return states;
+    for (auto [at, end] = areasOfCode.equal_range(code); at != end; ++at)
+      if (at->second->country == "US") states.push_back(at->second);
+    return states;
+  }
 
   // The areas of one part after a comma, marked by number: countries by their code, name or an
   // alias begun, regions by their name begun, and regions of any country by their code.
@@ -507,6 +525,15 @@ struct Atlas::Impl {
         n.kept.push_back(&areas[a]);
         n.places += areas[a].size;
       }
+    for (const std::string& qualifier : qualifiers) {
+      const std::vector<const Area*> states = usStatesAlsoCountries(qualifier);
+      if (states.empty()) continue;
+      n.notTheStateArea.resize(areas.size());
+      const std::vector<bool> named = areasNamed(qualifier);
+      for (size_t a = 0; a < areas.size(); ++a)
+        if (named[a] && std::find(states.begin(), states.end(), &areas[a]) == states.end())
+          n.notTheStateArea[a] = true;
+    }
     return n;
   }
 
@@ -667,7 +694,7 @@ struct Atlas::Impl {
       if (!ranking.worthReading(m.place, m.rowid, m.population) || !lookUp(m.place)) continue;
       std::string regionCode;
       AtlasPlace p = place(placeById, 0, regionCode);
-      if (n.accepts(m.place)) ranking.offer(m.place, m.rowid, std::move(p));
+      if (n.accepts(m.place)) ranking.offer(m.place, m.rowid, std::move(p), n.notTheState(m.place));
     }
     placeById.reset();
     return reached;
@@ -791,7 +818,13 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
     if (narrowed->places == 0) return found;
   }
 
-  Ranking ranking(words, limit);
+  // Only a text beyond ASCII can carry marks; plain text is spared the second fold.
+  const bool plain = std::all_of(parts.front().begin(), parts.front().end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::vector<std::string> withMarks = plain ? std::vector<std::string>()
+                                             : foldedWords(foldCase(parts.front()));
+  if (withMarks.size() > kReadWords) withMarks.resize(kReadWords);
+  Ranking ranking(words, limit, std::move(withMarks));
   // However the rows fall, a search costs at most this much of the database's work; past it the
   // list is what was found so far.
   impl_->db.limitSteps(kSearchSteps * std::int64_t(std::max<size_t>(1, limit / kSuggestions)));
@@ -809,7 +842,8 @@ std::vector<AtlasPlace> Atlas::search(std::string_view typed, size_t limit) cons
       std::string regionCode;
       AtlasPlace p = impl_->place(query, 1, regionCode);
       if (narrowed && !narrowed->accepts(query.integer(1))) continue;
-      ranking.offer(query.integer(1), rowid, std::move(p));
+      ranking.offer(query.integer(1), rowid, std::move(p),
+                    narrowed && narrowed->notTheState(query.integer(1)));
     }
     query.reset();
   };

@@ -61,6 +61,30 @@ std::string foldName(std::string_view utf8) {
   return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+std::string foldCase(std::string_view utf8) {
+  const QString lowered = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))
+                              .normalized(QString::NormalizationForm_C)
+                              .toCaseFolded();
+  QString out;
+  out.reserve(lowered.size());
+  bool gap = false;
+  for (const QChar c : lowered) {
+    if (isApostrophe(c.unicode())) continue;
+    const auto category = c.category();
+    const bool mark = category == QChar::Mark_NonSpacing ||
+                      category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+    if (!(c.isLetterOrNumber() || c.isSurrogate() || (mark && !out.isEmpty() && !gap))) {
+      gap = !out.isEmpty();
+      continue;
+    }
+    if (gap) out.append(u' ');
+    gap = false;
+    out.append(c);
+  }
+  const QByteArray bytes = out.toUtf8();
+  return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
 std::vector<std::string> foldedWords(std::string_view folded) {
   std::vector<std::string> words;
   size_t start = 0;

@@ -13,6 +13,10 @@ namespace services {
 // characters one blank, none at either end. Apostrophes vanish ("Lee's" reads "lees").
 std::string foldName(std::string_view utf8);
 
+// As foldName, but the letters keep their marks ("Göt" reads "göt", "SÃO" reads "são"): what
+// tells a beginning typed with its accents from one typed without.
+std::string foldCase(std::string_view utf8);
+
 // The words of a folded name, split at its blanks.
 std::vector<std::string> foldedWords(std::string_view folded);
 

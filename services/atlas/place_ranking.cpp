@@ -58,9 +58,29 @@ double penaltyOf(Fit fit, bool ownName, size_t typedLetters) {
   return kPenalty[int(fit)][column];
 }
 
-Ranking::Ranking(std::vector<std::string> typedWords, size_t limit)
+Ranking::Ranking(std::vector<std::string> typedWords, size_t limit,
+                 std::vector<std::string> typedWithMarks)
     : typed_(std::move(typedWords)), limit_(limit) {
   for (const std::string& word : typed_) letters_ += word.size();
+  if (typedWithMarks.size() != typed_.size()) return;
+  for (size_t i = 0; i < typed_.size(); ++i) {
+    if (typedWithMarks[i] != typed_[i]) {
+      marked_.resize(typed_.size());
+      marked_[i] = std::move(typedWithMarks[i]);
+    }
+  }
+}
+
+double Ranking::marksPenalty(const std::string& ownName) const {
+  if (marked_.empty()) return 0;
+  const std::vector<std::string> words = foldedWords(foldCase(ownName));
+  for (const std::string& marked : marked_) {
+    if (marked.empty()) continue;
+    const bool kept = std::any_of(words.begin(), words.end(),
+                                  [&](const std::string& w) { return w.starts_with(marked); });
+    if (!kept) return kMarksMissing;
+  }
+  return 0;
 }
 
 bool Ranking::closedTo(long long population) const {
@@ -94,14 +114,16 @@ bool Ranking::worthReading(std::int64_t place, std::int64_t namesRowid,
   return entries_.size() < limit_ || best > lowestListed_;
 }
 
-void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found) {
+void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found,
+                    bool notTheState) {
   const bool own = (namesRowid & atlas_format::kNameNumberMask) == 0;
   Fit fit;
   if (own)
     fit = fitOf(typed_, foldedWords(foldName(found.name)));
   else  // an other name's text is not kept: of as many words as typed, it is taken as begun
     fit = atlas_format::wordsOfName(namesRowid) == int(typed_.size()) ? Fit::Start : Fit::Inside;
-  const double score = importance(found.population) - penaltyOf(fit, own, letters_);
+  const double score = importance(found.population) - penaltyOf(fit, own, letters_) -
+                       (own ? marksPenalty(found.name) : 0) - (notTheState ? kNotTheState : 0);
   const bool otherBegun = !own && fit == Fit::Start;
   const auto known = entryOf_.find(place);
   if (known != entryOf_.end()) {
@@ -113,7 +135,7 @@ void Ranking::offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace foun
     scored(place, before, score);
   } else {
     entryOf_.emplace(place, entries_.size());
-    entries_.push_back({place, score, std::move(found), otherBegun});
+    entries_.push_back({place, score, std::move(found), otherBegun, notTheState});
     scored(place, std::nullopt, score);
   }
 }
@@ -136,7 +158,8 @@ void Ranking::scored(std::int64_t place, std::optional<double> before, double sc
 }
 
 double Ranking::wholeOtherScore(const Entry& e) const {
-  return importance(e.found.population) - penaltyOf(Fit::Whole, false, letters_);
+  return importance(e.found.population) - penaltyOf(Fit::Whole, false, letters_) -
+         (e.notTheState ? kNotTheState : 0);
 }
 
 std::vector<std::int64_t> Ranking::wholeOtherNameCandidates() const {

@@ -19,6 +19,15 @@
 // (wholeOtherNameCandidates). Abbreviations and what they stand for count as the same word
 // ("St" and "Saint").
 //
+// Two more penalties stand outside the table. A beginning typed with its accents ("Göt", "Bés")
+// asks for the names that have those letters: an own name that lacks them ("Gotha") scores as a
+// place a tenth its size. A place found by an other name keeps its score, as that name's
+// letters are not kept and typed accents most often spell a place's own-language name
+// ("München" for Munich). And a place that a part after a comma admits only as the country or by a name
+// begun, where that part is also a US state's code ("Salem, MA": Morocco beside Massachusetts),
+// scores as a place half its size, since people write "Town, ST" for American towns far more
+// often than a country's code. Both only lower a score, so the bounds below stand.
+//
 // Rows are offered in order of population, the largest first; once no smaller place can enter
 // the list, the ranking is settled and the search reads no further. A search over many rows
 // reads them in two passes: all names begun while a smaller place could enter by a begun name,
@@ -51,7 +60,12 @@ double penaltyOf(Fit fit, bool ownName, size_t typedLetters);
 
 class Ranking {
  public:
-  Ranking(std::vector<std::string> typedWords, size_t limit);
+  // typedWithMarks: the typed words as foldCase writes them, word for word with typedWords, or
+  // none.
+  Ranking(std::vector<std::string> typedWords, size_t limit,
+          std::vector<std::string> typedWithMarks = {});
+  static constexpr double kMarksMissing = 1;  // tenfold
+  static constexpr double kNotTheState = 0.30103;  // log10(2)
 
   // Whether a row of a place of this population could still enter the list; false also once
   // kRowsRead rows have been read for each eight places asked for. With bySecondPass, by a name begun only: the whole names
@@ -68,8 +82,10 @@ class Ranking {
   // Whether the row could better the list or the place's place in it: false spares reading it.
   bool worthReading(std::int64_t place, std::int64_t namesRowid, long long population) const;
 
-  // A row that matched: the place, the names rowid it matched by (its own name or another).
-  void offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found);
+  // A row that matched: the place, the names rowid it matched by (its own name or another), and
+  // whether the place stands in the list second to a US state's own (kNotTheState).
+  void offer(std::int64_t place, std::int64_t namesRowid, AtlasPlace found,
+             bool notTheState = false);
 
   // The places found by an other name taken as begun that would stand first if that name were
   // the text whole, the likeliest first and at most kWholeOtherNamesAsked of them: the search
@@ -90,12 +106,16 @@ class Ranking {
     double score;
     AtlasPlace found;
     bool otherBegun = false;  // the score is of an other name taken as begun
+    bool notTheState = false;
   };
   double wholeOtherScore(const Entry& e) const;
+  // kMarksMissing when an own name lacks a typed word's marks, else 0.
+  double marksPenalty(const std::string& ownName) const;
   // Keeps the best limit scores as a place's rises from before (none: a new place).
   void scored(std::int64_t place, std::optional<double> before, double score);
 
   std::vector<std::string> typed_;
+  std::vector<std::string> marked_;  // a typed word with its marks, where they tell; else empty
   size_t limit_;
   size_t letters_ = 0;  // bytes of the folded words: a letter of another script counts more
   std::vector<Entry> entries_;

@@ -84,19 +84,19 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
   QFont f = name_->font();
   f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
   name_->setFont(f);
-  tagline_ = ui::textAcross(this, layout::kTagline, 0, layout::kTaglineTop, kDesignWidth, 17,
+  tagline_ = ui::textAcross(this, layout::tagline(), 0, layout::kTaglineTop, kDesignWidth, 17,
                             look::lavender);
 
   const double left = 60, width = kDesignWidth - 2 * left;
   btnNew = new Button({left, kStartButtonsTop, width, look::kButtonHeight},
-                      QStringLiteral("New chart"), Button::Style::Primary, this);
+                      tr("New chart"), Button::Style::Primary, this);
   btnView = new Button({left, kStartButtonsTop + kStartButtonsStep, width, look::kButtonHeight},
-                       QStringLiteral("View chart"), Button::Style::Secondary, this);
+                       tr("View chart"), Button::Style::Secondary, this);
   btnLoad = new Button({left, kStartButtonsTop + 2 * kStartButtonsStep, width, look::kButtonHeight},
-                       QStringLiteral("Open a saved chart"), Button::Style::Secondary, this);
+                       tr("Open a saved chart"), Button::Style::Secondary, this);
 
   btnSettings = new Button({kDesignWidth - 64, 14, 52, 52}, {}, Button::Style::Quiet, this);
-  btnSettings->setAccessibleName(QStringLiteral("Settings"));
+  btnSettings->setAccessibleName(tr("Settings"));
   auto* gear = new platform::LineLayer(btnSettings);
   const QPointF hub(26, 26);
   for (int tooth = 0; tooth < 8; ++tooth) {
@@ -159,12 +159,12 @@ TabBar::TabBar(QGraphicsItem* parent)
   auto tab = [&](int k, const QString& symbol, const QString& name) {
     return new Tab({w * k, 0, w, look::kTabBarHeight}, symbol, name, this);
   };
-  btnSigns = tab(0, QStringLiteral("\u2609"), QStringLiteral("Signs"));
-  btnEdit = tab(1, QStringLiteral("\u270E"), QStringLiteral("Edit"));
-  btnChart = tab(2, QStringLiteral("\u25CE"), QStringLiteral("Chart"));
-  btnAspects = tab(3, QStringLiteral("\u25B3"), QStringLiteral("Aspects"));
-  btnTransits = tab(4, QStringLiteral("\u2641"), QStringLiteral("Transits"));
-  btnMore = tab(5, QStringLiteral("\u2630"), QStringLiteral("More"));
+  btnSigns = tab(0, QStringLiteral("\u2609"), tr("Signs"));
+  btnEdit = tab(1, QStringLiteral("\u270E"), tr("Edit"));
+  btnChart = tab(2, QStringLiteral("\u25CE"), tr("Chart"));
+  btnAspects = tab(3, QStringLiteral("\u25B3"), tr("Aspects"));
+  btnTransits = tab(4, QStringLiteral("\u2641"), tr("Transits"));
+  btnMore = tab(5, QStringLiteral("\u2630"), tr("More"));
 }
 
 void TabBar::markCurrent(const Tab* tab) {
@@ -194,15 +194,15 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
     field->setPos(look::kMargin + 20, kBoxTop + 68);
     field->setFill(look::sky, look::kRadius, look::hairline, 1);
     txtFile = lineEdit(field, {16, 8, field->size().width() - 32, 40}, {});
-    txtFile->setAccessibleName(QStringLiteral("Chart name"));
+    txtFile->setAccessibleName(tr("Chart name"));
     // Under the field, why a name was not saved; empty until a save fails.
     txtProblem = ui::textAcross(this, {}, look::kMargin + 24, kBoxTop + 68 + look::kFieldHeight + 6,
                                 kContentWidth - 48, look::kCaption, look::warning, false,
                                 Qt::AlignLeft);
   }
   const QRectF button(0, 0, (kContentWidth - 3 * 20) / 2, look::kButtonHeight);
-  btnCancel = new Button(button, QStringLiteral("Cancel"), Button::Style::Secondary, this);
-  btnOK = new Button(button, QStringLiteral("OK"), Button::Style::Primary, this);
+  btnCancel = new Button(button, tr("Cancel"), Button::Style::Secondary, this);
+  btnOK = new Button(button, tr("OK"), Button::Style::Primary, this);
   selList = new ListArea(QSizeF(kContentWidth - 2, 0), 48, this);
   selList->back->setFill(look::surface);
   selList->hide();
@@ -211,9 +211,9 @@ FileDialog::FileDialog(Kind kind, QGraphicsItem* parent)
   if (kind == Kind::Load) {
     // Over the list's empty ground when no chart is saved yet.
     txtEmpty = ui::textAcross(this,
-                              QStringLiteral("No chart is saved yet.\n\nTo keep one, fill in the "
-                                             "birth data, tap Save and give it a name; it is "
-                                             "listed here from then on."),
+                              tr("No chart is saved yet.\n\nTo keep one, fill in the "
+                                 "birth data, tap Save and give it a name; it is "
+                                 "listed here from then on."),
                               0, 0, kContentWidth - 48, look::kBody - 2, look::muted, false,
                               Qt::AlignLeft);
     txtEmpty->setZValue(1);
@@ -271,9 +271,9 @@ ConfirmDialog::ConfirmDialog(QGraphicsItem* parent) : platform::Element(kScreen,
   txt->document()->setDefaultTextOption(wrap);
   const double buttonWidth = (kConfirmWidth - 3 * 20) / 2;
   btnNo = new ui::Button({kConfirmLeft + 20, 0, buttonWidth, look::kButtonHeight},
-                         QStringLiteral("Keep"), ui::Button::Style::Secondary, this);
+                         tr("Keep"), ui::Button::Style::Secondary, this);
   btnYes = new ui::Button({kConfirmLeft + 40 + buttonWidth, 0, buttonWidth, look::kButtonHeight},
-                          QStringLiteral("Delete"), ui::Button::Style::Primary, this);
+                          tr("Delete"), ui::Button::Style::Primary, this);
   setTakesHits(true);  // nothing beneath hears a press
   setQuestion({});
   hide();
@@ -339,23 +339,23 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   // The chevron stands at the margin and the heading after it, as a phone's top bar puts them.
   // Its finger-sized target reaches up to the tab bar, not under it.
   btnBack = new Button({look::kMargin - 16, 72, 44, 44}, {}, Button::Style::Quiet, this);
-  btnBack->setAccessibleName(QStringLiteral("Back"));
+  btnBack->setAccessibleName(tr("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({27, 9}, {16, 20}, 3, look::gold);
   chevron->addLine({16, 20}, {27, 31}, 3, look::gold);
-  heading(this, QStringLiteral("Birth data"), 76)->setX(look::kMargin + 36);
+  heading(this, tr("Birth data"), 76)->setX(look::kMargin + 36);
 
-  dateCaption_ = caption(this, QStringLiteral("DATE OF BIRTH"), 126);
+  dateCaption_ = caption(this, tr("DATE OF BIRTH"), 126);
   txtDateNote = ui::textAcross(this, {}, look::kMargin - 2, 123, kContentWidth + 4, look::kCaption,
                                look::warning, false, Qt::AlignLeft);
   txtDateNote->hide();
   btnBirthDate = new Button({look::kMargin, 146, kContentWidth, look::kFieldHeight}, {},
                             Button::Style::Field, this);
-  caption(this, QStringLiteral("TIME OF BIRTH"), 214);
+  caption(this, tr("TIME OF BIRTH"), 214);
   btnBirthTime = new Button({look::kMargin, 234, kContentWidth, look::kFieldHeight}, {},
                             Button::Style::Field, this);
 
-  caption(this, QStringLiteral("PLACE OF BIRTH"), 312);
+  caption(this, tr("PLACE OF BIRTH"), 312);
   btnPlace = new platform::Element(QSizeF(kContentWidth, look::kFieldHeight), this);
   btnPlace->setPos(look::kMargin, 332);
   btnPlace->setFill(look::surface, look::kRadius, look::hairline, 1);
@@ -364,15 +364,15 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   // The x and the lens take the field's whole height, each a finger wide.
   constexpr double kLensWidth = look::kTouchTarget, kEraseWidth = look::kTouchTarget;
   txtPlace = lineEdit(btnPlace, {14, 10, kContentWidth - 14 - kLensWidth - kEraseWidth, 40},
-                      layout::kPlacePlaceholder);
+                      layout::placePlaceholder());
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
   txtPlace->setSelectAllOnFirstTap(true);
-  txtPlace->setAccessibleName(QStringLiteral("Place of birth"));
+  txtPlace->setAccessibleName(tr("Place of birth"));
   btnPlaceErase =
       new Button({kContentWidth - kLensWidth - kEraseWidth, 0, kEraseWidth, look::kFieldHeight}, {},
                  Button::Style::Quiet, btnPlace);
   btnPlaceErase->setFlag(QGraphicsItem::ItemStopsFocusHandling);
-  btnPlaceErase->setAccessibleName(QStringLiteral("Clear the place"));
+  btnPlaceErase->setAccessibleName(tr("Clear the place"));
   auto* cross = new platform::LineLayer(btnPlaceErase);
   cross->addCircle({30, 30}, 11, 1.6, look::muted);
   cross->addLine({25.5, 25.5}, {34.5, 34.5}, 2, look::muted);
@@ -380,38 +380,37 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   btnPlaceErase->hide();
   btnSearch = new Button({kContentWidth - kLensWidth, 0, kLensWidth, look::kFieldHeight}, {},
                          Button::Style::Quiet, btnPlace);
-  btnSearch->setAccessibleName(QStringLiteral("Search for the place"));
+  btnSearch->setAccessibleName(tr("Search for the place"));
   searchLens = new platform::LineLayer(btnSearch);
   searchLens->addCircle({27, 27}, 8, 2.2, look::gold);
   searchLens->addLine({33, 33}, {40, 40}, 2.6, look::gold);
   searchBusy = new BusyMark({30, 30}, 9, look::gold, btnSearch);
 
-  caption(this, QStringLiteral("TIME ZONE AND POSITION"), 404);
+  caption(this, tr("TIME ZONE AND POSITION"), 404);
   const double half = (kContentWidth - 12) / 2;
-  zoneBox = new ValueBox({look::kMargin, 424, half, 66}, QStringLiteral("Zone, hours east"),
+  zoneBox = new ValueBox({look::kMargin, 424, half, 66}, tr("Zone, hours east"),
                          QStringLiteral("0"), form::Quantity::Zone, this);
   dayLightBox = new ValueBox({look::kMargin + half + 12, 424, half, 66},
-                             QStringLiteral("Daylight saving, hours"), QStringLiteral("0"),
+                             tr("Daylight saving, hours"), QStringLiteral("0"),
                              form::Quantity::Daylight, this);
-  latBox = new ValueBox({look::kMargin, 502, half, 66}, QStringLiteral("Latitude, \u00B0 north"),
+  latBox = new ValueBox({look::kMargin, 502, half, 66}, tr("Latitude, \u00B0 north"),
                         QStringLiteral("51.48"), form::Quantity::Latitude, this);
   longBox = new ValueBox({look::kMargin + half + 12, 502, half, 66},
-                         QStringLiteral("Longitude, \u00B0 east"), QStringLiteral("0"),
+                         tr("Longitude, \u00B0 east"), QStringLiteral("0"),
                          form::Quantity::Longitude, this);
   txtZone = zoneBox->edit;
   txtDayLight = dayLightBox->edit;
   txtLat = latBox->edit;
   txtLong = longBox->edit;
-  txtPlaceHint = ui::textAcross(this, QString::fromUtf8(place::kSearchHint.data(),
-                                                       qsizetype(place::kSearchHint.size())),
+  txtPlaceHint = ui::textAcross(this, tr(place::kSearchHint),
                                 look::kMargin + 2, 578, kContentWidth - 4, look::kCaption,
                                 look::muted, false, Qt::AlignLeft);
 
   const double buttonsTop = kDesignHeight - kFormButtonsAbove;
   btnLoad = new Button({look::kMargin, buttonsTop, half, look::kButtonHeight},
-                       QStringLiteral("Open"), Button::Style::Secondary, this);
+                       tr("Open"), Button::Style::Secondary, this);
   btnSave = new Button({look::kMargin + half + 12, buttonsTop, half, look::kButtonHeight},
-                       QStringLiteral("Save"), Button::Style::Primary, this);
+                       tr("Save"), Button::Style::Primary, this);
 
   txtYear = hiddenField(this);
   txtMonth = hiddenField(this);
@@ -475,7 +474,7 @@ void ChartScreen::setCasting(const QString& text) {
 
 ui::Button* ChartScreen::addShareButton() {
   if (btnShare) return btnShare;
-  btnShare = new ui::Button(kShareButton, QStringLiteral("Share"), ui::Button::Style::Secondary,
+  btnShare = new ui::Button(kShareButton, tr("Share"), ui::Button::Style::Secondary,
                             this);
   // The casting keeps to the heading's row, ending short of the button.
   casting->setGrowing(kShareButton.left() - 12 - look::kMargin);
@@ -494,7 +493,7 @@ Notice::Notice(QGraphicsItem* parent) : platform::Element(QSizeF(400, 200), pare
   setFill(look::surface, 18, look::gold, 1.5);
   txt = ui::textAcross(this, {}, 24, 24, size().width() - 48, look::kBody, look::text, false,
                        Qt::AlignLeft);
-  hint = ui::textAcross(this, QStringLiteral("Tap to close"), 24, 0, size().width() - 48,
+  hint = ui::textAcross(this, tr("Tap to close"), 24, 0, size().width() - 48,
                         look::kCaption, look::muted, false, Qt::AlignRight);
   btnAction = new ui::Button({24, 0, 180, 40}, {}, ui::Button::Style::Secondary, this);
   btnAction->hide();
@@ -535,7 +534,7 @@ ReadingPanel::ReadingPanel()
   head = new ChartHead(kContentWidth, nullptr, this);
   head->setPos(look::kMargin, kReadingHeadTop);
   // The share button stands at the end of the row under the head; the text begins below it.
-  btnShare = new ui::Button(kShareButton, QStringLiteral("Share"), ui::Button::Style::Secondary,
+  btnShare = new ui::Button(kShareButton, tr("Share"), ui::Button::Style::Secondary,
                             this);
   fitUnderHead();
   // The text reads on to the surface's bottom.
@@ -592,7 +591,7 @@ void PopupPanel::fitToText() {
   card_->setPos(kPopupInset, top);
   card_->setSize(QSizeF(kPopupCardWidth, cardHeight));
   setMask({kPopupInset * 2, top + kPopupInset, kPopupCardWidth - 2 * kPopupInset, textHeight});
-  hint->setText(fits ? QStringLiteral("Tap to close")
-                     : QStringLiteral("Tap to close \u00B7 drag to read on"));
+  hint->setText(fits ? tr("Tap to close")
+                     : tr("Tap to close \u00B7 drag to read on"));
   hint->setY(top + cardHeight - 34);
 }

@@ -4,6 +4,7 @@
 // what stands by the surface's bottom or fills its height.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -29,17 +30,23 @@ inline constexpr double kRingRadius = 158;
 inline constexpr double kNameTop = 452;
 inline constexpr double kTaglineTop = 512;
 inline const QString kName = QStringLiteral("Orbisca");
-inline const QString kTagline = QStringLiteral("Your birth chart, read in the stars");
+inline QString tagline() {
+  return QCoreApplication::translate("StartScreen", "Your birth chart, read in the stars");
+}
 // On a taller surface the ring, the name and the tagline sink by this much, to the middle of the
 // room above the start screen's buttons, which keep their distance from the bottom.
 inline double startDrop(double surfaceHeight) { return (surfaceHeight - 800) / 2; }
 // What the place field holds until a place is typed or taken: no place.
-inline const QString kPlacePlaceholder = QStringLiteral("City, Country");
+inline QString placePlaceholder() {
+  return QCoreApplication::translate("FormScreen", "City, Country");
+}
 
 }  // namespace layout
 
 // wndMain.
 class StartScreen : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(StartScreen)
+
  public:
   explicit StartScreen(QGraphicsItem* parent = nullptr);
   void layOut(double height);
@@ -67,6 +74,8 @@ class Tab : public platform::Element {
 
 // topButtons.
 class TabBar : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(TabBar)
+
  public:
   explicit TabBar(QGraphicsItem* parent = nullptr);
   // Puts the gold mark under the tab of the screen shown; nullptr takes it away.
@@ -83,6 +92,8 @@ class TabBar : public platform::Element {
 // wndFileSel and wndFileSaveSel. Which names they offer, and what their buttons do beyond
 // closing, belongs to the chart files.
 class FileDialog : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(FileDialog)
+
  public:
   enum class Kind { Load, Save };
   FileDialog(Kind kind, QGraphicsItem* parent);
@@ -105,6 +116,8 @@ class FileDialog : public platform::Element {
 
 // A question over the form with two answers, the safe one first: whether to delete a chart.
 class ConfirmDialog : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(ConfirmDialog)
+
  public:
   explicit ConfirmDialog(QGraphicsItem* parent);
   // The card grows to the question and keeps its buttons under it.
@@ -138,6 +151,8 @@ class ValueBox : public platform::Element {
 
 // wndNew: the birth-data form.
 class FormScreen : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(FormScreen)
+
  public:
   explicit FormScreen(QGraphicsItem* parent = nullptr);
   void layOut(double height);
@@ -189,6 +204,8 @@ class FormScreen : public platform::Element {
 // wndView, wndChart and wndAspects: a ground, a heading and the chart's head under it; the
 // chart screens draw over it.
 class ChartScreen : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(ChartScreen)
+
  public:
   ChartScreen(const QString& heading, unsigned seed, QGraphicsItem* parent = nullptr);
   void layOut(double height);
@@ -206,6 +223,8 @@ class ChartScreen : public platform::Element {
 
 // wndGotLoc: the place notice.
 class Notice : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(Notice)
+
  public:
   explicit Notice(QGraphicsItem* parent = nullptr);
   void layOut(double height);  // the notice keeps its place under the surface's top
@@ -221,6 +240,8 @@ class Notice : public platform::Element {
 
 // wndAll: the full reading, its text under the chart's head.
 class ReadingPanel : public TextPanel {
+  Q_DECLARE_TR_FUNCTIONS(ReadingPanel)
+
  public:
   ReadingPanel();
   // The text's mask begins under the head, which grows with a notice.
@@ -232,6 +253,8 @@ class ReadingPanel : public TextPanel {
 // wndInfo: the pop-up, a card that fits its text. A short reading gives a short card in the
 // middle of the room; a longer one fills the room, and only then does the hint say to drag.
 class PopupPanel : public TextPanel {
+  Q_DECLARE_TR_FUNCTIONS(PopupPanel)
+
  public:
   PopupPanel();
   // The card, the mask and the hint after the text's height; the text keeps its place.

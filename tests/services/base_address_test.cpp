@@ -18,6 +18,7 @@ TEST(BaseAddress, OnlySchemeHostPortAndPathAreTaken) {
       {"the default", "https://maps.googleapis.com", "https://maps.googleapis.com", ""},
       {"blanks around trimmed", "  https://maps.googleapis.com/ \n", "https://maps.googleapis.com", ""},
       {"a port and a path", "https://Example.ORG:8443/proxy/", "https://example.org:8443/proxy", ""},
+      {"every trailing slash", "https://example.org//", "https://example.org", ""},
       {"plain http to this machine", "http://127.0.0.1:8080", "http://127.0.0.1:8080", ""},
       {"plain http to localhost", "HTTP://localhost:1234/x", "http://localhost:1234/x", ""},
       {"plain http to the IPv6 loopback", "http://[::1]:80", "http://[::1]:80", ""},

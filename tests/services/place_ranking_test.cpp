@@ -62,5 +62,45 @@ TEST(PlaceRanking, ReadsOnlyTheRowsWhoseNameCouldEnter) {
   }
 }
 
+// Typed with its accents, a beginning puts the own names that keep those letters before those
+// that lack them, by a tenfold of size; typed without, nothing changes. A name found by an other
+// name, whose letters are not kept, keeps its score.
+TEST(PlaceRanking, AccentsTypedPutTheNamesThatHaveThemFirst) {
+  const auto own = [](std::int64_t place) { return fmt::namesRowid(place, 1, 0); };
+  const auto other = [](std::int64_t place) { return fmt::namesRowid(place, 1, 1); };
+  struct Case {
+    const char* what;
+    std::vector<std::string> withMarks;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {"with its accents", {"göt"}, {"Götzis", "Gotha", "Gothenburg"}},
+      {"without", {"got"}, {"Gotha", "Götzis", "Gothenburg"}},
+      {"no marks given", {}, {"Gotha", "Götzis", "Gothenburg"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ranking ranking({"got"}, 8, c.withMarks);
+    ranking.offer(0, own(0), named("Gotha", 45000));       // 4.65 - 1.0, less 1 with the accent
+    ranking.offer(1, own(1), named("Götzis", 11000));      // 4.04 - 1.0
+    ranking.offer(2, other(2), named("Gothenburg", 5000));  // by "Göteborg": 3.7 - 1.6, and
+    ranking.offer(2, own(2), named("Gothenburg", 5000));    // by its own: 3.7 - 1.0, less 1
+    std::vector<std::string> order;
+    for (const AtlasPlace& p : ranking.best()) order.push_back(p.name);
+    EXPECT_EQ(order, c.order);
+  }
+}
+
+TEST(PlaceRanking, APlaceNotInTheStateTheCodeNamesScoresAsOneHalfItsSize) {
+  const auto own = [](std::int64_t place) { return fmt::namesRowid(place, 1, 0); };
+  Ranking ranking({"salem"}, 8);
+  ranking.offer(0, own(0), named("Salem", 1000), true);     // elsewhere, as large: below
+  ranking.offer(1, own(1), named("Salem", 999), false);     // in the state
+  ranking.offer(2, own(2), named("Salem", 2100), true);     // elsewhere, over twice as large
+  std::vector<long long> order;
+  for (const AtlasPlace& p : ranking.best()) order.push_back(p.population);
+  EXPECT_EQ(order, (std::vector<long long>{2100, 999, 1000}));
+}
+
 }  // namespace
 }  // namespace services

@@ -58,6 +58,37 @@ TEST(WholeAtlas, FindsTheBigCitiesByTheirUsualSpellings) {
 // Size and fit in one order: a great city by its own-language name before a village whose own
 // name begins so, a whole name before a larger place that only begins so, a small place's stray
 // other name below the place whose own name it is; abbreviations match their long forms.
+// "Town, ST": where the code is a US state's and a country's too, the state's towns come first
+// where they are as large; typed with accents, the names that have them come first.
+TEST(WholeAtlas, AStatesCodeAndTypedAccentsAsPeopleMeanThem) {
+  const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
+  ASSERT_TRUE(atlas);
+  struct Case {
+    const char* typed;
+    const char* region;  // of the place first
+  };
+  for (const Case& c : {Case{"Paris, PA", "Pennsylvania"}, Case{"Richmond, CA", "California"},
+                        Case{"Auburn, MA", "Massachusetts"}, Case{"Springfield, MA", "Massachusetts"},
+                        Case{"Vancouver, CA", "British Columbia"}}) {
+    SCOPED_TRACE(c.typed);
+    const auto found = atlas->search(c.typed);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().region, c.region);
+  }
+  // Without its accent a beginning lists by size; with it, the names that have it first.
+  const auto rank = [&](const char* typed, const char* name, const char* country) {
+    const auto found = atlas->search(typed);
+    const auto at = std::find_if(found.begin(), found.end(), [&](const AtlasPlace& p) {
+      return p.name == name && p.countryCode == country && p.population < 100000;
+    });
+    return at - found.begin();
+  };
+  EXPECT_LT(rank("Munst", "Munster", "DE"), rank("Munst", "Münster", "DE"));
+  EXPECT_LT(rank("Münst", "Münster", "DE"), rank("Münst", "Munster", "DE"));
+  EXPECT_EQ(atlas->search("Mala").front().name, "Malang");
+  EXPECT_EQ(atlas->search("Mála").front().name, "Málaga");
+}
+
 TEST(WholeAtlas, PutsTheLargerPlaceFirstWhateverNameFindsIt) {
   const auto atlas = Atlas::open(ORBISCA_ATLAS_FILE);
   ASSERT_TRUE(atlas) << ORBISCA_ATLAS_FILE;

@@ -165,7 +165,8 @@ TEST_F(ChartScreens, WheelDrawnAgainForAnotherChartKeepsNothingOfTheFirst) {
 TEST_F(ChartScreens, ACrowdedWheelShowsEveryLabelAndSignClear) {
   openWheel(kCrowded);
   app.screenshot("wheel_crowded");
-  // Every symbol but the bodies' own glyphs, whose spreading is the wheel's, with every other.
+  // Every symbol with every other, the bodies' glyphs among themselves too: where the
+  // spreading leaves them touching, the drawing turns them apart.
   std::vector<QRectF> boxes, bodies;
   const auto add = [](std::vector<QRectF>& into, const auto& list) {
     for (const platform::Element* item : list)
@@ -183,6 +184,9 @@ TEST_F(ChartScreens, ACrowdedWheelShowsEveryLabelAndSignClear) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     for (std::size_t j = i + 1; j < boxes.size(); ++j) pairs += covers(boxes[i], boxes[j]);
     for (const QRectF& body : bodies) pairs += covers(boxes[i], body);
+  }
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    for (std::size_t j = i + 1; j < bodies.size(); ++j) pairs += covers(bodies[i], bodies[j]);
   }
   EXPECT_EQ(pairs, 0);
 }
@@ -236,6 +240,24 @@ TEST_F(ChartScreens, PressesOnTheWheelOpenTheirPopups) {
     EXPECT_EQ(info(), shown(readings::signPlanetText(1, moonSign, moonHouse)));
     closeInfo();
   }
+
+  // The angles' names open their readings: the ascendant as the rising sign, the descendant
+  // with the seventh house's, the midheaven in its sign, the imum coeli with the fourth's.
+  const std::optional<int> rising = readings::signOf(Chart_2014::pozCase[0]);
+  const std::optional<int> setting = readings::signOf(std::fmod(Chart_2014::pozCase[0] + 180, 360));
+  const std::optional<int> top = readings::signOf(Chart_2014::pozCase[9]);
+  const std::optional<int> bottom = readings::signOf(Chart_2014::pozCase[3]);
+  const std::pair<int, std::optional<int>> angles[] = {{0, rising}, {1, setting}, {2, top},
+                                                       {3, bottom}};
+  for (const auto& [angle, sign] : angles) {
+    SCOPED_TRACE(angle);
+    ASSERT_TRUE(wheel().mcAngles[std::size_t(angle)]);
+    tapWhereShown(*wheel().mcAngles[std::size_t(angle)]);
+    EXPECT_EQ(info(), shown(readings::angleText(angle, sign)));
+    closeInfo();
+  }
+  EXPECT_EQ(readings::angleText(0, rising), readings::risingText(rising));
+  EXPECT_NE(readings::angleText(1, setting).find("House 7"), std::string::npos);
 }
 
 TEST_F(ChartScreens, ARetrogradeMarkOpensWhatRetrogradeMeansOnTheWheelAndInTheSignsView) {

@@ -1,0 +1,93 @@
+// The screens in the languages they are translated into: the texts come from the translation
+// loaded at start-up, and the longer ones still fit where they stand.
+#include <QLocale>
+#include <QString>
+#include <QTextDocument>
+#include <QTranslator>
+
+#include <memory>
+
+#include "platform/translations.h"
+#include "tests/shell/app_fixture.h"
+
+namespace {
+
+// A translation installed for one test; the screens speak English again after it.
+struct Translated {
+  explicit Translated(const char* language)
+      : translator(platform::installTranslation(QLocale(QString::fromLatin1(language)))) {}
+  ~Translated() {
+    if (translator) QCoreApplication::removeTranslator(translator.get());
+  }
+  std::unique_ptr<QTranslator> translator;
+};
+
+TEST(TranslatedScreens, TheSystemsLanguageOrTheSettingChoosesIt) {
+  EXPECT_EQ(platform::screenLanguage(QStringLiteral("pt_BR")).name(), "pt_BR");
+  EXPECT_EQ(platform::screenLanguage({}).name(), QLocale::system().name());
+  EXPECT_EQ(platform::installTranslation(QLocale(QLocale::English, QLocale::UnitedStates)), nullptr)
+      << "English is the texts' own";
+  EXPECT_EQ(platform::installTranslation(QLocale(QLocale::Japanese, QLocale::Japan)), nullptr)
+      << "no translation: English";
+  // A regional variant takes its language's translation.
+  Translated austrian("de_AT");
+  ASSERT_NE(austrian.translator, nullptr);
+  EXPECT_EQ(QCoreApplication::translate("FormScreen", "Birth data"), "Geburtsdaten");
+}
+
+struct Case {
+  const char* language;
+  const char* newChart;
+  const char* heading;
+  const char* edit;
+};
+
+TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
+  const Case cases[] = {
+      {"de", "Neues Horoskop", "Geburtsdaten", "Bearbeiten"},
+      {"fr", "Nouveau th\u00e8me", "Donn\u00e9es de naissance", "Modifier"},
+      {"es", "Nueva carta", "Datos de nacimiento", "Editar"},
+      {"it", "Nuovo tema", "Dati di nascita", "Modifica"},
+      {"pt_BR", "Novo mapa", "Dados de nascimento", "Editar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Translated translated(c.language);
+    ASSERT_NE(translated.translator, nullptr);
+    for (const QSize display : {QSize(480, 800), QSize(360, 720)}) {
+      apptest::App app(display);
+      app.finishIntro();
+      Main& main = app.main;
+      EXPECT_EQ(main.wndMain->btnNew->text(), QString::fromUtf8(c.newChart));
+      app.screenshot(QStringLiteral("start_%1_%2").arg(c.language).arg(display.width()));
+      app.pointer.tap(*main.wndMain->btnNew);
+      EXPECT_EQ(main.topButtons->btnEdit->txt->toPlainText(), QString::fromUtf8(c.edit));
+      // Every tab's name within its tab.
+      for (Tab* tab : {main.topButtons->btnSigns, main.topButtons->btnEdit,
+                       main.topButtons->btnChart, main.topButtons->btnAspects,
+                       main.topButtons->btnTransits, main.topButtons->btnMore}) {
+        EXPECT_LE(tab->txt->document()->idealWidth(), tab->size().width())
+            << tab->txt->toPlainText().toStdString();
+      }
+      app.screenshot(QStringLiteral("form_%1_%2").arg(c.language).arg(display.width()));
+      EXPECT_EQ(main.wndNew->txtPlace->text(), layout::placePlaceholder());
+      EXPECT_NE(main.wndNew->txtPlace->text(), "City, Country");
+
+      app.pointer.tap(*main.wndNew->btnBack);
+      app.pointer.tap(*main.wndMain->btnSettings);
+      app.screenshot(QStringLiteral("settings_%1_%2").arg(c.language).arg(display.width()));
+      // A row's title keeps to its line, over the line that says what it does.
+      for (SettingsRow* row : {main.wndSettings->rowExactPlace, main.wndSettings->rowAtlas,
+                               main.wndSettings->rowWeb, main.wndSettings->rowPoints}) {
+        EXPECT_LE(row->txtTitle->y() + row->txtTitle->height(), row->txtLine->y() + 4)
+            << row->txtTitle->toPlainText().toStdString();
+        EXPECT_LE(row->txtLine->y() + row->txtLine->height(), row->size().height())
+            << row->txtLine->toPlainText().toStdString();
+      }
+      main.wndSettings->scrollTo(1e6);
+      app.screenshot(QStringLiteral("settings_end_%1_%2").arg(c.language).arg(display.width()));
+    }
+  }
+}
+
+}  // namespace

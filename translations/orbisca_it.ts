@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>ChartScreen</name>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Keep</source>
+        <translation>Tieni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Chart name</source>
+        <translation>Nome del tema</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No chart is saved yet.
+
+To keep one, fill in the birth data, tap Save and give it a name; it is listed here from then on.</source>
+        <translation>Nessun tema è ancora salvato.
+
+Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da allora compare qui.</translation>
+    </message>
+</context>
+<context>
+    <name>FormScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Birth data</source>
+        <translation>Dati di nascita</translation>
+    </message>
+    <message>
+        <source>DATE OF BIRTH</source>
+        <translation>DATA DI NASCITA</translation>
+    </message>
+    <message>
+        <source>TIME OF BIRTH</source>
+        <translation>ORA DI NASCITA</translation>
+    </message>
+    <message>
+        <source>PLACE OF BIRTH</source>
+        <translation>LUOGO DI NASCITA</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Luogo di nascita</translation>
+    </message>
+    <message>
+        <source>Clear the place</source>
+        <translation>Cancella il luogo</translation>
+    </message>
+    <message>
+        <source>Search for the place</source>
+        <translation>Cerca il luogo</translation>
+    </message>
+    <message>
+        <source>TIME ZONE AND POSITION</source>
+        <translation>FUSO ORARIO E POSIZIONE</translation>
+    </message>
+    <message>
+        <source>Zone, hours east</source>
+        <translation>Fuso, ore a est</translation>
+    </message>
+    <message>
+        <source>Daylight saving, hours</source>
+        <translation>Ora legale, ore</translation>
+    </message>
+    <message>
+        <source>Latitude, ° north</source>
+        <translation>Latitudine, ° nord</translation>
+    </message>
+    <message>
+        <source>Longitude, ° east</source>
+        <translation>Longitudine, ° est</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>City, Country</source>
+        <translation>Città, paese</translation>
+    </message>
+    <message>
+        <source>A place search fills these in, or type them yourself: south and west are negative.</source>
+        <translation>Una ricerca del luogo li compila, oppure scrivili tu: sud e ovest sono negativi.</translation>
+    </message>
+    <message>
+        <source>The place service did not answer. Try again, or type the coordinates yourself: south and west are negative.</source>
+        <translation>Il servizio dei luoghi non ha risposto. Riprova, oppure scrivi tu le coordinate: sud e ovest sono negativi.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Tap to close</source>
+        <translation>Tocca per chiudere</translation>
+    </message>
+</context>
+<context>
+    <name>PopupPanel</name>
+    <message>
+        <source>Tap to close</source>
+        <translation>Tocca per chiudere</translation>
+    </message>
+    <message>
+        <source>Tap to close · drag to read on</source>
+        <translation>Tocca per chiudere · trascina per continuare a leggere</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPanel</name>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Could not save the settings (a full disk?); the changes hold until Orbisca closes.</source>
+        <translation>Impossibile salvare le impostazioni (disco pieno?); le modifiche valgono finché Orbisca non si chiude.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file and is not used; changes hold until Orbisca closes.</source>
+        <translation>Il file delle impostazioni non è un file normale e non viene usato; le modifiche valgono finché Orbisca non si chiude.</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>TEMA</translation>
+    </message>
+    <message>
+        <source>Use the exact birthplace</source>
+        <translation>Luogo di nascita esatto</translation>
+    </message>
+    <message>
+        <source>Counts the minutes of latitude and longitude</source>
+        <translation>Conta i minuti di latitudine e longitudine</translation>
+    </message>
+    <message>
+        <source>PLACE SEARCH</source>
+        <translation>RICERCA DEL LUOGO</translation>
+    </message>
+    <message>
+        <source>Offline atlas</source>
+        <translation>Atlante offline</translation>
+    </message>
+    <message>
+        <source>Built in, works without a network</source>
+        <translation>Integrato, funziona senza rete</translation>
+    </message>
+    <message>
+        <source>Web services</source>
+        <translation>Servizi web</translation>
+    </message>
+    <message>
+        <source>Google Maps, with your own API key</source>
+        <translation>Google Maps, con la tua chiave API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Chiave API</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>HOUSES AND ZODIAC</source>
+        <translation>CASE E ZODIACO</translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation>Sistema di case</translation>
+    </message>
+    <message>
+        <source>Zodiac</source>
+        <translation>Zodiaco</translation>
+    </message>
+    <message>
+        <source>Show the nodes and Lilith</source>
+        <translation>Mostra nodi e Lilith</translation>
+    </message>
+    <message>
+        <source>On the wheel and in the signs list</source>
+        <translation>Sulla ruota e nell’elenco dei segni</translation>
+    </message>
+    <message>
+        <source>More house systems</source>
+        <translation>Altri sistemi di case</translation>
+    </message>
+    <message>
+        <source>Ayanamsa (sidereal)</source>
+        <translation>Ayanamsa (siderale)</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posizioni</translation>
+    </message>
+    <message>
+        <source>The ephemeris files are not installed: Swiss Ephemeris computes from its Moshier theory, and Chiron is not shown.</source>
+        <translation>I file delle effemeridi non sono installati: Swiss Ephemeris calcola con la sua teoria di Moshier e Chirone non è mostrato.</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME</source>
+        <translation>DATA E ORA</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 ore</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 ore</translation>
+    </message>
+    <message>
+        <source>READING</source>
+        <translation>LETTURA</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source>Of the readings, the pop-ups and the lists</source>
+        <translation>Delle letture, dei riquadri e degli elenchi</translation>
+    </message>
+    <message>
+        <source>TRANSITS</source>
+        <translation>TRANSITI</translation>
+    </message>
+    <message>
+        <source>Orbs</source>
+        <translation>Orbi</translation>
+    </message>
+    <message>
+        <source>How near exact a transit counts: 2°, the sextile 1.5°, as usual; half that, or half as wide again</source>
+        <translation>Quanto vicino all’esatto conta un transito: 2°, il sestile 1,5°, come d’abitudine; la metà, o la metà in più</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Stretti</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Consueti</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Larghi</translation>
+    </message>
+    <message>
+        <source>DATA AND CREDITS</source>
+        <translation>DATI E CREDITI</translation>
+    </message>
+    <message>
+        <source>Base address refused: </source>
+        <translation>Indirizzo di base rifiutato: </translation>
+    </message>
+    <message>
+        <source>API key · until one is saved, the offline atlas answers</source>
+        <translation>Chiave API · finché non ne salvi una, risponde l’atlante offline</translation>
+    </message>
+    <message>
+        <source>API key for the web services</source>
+        <translation>Chiave API per i servizi web</translation>
+    </message>
+    <message>
+        <source>In use  </source>
+        <translation>In uso  </translation>
+    </message>
+    <message>
+        <source>Saved  </source>
+        <translation>Salvata  </translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation>Incolla la tua chiave</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvata</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>In uso</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreen</name>
+    <message>
+        <source>New chart</source>
+        <translation>Nuovo tema</translation>
+    </message>
+    <message>
+        <source>View chart</source>
+        <translation>Vedi il tema</translation>
+    </message>
+    <message>
+        <source>Open a saved chart</source>
+        <translation>Apri un tema salvato</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Your birth chart, read in the stars</source>
+        <translation>Il tuo tema natale, letto nelle stelle</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Signs</source>
+        <translation>Segni</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspetti</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Transiti</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+</TS>
