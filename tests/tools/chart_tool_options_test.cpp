@@ -76,7 +76,7 @@ TEST(ChartToolOptions, JsonGainsAnglesSpeedsPointsSystemAndZodiac) {
             std::string::npos) << j;
   EXPECT_NE(j.find("\"houseSystem\":\"koch\""), std::string::npos);
   EXPECT_NE(j.find("{\"name\":\"Uranus\",\"longitude\":228.40"), std::string::npos);
-  EXPECT_NE(j.find(",\"retrograde\":true},{\"name\":\"Neptune\""), std::string::npos) << j;
+  EXPECT_NE(j.find(",\"retrograde\":true,\"declination\":-16.97"), std::string::npos) << j;
   EXPECT_NE(j.find("\"speed\":13.69"), std::string::npos) << "the Moon's degrees a day";
   EXPECT_NE(j.find("\"points\":[{\"name\":\"North Node\",\"longitude\":163.66"), std::string::npos);
   EXPECT_NE(j.find("{\"name\":\"South Node\",\"longitude\":343.66"), std::string::npos);
@@ -159,6 +159,41 @@ TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(*args.begin()), std::string::npos);
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// --node and --lilith choose the points' kinds, the table names them, and the JSON gives every
+// point with its speed where it has one, the Part of Fortune's rule and each body's declination.
+TEST(ChartToolOptions, NodeAndLilithKindsAndTheNewPointsInTheJson) {
+  const ToolRun mean = bucharest({"--json"});
+  const ToolRun chosen = bucharest({"--node", "true", "--lilith", "true", "--json"});
+  ASSERT_EQ(chosen.code, 0) << chosen.err;
+  EXPECT_EQ(bucharest({"--node", "mean", "--lilith", "mean", "--json"}).out, mean.out);
+  // 23 May 1979, 20:00 UT: the true node 164.35 retrograde, the osculating apogee 155.38.
+  EXPECT_NE(chosen.out.find("{\"name\":\"North Node\",\"longitude\":164.35"), std::string::npos)
+      << chosen.out;
+  EXPECT_NE(chosen.out.find("{\"name\":\"Lilith\",\"longitude\":155.38"), std::string::npos);
+  EXPECT_NE(mean.out.find("{\"name\":\"North Node\",\"longitude\":163.66"), std::string::npos);
+  EXPECT_NE(mean.out.find("\"house\":8,\"speed\":-0.0529"), std::string::npos) << "the mean node";
+  // At night (the Sun below Bucharest's horizon): ascendant + Sun - Moon.
+  EXPECT_NE(mean.out.find("{\"name\":\"Part of Fortune\",\"longitude\":298.96848506730"
+                          "77,\"sign\":\"Capricorn\",\"degree\":28,\"house\":1,\"day\":false}"),
+            std::string::npos);
+  EXPECT_NE(mean.out.find("{\"name\":\"Vertex\",\"longitude\":132.79"), std::string::npos);
+  EXPECT_NE(mean.out.find("\"retrograde\":false,\"declination\":20.58"), std::string::npos)
+      << "the Sun's";
+  EXPECT_EQ(lineOf(bucharest({"--node", "true"}).out, "Chart"),
+            "Chart      Placidus houses, tropical zodiac, true node");
+
+  for (std::string_view flag : {"--node", "--lilith"}) {
+    const ToolRun bad = bucharest({flag, "osculating"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "orbisca-chart: " + std::string(flag) +
+                           " expects mean or true, not 'osculating'\n");
   }
 }
 
