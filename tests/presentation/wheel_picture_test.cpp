@@ -96,9 +96,11 @@ TEST(ChartPicture, DrawnWheelsKeepEveryBoxClearAndEveryStackOnItsRadius) {
     charts.push_back({texts[t], texts[t + 1], texts[t + 2], texts[t + 3], "0", "0", "0",
                       texts[t + 4], texts[t + 5]});
   }
+  PointsShown kEveryPoint;
+  kEveryPoint.fill(true);
   for (const FormTexts& form : charts) {
     const ShownChart shown = computeShownChart(form);
-    wheel.DrawChart(shown.tables, kPlanetColours, aspects, wheelMarksOf(shown, true));
+    wheel.DrawChart(shown.tables, kPlanetColours, aspects, wheelMarksOf(shown, kEveryPoint));
     std::vector<QRectF> boxes;
     const auto add = [&boxes](const auto& list) {
       for (const platform::Element* item : list)
