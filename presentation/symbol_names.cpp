@@ -44,6 +44,7 @@ std::string symbolName(Press press, const TapData& tap, std::string_view labelTe
     case Press::House:
       return tap.num >= 0 ? "House " + std::to_string(tap.num + 1) : std::string();
     case Press::SignPlanet:
+    case Press::Retrograde:  // the mark beside a degree: "Uranus, retrograde"
       if (tap.pNum < 0 || tap.pNum >= Chart_2014::kBodies) return {};
       return standing(Chart_2014::numePlanete[std::size_t(tap.pNum)], tap, labelText);
     case Press::Aspect:
@@ -55,8 +56,8 @@ std::string symbolName(Press press, const TapData& tap, std::string_view labelTe
              std::string(aspects[std::size_t(tap.aspect)].name) + " " +
              std::string(Chart_2014::numePlanete[std::size_t(tap.pNum2)]);
     case Press::Point:
-      if (tap.point < 0 || tap.point >= int(kLunarPointNames.size())) return {};
-      return standing(kLunarPointNames[std::size_t(tap.point)], tap, labelText);
+      if (tap.point < 0 || tap.point >= int(kPointNames.size())) return {};
+      return standing(kPointNames[std::size_t(tap.point)], tap, labelText);
     case Press::Angle: {
       static constexpr std::string_view kNames[] = {"Ascendant", "Descendant", "Midheaven",
                                                     "Imum Coeli"};

@@ -5,6 +5,7 @@
 #include "presentation/aspects.h"
 #include "presentation/colours.h"
 #include "presentation/reading_texts.h"
+#include "presentation/shown_chart.h"
 
 namespace {
 
@@ -16,16 +17,18 @@ Point centred(Point centre, double side) { return {centre.x - side / 2, centre.y
 
 }  // namespace
 
-TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
+TransitRingPlan planTransitRing(const WheelGeometry& g, const ChartTables& natal,
                                 const std::array<transits::Motion, transits::kBodies>& sky,
                                 const std::vector<transits::TransitInOrb>& inOrb,
-                                const std::vector<transits::NatalPoint>& natal,
+                                const std::vector<transits::NatalPoint>& natalPoints,
                                 const std::array<std::uint32_t, 10>& planetCol) {
   TransitRingPlan plan;
+  const double ascendant = natal.ascendant();
   plan.circles.push_back({{g.cx, g.cy}, g.R + kTransitRingWidth, 1, kRingColour});
   std::array<double, transits::kBodies> lon{};
   for (std::size_t k = 0; k < lon.size(); ++k) lon[k] = sky[k].lonDeg;
   const std::array<double, 10> display = spreadLongitudes(lon);
+  const auto houses = housesOf(lon, natal.pozCase);
   for (std::size_t k = 0; k < lon.size(); ++k) {
     const std::optional<int> sign = readings::signOf(lon[k]);
     if (!sign) continue;
@@ -34,11 +37,12 @@ TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
     TapData tap;
     tap.pNum = static_cast<int>(k);
     tap.sNum = sign;
+    tap.hNum = houses[k];
     GlyphPlace glyph;
     glyph.body = static_cast<int>(k);
     glyph.topLeft = centred(wheelPoint(g, g.R + 13, phi), kGlyphSide);
     glyph.side = kGlyphSide;
-    glyph.press = Press::None;
+    glyph.press = Press::SignPlanet;
     glyph.tap = tap;
     plan.glyphs[k] = glyph;
     LabelPlace degree;
@@ -46,7 +50,7 @@ TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
     degree.colour = getSignColor(*sign);
     degree.topLeft = centred(wheelPoint(g, g.R + 33, phi), kLabelSide);
     degree.side = kLabelSide;
-    degree.press = Press::None;
+    degree.press = Press::SignPlanet;
     degree.tap = tap;
     plan.degrees[k] = degree;
     plan.lines.push_back({wheelPoint(g, g.R, theta), wheelPoint(g, g.R + 5, theta), 2,
@@ -55,7 +59,7 @@ TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
   for (const transits::TransitInOrb& t : inOrb) {
     const double from = lon[static_cast<std::size_t>(t.body)];
     double to = std::nan("");
-    for (const transits::NatalPoint& p : natal)
+    for (const transits::NatalPoint& p : natalPoints)
       if (p.id == t.natal) to = p.lonDeg;
     if (std::isnan(from) || std::isnan(to)) continue;
     plan.lines.push_back({wheelPoint(g, g.r0, wheelAngle(from, ascendant)),

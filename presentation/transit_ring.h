@@ -24,10 +24,11 @@ struct TransitRingPlan {
   std::array<std::optional<LabelPlace>, transits::kBodies> degrees;
 };
 
-// sky: the transiting bodies (NaN: left out); inOrb with natalLonDeg(id) giving each natal
-// point's longitude.
-TransitRingPlan planTransitRing(const WheelGeometry& g, double ascendant,
+// natal: the natal chart (its ascendant orients the ring; a press on a transiting body opens it
+// in its sign and in the natal house it passes through); sky: the transiting bodies (NaN: left
+// out); inOrb with natal, each natal point's longitude.
+TransitRingPlan planTransitRing(const WheelGeometry& g, const ChartTables& natal,
                                 const std::array<transits::Motion, transits::kBodies>& sky,
                                 const std::vector<transits::TransitInOrb>& inOrb,
-                                const std::vector<transits::NatalPoint>& natal,
+                                const std::vector<transits::NatalPoint>& natalPoints,
                                 const std::array<std::uint32_t, 10>& planetCol);

@@ -58,7 +58,7 @@ void TransitWheelView::Draw(const ChartTables& natal,
   placer_.remove(ringLayer);
   wheel.DrawChart(natal, planetCol, noAspects(), marks);
   const TransitRingPlan plan =
-      planTransitRing(geometry(), natal.ascendant(), sky, inOrb, natalPoints, planetCol);
+      planTransitRing(geometry(), natal, sky, inOrb, natalPoints, planetCol);
   ringLayer = placer_.lineLayer(plan.lines, plan.circles);
   ringLayer->setParentItem(placer_.screen());
   for (std::size_t k = 0; k < plan.glyphs.size(); ++k) {

@@ -222,6 +222,8 @@ class Main {
   void onOpenAllWindow();
   void CreateAllText();
   void DrawAll();
+  // The full reading of the chart last computed, with the casting line and the points shown.
+  std::string fullReadingMarkup() const;
 
   // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
   void DrawChart();
@@ -264,6 +266,10 @@ class Main {
   void onSky(Sky sky);
   void onAyanamsa(Ayanamsa ayanamsa);
   void onShowPoints();
+  void onNodeKind(NodeKind kind);
+  void onLilithKind(LilithKind kind);
+  void onShowChiron();
+  void onShowFortune();
   // The clock of every time shown and of the time chain: 24-hour or 12-hour.
   void onClock(bool hour24);
   // The chart's casting when not the default, for the chart screens' headings.

@@ -227,4 +227,23 @@ TEST_F(ReadingTexts, AspectsFollowTheBodiesInTheGridsOrderWithTheirPopupTexts) {
   EXPECT_EQ(headings(full.substr(bodies.size())).front(), "Sun opposite Moon");
 }
 
+TEST_F(ReadingTexts, ATransitReadsItsOwnTextOrElseItsBodyAndAspect) {
+  // Saturn (6) square (2, a tense contact) the natal Sun (0): its own text, under its lines.
+  const std::string own = readings::transitText(6, 2, 0, "Saturn \u25A1 Sun", "in orb ...");
+  EXPECT_EQ(headings(own), std::vector<std::string>{"Saturn \u25A1 Sun"});
+  ASSERT_FALSE(P::dataTransit[6][0][2].empty());
+  EXPECT_NE(own.find(P::dataTransit[6][0][2]), std::string::npos);
+  EXPECT_NE(own.find("in orb ..."), std::string::npos);
+  // A trine and a sextile share the flowing text; a conjunction has its own.
+  EXPECT_NE(readings::transitText(5, 3, 11, "x", "").find(P::dataTransit[5][11][1]),
+            std::string::npos);
+  EXPECT_NE(readings::transitText(5, 4, 11, "x", "").find(P::dataTransit[5][11][0]),
+            std::string::npos);
+  // The North Node (a point beyond the midheaven) has no text of its own: Jupiter's meaning and
+  // the trine's.
+  const std::string node = readings::transitText(5, 0, 12, "Jupiter \u25B3 North Node", "");
+  EXPECT_NE(node.find(P::dataPlanet[5]), std::string::npos);
+  EXPECT_NE(node.find(P::dataAspectType[0]), std::string::npos);
+}
+
 }  // namespace

@@ -55,6 +55,8 @@ TEST(SymbolNames, EachSymbolSaysWhatItStandsFor) {
       {"a body's glyph", Press::SignPlanet, body(0, 2, 5), "", "Sun, Gemini, house 5"},
       {"a body's degree", Press::SignPlanet, body(0, 2, 5), "2", "Sun, 2° Gemini, house 5"},
       {"the retrograde mark", Press::SignPlanet, body(7, 7, 4), "℞", "Uranus, retrograde"},
+      {"the retrograde mark, opening what retrograde means", Press::Retrograde, body(7, 7, 4),
+       "℞", "Uranus, retrograde"},
       {"a body with no house", Press::SignPlanet, body(1, 9, {}), "", "Moon, Capricorn"},
       {"a body with no position", Press::SignPlanet, body(3, {}, {}), "", "Venus"},
       {"an aspect", Press::Aspect, aspectOf(1, 0, 6), "", "Moon trine Saturn"},

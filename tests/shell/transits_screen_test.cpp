@@ -54,6 +54,12 @@ TEST_F(TransitsScreenTest, opensAtNowWithTheRingAndStepsAwayAndBack) {
     EXPECT_GT(std::hypot(c.x() - g.cx, c.y() - g.cy), g.R);
   }
   app.screenshot("transits_wheel");
+  // A press on a transiting body reads it in its sign and in the natal house it passes through.
+  pointer.tap(*main.transitWheel->ringGlyphs[6]);
+  ASSERT_TRUE(main.wndInfo->isVisible());
+  EXPECT_TRUE(main.wndInfo->txt->txt->text().startsWith(QStringLiteral("Saturn in ")));
+  support::pressKey(app.stage, Qt::Key_Back);
+  EXPECT_FALSE(main.wndInfo->isVisible());
 
   // A month on, in the device's zone, and the clock no longer followed; Now goes back.
   pointer.tap(*main.wndTransits->btnSteps[2]);
