@@ -51,7 +51,7 @@ ShownChart shownOf(int n) {
 // The chart of the n-th birth as the tool computes and draws it: computed afresh each time.
 ChartPicture chartOf(int n) {
   const ShownChart shown = shownOf(n);
-  return pictureOf(shown.tables, wheelMarksOf(shown, false));
+  return pictureOf(shown.tables, wheelMarksOf(shown));
 }
 
 // Writes one chart's file a pass, a new chart each time, as `write` does it.
@@ -85,8 +85,8 @@ void ChartPdf(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     const ShownChart shown = shownOf(n);
-    const ChartPicture picture = pictureOf(shown.tables, wheelMarksOf(shown, false));
-    const ChartDocument document = form::chartDocument(birth(n++), shown, false);
+    const ChartPicture picture = pictureOf(shown.tables, wheelMarksOf(shown));
+    const ChartDocument document = form::chartDocument(birth(n++), shown, {});
     const std::string why =
         writeChartPdf(file, document, picture, pageSizeFor(systemPaper()));
     if (!why.empty()) state.SkipWithError(why.c_str());

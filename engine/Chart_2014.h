@@ -50,6 +50,10 @@ class Chart_2014 {
   // The ten bodies at t, in pozPl's order: what CalcChart writes to pozPl, bit for bit, without
   // the houses (the bodies' motion is their positions at other moments).
   static std::array<double, kBodies> bodiesAt(double t);
+  // The ten bodies' geocentric ecliptic latitudes at t, degrees: the planets' from the same
+  // inclined Kepler orbits (pozPl's longitudes leave them out), the Moon's from the largest
+  // terms of its latitude series; 0 for the Sun, whose latitude the orbits do not keep.
+  static std::array<double, kBodies> latitudesAt(double t);
 
   // The last chart. Written only by CalcChart; read by every chart screen.
   static std::array<double, kBodies> pozPl;              // NaN before the first chart
@@ -83,7 +87,8 @@ class Chart_2014 {
 
   // Sun and planets (writes pozPl 0 and 2..9, or those of lonDeg).
   static void calcPlan(double t);
-  static void calcPlan(double t, std::array<double, kBodies>& lonDeg);
+  static void calcPlan(double t, std::array<double, kBodies>& lonDeg,
+                       std::array<double, kBodies>* latDeg = nullptr);
   static double ReadData();
   static double FNterms(double t);
   static double polara(double x, double y);
@@ -91,6 +96,7 @@ class Chart_2014 {
 
   // Moon.
   static double calcLuna(double t);
+  static double calcLuna(double t, double* latDeg);  // and its ecliptic latitude, when asked
 
   // Houses (all arguments in radians; writes pozCase).
   static void placidus(double ramcRad, double oblRad, double latRad);

@@ -78,6 +78,14 @@ std::array<double, Chart_2014::kBodies> Chart_2014::bodiesAt(double t) {
   return lonDeg;
 }
 
+std::array<double, Chart_2014::kBodies> Chart_2014::latitudesAt(double t) {
+  std::array<double, kBodies> lonDeg, latDeg;
+  calcLuna(t, &latDeg[1]);
+  calcPlan(t, lonDeg, &latDeg);
+  latDeg[0] = 0;
+  return latDeg;
+}
+
 void Chart_2014::housesOfBodies() {
   // A house that spans 0 Aries is turned half a circle so that lo < hi holds for the test, and
   // the bodies with it. NaN cusps fail every comparison, so their houses take no body.

@@ -90,9 +90,40 @@ constexpr std::array<LunarTerm, 71> kLunarTerms = {{
 }};
 // clang-format on
 
+// The largest periodic terms of the Moon's ecliptic latitude (Meeus, Astronomical Algorithms,
+// table 47.B, the first twenty), with the same arguments: its declination to about a hundredth
+// of a degree. The terms in M are not scaled by the eccentricity of the Earth's orbit (a
+// ten-thousandth of a degree here).
+// clang-format off
+constexpr std::array<LunarTerm, 20> kLatitudeTerms = {{
+    {18461.24,  0,  0,  0,  1},  //  1  F
+    {1010.17,   1,  0,  0,  1},  //  2  A + F
+    {999.69,    1,  0,  0, -1},  //  3  A - F
+    {623.65,    0,  0,  2, -1},  //  4  2D - F
+    {199.49,   -1,  0,  2,  1},  //  5  2D - A + F
+    {166.58,   -1,  0,  2, -1},  //  6  2D - A - F
+    {117.26,    0,  0,  2,  1},  //  7  2D + F
+    {61.91,     2,  0,  0,  1},  //  8  2A + F
+    {33.36,     1,  0,  2, -1},  //  9  2D + A - F
+    {31.76,     2,  0,  0, -1},  // 10  2A - F
+    {29.58,     0, -1,  2, -1},  // 11  2D - M - F
+    {15.57,    -2,  0,  2, -1},  // 12  2D - 2A - F
+    {15.12,     1,  0,  2,  1},  // 13  2D + A + F
+    {-12.09,    0,  1,  2, -1},  // 14  2D + M - F
+    {8.87,     -1, -1,  2,  1},  // 15  2D - M - A + F
+    {7.96,      0, -1,  2,  1},  // 16  2D - M + F
+    {7.43,     -1, -1,  2, -1},  // 17  2D - M - A - F
+    {-6.73,    -1,  1,  0, -1},  // 18  M - A - F
+    {6.58,     -1,  0,  4, -1},  // 19  4D - A - F
+    {-6.46,     0,  1,  0,  1},  // 20  M + F
+}};
+// clang-format on
+
 }  // namespace
 
-double Chart_2014::calcLuna(double t) {
+double Chart_2014::calcLuna(double t) { return calcLuna(t, nullptr); }
+
+double Chart_2014::calcLuna(double t, double* latDeg) {
   const double d = 36525 * t;  // days since the epoch
   const double nodeDeg = FNmod(259.1833 - 0.05295392 * d + (0.000002 * t + 0.002078) * t * t);
   const double sunLonDeg = FNmod(279.6967 + 36000.77 * t + 0.0003025 * t * t);
@@ -121,6 +152,14 @@ double Chart_2014::calcLuna(double t) {
   for (const LunarTerm& term : kLunarTerms) {
     sumArcsec += term.arcsec * FNsin(term.a * anomDeg + term.m * sunAnomDeg +
                                      term.d * elongDeg + term.f * argLatDeg);
+  }
+  if (latDeg) {
+    double latArcsec = 0;
+    for (const LunarTerm& term : kLatitudeTerms) {
+      latArcsec += term.arcsec * FNsin(term.a * anomDeg + term.m * sunAnomDeg +
+                                       term.d * elongDeg + term.f * argLatDeg);
+    }
+    *latDeg = latArcsec / 3600;
   }
   return FNmod(lonDeg + sumArcsec / 3600 + nutationDeg);
 }

@@ -179,7 +179,8 @@ double Chart_2014::polarr(double x, double y) { return std::sqrt(x * x + y * y);
 
 void Chart_2014::calcPlan(double t) { calcPlan(t, pozPl); }
 
-void Chart_2014::calcPlan(double t, std::array<double, kBodies>& lonDeg) {
+void Chart_2014::calcPlan(double t, std::array<double, kBodies>& lonDeg,
+                          std::array<double, kBodies>* latDeg) {
   datacounter = 0;
   std::array<Orbit, kOrbits> orbits;
   for (Orbit& o : orbits) o = readOrbit(t);
@@ -206,5 +207,6 @@ void Chart_2014::calcPlan(double t, std::array<double, kBodies>& lonDeg) {
     double bodyDeg = FNdeg(polara(pos.x, pos.y)) + lightDeg;
     if (k == 0) bodyDeg = FNmod(bodyDeg + 180);  // the Earth from the Sun, turned to the Sun
     lonDeg[k] = FNmod(bodyDeg);
+    if (latDeg) (*latDeg)[k] = FNdeg(std::atan2(pos.z, polarr(pos.x, pos.y)));
   }
 }

@@ -108,6 +108,39 @@ std::optional<Zodiac> zodiacFromKey(std::string_view key) {
   return std::nullopt;
 }
 
+namespace {
+
+// Both kinds read "mean" or "true", as the command line takes them.
+constexpr std::array<std::string_view, 2> kKindKeys = {"mean", "true"};
+
+std::optional<int> kindFromKey(std::string_view key) {
+  for (std::size_t k = 0; k < kKindKeys.size(); ++k)
+    if (kKindKeys[k] == key) return int(k);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view nodeKindKey(NodeKind kind) { return kKindKeys[std::size_t(kind)]; }
+std::string_view lilithKindKey(LilithKind kind) { return kKindKeys[std::size_t(kind)]; }
+
+std::optional<NodeKind> nodeKindFromKey(std::string_view key) {
+  if (const auto k = kindFromKey(key)) return NodeKind(*k);
+  return std::nullopt;
+}
+
+std::optional<LilithKind> lilithKindFromKey(std::string_view key) {
+  if (const auto k = kindFromKey(key)) return LilithKind(*k);
+  return std::nullopt;
+}
+
+std::string_view nodeKindName(NodeKind kind) {
+  return kind == NodeKind::True ? "true node" : "mean node";
+}
+
+std::string_view lilithKindName(LilithKind kind) {
+  return kind == LilithKind::Osculating ? "osculating Lilith" : "mean Lilith";
+}
 std::string_view skyKey(Sky sky) { return rowOf(sky).key; }
 std::string_view skyName(Sky sky) { return rowOf(sky).name; }
 

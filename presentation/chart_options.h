@@ -1,6 +1,7 @@
-// The astrologer's choices for a chart: the sky, the house system and the zodiac, with the keys
-// they are stored and typed under and the names the screens show. The defaults are the app's own
-// chart: the 1900 model's positions, Placidus, the tropical zodiac.
+// The astrologer's choices for a chart: the sky, the house system, the zodiac and which lunar
+// node and Lilith, with the keys they are stored and typed under and the names the screens
+// show. The defaults are the app's own chart: the 1900 model's positions, Placidus, the
+// tropical zodiac, the mean node and Lilith.
 #pragma once
 
 #include <optional>
@@ -20,12 +21,18 @@ inline constexpr int kAyanamsas = 5;
 // Where the positions come from. Classic: the engine's 1900 model. Precise: Swiss Ephemeris
 // (ephemeris/ephemeris.h), its positions, houses, obliquity and sidereal time.
 enum class Sky { Classic, Precise };
+// The lunar node: the mean node of the engine, or the true (osculating) node of the ephemeris.
+enum class NodeKind { Mean, True };
+// Lilith: the mean lunar apogee of the engine, or the osculating apogee of the ephemeris.
+enum class LilithKind { Mean, Osculating };
 
 struct ChartOptions {
   HouseSystem houses = HouseSystem::Placidus;
   Zodiac zodiac = Zodiac::Tropical;
   Sky sky = Sky::Classic;
   Ayanamsa ayanamsa = Ayanamsa::Lahiri;  // read only when sidereal
+  NodeKind node = NodeKind::Mean;
+  LilithKind lilith = LilithKind::Mean;
   bool operator==(const ChartOptions&) const = default;
 };
 
@@ -59,3 +66,11 @@ std::string_view ayanamsaName(Ayanamsa ayanamsa);
 std::optional<Ayanamsa> ayanamsaFromKey(std::string_view key);
 // The zodiac as a chart names it: "tropical", "sidereal (Lahiri)", "sidereal (Raman)".
 std::string zodiacText(Zodiac zodiac, Ayanamsa ayanamsa);
+// "mean", "true": the settings' values and orbisca-chart's --node and --lilith.
+std::string_view nodeKindKey(NodeKind kind);
+std::optional<NodeKind> nodeKindFromKey(std::string_view key);
+std::string_view lilithKindKey(LilithKind kind);
+std::optional<LilithKind> lilithKindFromKey(std::string_view key);
+// "mean node", "true node"; "mean Lilith", "osculating Lilith": the casting line's words.
+std::string_view nodeKindName(NodeKind kind);
+std::string_view lilithKindName(LilithKind kind);

@@ -286,7 +286,7 @@ std::vector<PicturePart> wheelPictureParts(const ChartPicture& picture) {
   }
   for (std::size_t q = 0; q < marked.mcPoints.size(); ++q) {
     if (!marked.mcPoints[q] || !picture.marks.points[q]) continue;
-    const std::string_view pointName = kLunarPointNames[q];
+    const std::string_view pointName = kPointNames[q];
     const std::string name = idOf(pointName);
     PicturePart point{"body-" + name,
                       standing(pointName, picture.marks.points[q]->longitude,

@@ -16,11 +16,15 @@ inline constexpr std::array<std::uint32_t, 4> kElementColours = {
 // The element colour of a sign index 0..11.
 constexpr std::uint32_t getSignColor(int sign) { return kElementColours[std::size_t(sign % 4)]; }
 
-// The lunar points' colours, by LunarPoint: the nodes in indigo, Lilith, the black moon, black.
-inline constexpr std::array<std::uint32_t, 3> kPointColours = {
+// The points' colours, by ChartPoint: the nodes in indigo, Lilith, the black moon, black,
+// Chiron brown, the Part of Fortune gold and the Vertex slate.
+inline constexpr std::array<std::uint32_t, 6> kPointColours = {
     0xFF4B3F8F,  // North Node
     0xFF4B3F8F,  // South Node
     0xFF000000,  // Lilith
+    0xFF6B4226,  // Chiron
+    0xFF8A6A1E,  // Part of Fortune
+    0xFF2F4F6F,  // Vertex
 };
 
 // The body colours Main sets up as planetCol, by body index.

@@ -11,7 +11,7 @@
 #include "presentation/aspects.h"
 
 // The glyph atlas BmpSigns: 64 x 64 cells, four to a row; cells 0-11 the signs, 12-21 the
-// bodies, 24-28 the aspect types. Loaded once from the app's resources; only its alpha counts.
+// bodies, 24-28 the aspect types, 29-34 the points. Loaded once from the app's resources; only its alpha counts.
 const QImage& BmpSigns();
 
 // Makes the atlas and its outlines readable from the resources; once is enough, more is harmless.
@@ -20,7 +20,7 @@ void registerGlyphResources();
 inline constexpr int kGlyphCell = 64;
 inline constexpr int kFirstBodyCell = 12;
 inline constexpr int kFirstAspectCell = 24;
-inline constexpr int kFirstPointCell = 29;  // North Node, South Node, Lilith
+inline constexpr int kFirstPointCell = 29;  // by ChartPoint: the nodes, Lilith, Chiron, ...
 
 // The red, green and blue bytes of a 0xAARRGGBB colour, opaque.
 inline QColor opaque(std::uint32_t argb) {
@@ -42,7 +42,7 @@ class GlyphFactory {
   // presses anywhere on its square; the caller sizes, places and parents it. nullptr when no
   // argument is 0 or more, or the one that decides is past its table.
   platform::ImageElement* createSignOrPlanet(int sign = -1, int body = -1, int aspect = -1) const;
-  // A lunar point (0 North Node, 1 South Node, 2 Lilith) in its colour; nullptr past them.
+  // A point (ChartPoint) in its colour; nullptr past them.
   platform::ImageElement* createPoint(int point) const;
 
  private:

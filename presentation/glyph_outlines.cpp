@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kCells = 32;
+constexpr int kCells = 36;
 
 std::optional<QPainterPath> readLine(const QList<QByteArray>& words) {
   if (words.size() < 2 || (words[1] != "W" && words[1] != "O")) return std::nullopt;

@@ -127,22 +127,35 @@ constexpr std::string_view kSouthNodeLine =
     "What follows is the reading of the North Node, across the zodiac from it.";
 
 // The reading of a point in sign or house: the North Node's for both nodes (the South Node's
-// place turned round), Lilith's own.
+// place turned round), each other point's own. The Vertex is read by its sign alone: an empty
+// optional for its houses.
 const std::string& pointSignReading(int point, int sign) {
-  if (point == kLilith) return Personality::dataLilithSign[at(sign)];
-  return Personality::dataNodeSign[at(point == kSouthNode ? (sign + 6) % 12 : sign)];
+  switch (point) {
+    case kLilith: return Personality::dataLilithSign[at(sign)];
+    case kChiron: return Personality::dataChironSign[at(sign)];
+    case kFortune: return Personality::dataFortuneSign[at(sign)];
+    case kVertex: return Personality::dataVertexSign[at(sign)];
+    default: return Personality::dataNodeSign[at(point == kSouthNode ? (sign + 6) % 12 : sign)];
+  }
 }
 
-const std::string& pointHouseReading(int point, int house) {
-  if (point == kLilith) return Personality::dataLilithHouse[at(house - 1)];
-  return Personality::dataNodeHouse[at(point == kSouthNode ? (house + 5) % 12 : house - 1)];
+const std::string* pointHouseReading(int point, int house) {
+  switch (point) {
+    case kLilith: return &Personality::dataLilithHouse[at(house - 1)];
+    case kChiron: return &Personality::dataChironHouse[at(house - 1)];
+    case kFortune: return &Personality::dataFortuneHouse[at(house - 1)];
+    case kVertex: return nullptr;
+    default:
+      return &Personality::dataNodeHouse[at(point == kSouthNode ? (house + 5) % 12 : house - 1)];
+  }
 }
 
 }  // namespace
 
 std::string pointText(int point, std::optional<int> sign, std::optional<int> house) {
-  assert(0 <= point && point < kLunarPoints);
-  const std::string_view name = kLunarPointNames[at(point)];
+  assert(0 <= point && point < kChartPoints);
+  static_assert(std::tuple_size_v<PointReadings> == kChartPoints);
+  const std::string_view name = kPointNames[at(point)];
   std::string text;
   if (point == kSouthNode) text += join(kReading, kSouthNodeLine, kReadingEnd, kBreaks);
   if (!sign) return join(kHeading, name, kHeadingEnd) + text;
@@ -150,8 +163,10 @@ std::string pointText(int point, std::optional<int> sign, std::optional<int> hou
   text += join(kReading, pointSignReading(point, *sign), kReadingEnd, kBreaks);
   if (house) {
     assert(1 <= *house && *house <= Chart_2014::kHouses);
-    text += join(kHeading, name, " in House ", number(*house), "</strong>", kHeadingEnd, kReading,
-                 pointHouseReading(point, *house), kReadingEnd);
+    if (const std::string* reading = pointHouseReading(point, *house)) {
+      text += join(kHeading, name, " in House ", number(*house), "</strong>", kHeadingEnd,
+                   kReading, *reading, kReadingEnd);
+    }
   }
   return text;
 }
@@ -255,12 +270,16 @@ std::string fullReading(double ascendantDeg, const std::array<double, 10>& longi
          aspectsReading(calcAspects(longitudesDeg, ascendantDeg));
 }
 
-std::string pointsReading(const std::array<PointReading, 3>& points) {
+std::string pointsReading(const PointReadings& points) {
   std::string text;
-  for (int p = 0; p < kLunarPoints; ++p) {
-    const std::optional<int> sign = signOf(points[at(p)].longitude);
+  for (int p = 0; p < kChartPoints; ++p) {
+    if (!points[at(p)]) continue;
+    const std::optional<int> sign = signOf(points[at(p)]->longitude);
     if (!sign) continue;
-    text += join(pointText(p, sign, points[at(p)].house), kBreaks);
+    std::string part = pointText(p, sign, points[at(p)]->house);
+    // A point read by its sign alone already ends in its breaks.
+    if (!part.ends_with(kBreaks)) part += kBreaks;
+    text += part;
   }
   return text;
 }
@@ -268,11 +287,11 @@ std::string pointsReading(const std::array<PointReading, 3>& points) {
 std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
                         const std::array<std::optional<int>, 10>& houses,
                         std::string_view casting,
-                        const std::optional<std::array<PointReading, 3>>& points) {
+                        const PointReadings& points) {
   std::string text;
   if (!casting.empty()) text += join(kReading, casting, kReadingEnd);
   text += allText(ascendantDeg, longitudesDeg, houses);
-  if (points) text += pointsReading(*points);
+  text += pointsReading(points);
   return text + aspectsReading(calcAspects(longitudesDeg, ascendantDeg));
 }
 

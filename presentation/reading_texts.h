@@ -43,11 +43,12 @@ std::string risingDefText();
 // gets its heading alone.
 std::string aspectText(int body1, int aspect, int body2);
 
-// A lunar point (0 North Node, 1 South Node, 2 Lilith) in its sign and then in its house, as
-// signPlanetText reads a body. The South Node, always opposite the North, is read as the far end
-// of the nodes' axis: a line says so, then the North Node's readings in the opposite sign and
-// house, which name the South Node's place themselves.
-// REQUIRES: 0 <= point && point < 3; a sign 0..11 and a house 1..12 when present.
+// A point (ChartPoint: the nodes, Lilith, Chiron, the Part of Fortune, the Vertex) in its sign
+// and then in its house, as signPlanetText reads a body; the Vertex by its sign alone. The South
+// Node, always opposite the North, is read as the far end of the nodes' axis: a line says so,
+// then the North Node's readings in the opposite sign and house, which name the South Node's
+// place themselves.
+// REQUIRES: 0 <= point && point < 6; a sign 0..11 and a house 1..12 when present.
 std::string pointText(int point, std::optional<int> sign, std::optional<int> house);
 
 // The midheaven in its sign, read as the sign is (signText); without a sign the heading alone.
@@ -87,19 +88,21 @@ std::string aspectsReading(const std::vector<FoundAspect>& found);
 std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
                         const std::array<std::optional<int>, 10>& houses);
 
-// The lunar points as the full reading gives them, after the bodies: each point's pop-up text
-// (pointText), a point whose longitude has no number left out.
+// The points as the full reading gives them, after the bodies, by ChartPoint: each shown
+// point's pop-up text (pointText); a point not shown (empty) or whose longitude has no number
+// is left out.
 struct PointReading {
   double longitude;
   std::optional<int> house;
 };
-std::string pointsReading(const std::array<PointReading, 3>& points);
+using PointReadings = std::array<std::optional<PointReading>, 6>;
+std::string pointsReading(const PointReadings& points);
 
-// The reading with the chart's casting over it and, when given, the lunar points before the
-// aspects. casting: "Whole Sign houses · sidereal (Lahiri)", empty for the default.
+// The reading with the chart's casting over it and the points shown before the aspects.
+// casting: "Whole Sign houses · sidereal (Lahiri)", empty for the default.
 std::string fullReading(double ascendantDeg, const std::array<double, 10>& longitudesDeg,
                         const std::array<std::optional<int>, 10>& houses,
                         std::string_view casting,
-                        const std::optional<std::array<PointReading, 3>>& points);
+                        const PointReadings& points);
 
 }  // namespace readings

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ayanamsa.h"
-#include "engine/lunar_points.h"
 #include "engine/whole_fmod.h"
+#include "presentation/chart_points.h"
 #include "presentation/system_houses.h"
 
 namespace {
@@ -77,7 +77,8 @@ struct TropicalChart {
   std::array<double, Chart_2014::kBodies> lonDeg, speedDegPerDay;
   Angles angles;
   Cusps cusps;
-  std::array<double, kLunarPoints> pointDeg, pointSpeedDegPerDay;
+  TropicalPoints points;
+  std::array<double, Chart_2014::kBodies> declinationDeg;
   double ayanamsaDeg = 0, ayanamsaSpeedDegPerDay = 0;  // the zodiac's, 0 when tropical
   orbisca::ephemeris::Source source = orbisca::ephemeris::Source::None;
   std::vector<HouseSystem> systemsWithCusps;  // only where the chosen system has none
@@ -139,10 +140,12 @@ TropicalChart classicChart(const ChartArgs& args, const ChartOptions& options,
       return orbisca::presentation::classicHouses(s, frame, engine.pozPl[0]).cusps;
     });
   }
-  const double node = meanNodeDeg(t);
-  c.pointDeg = {node, Chart_2014::FNmod(node + 180), meanLilithDeg(t)};
-  c.pointSpeedDegPerDay = {meanNodeSpeedDegPerDay(t), meanNodeSpeedDegPerDay(t),
-                           meanLilithSpeedDegPerDay(t)};
+  const PointsFrame points{t, kJdOfEngineEpoch + t * kDaysPerCentury,
+                           Chart_2014::FNdeg(frame.ramcRad), Chart_2014::FNdeg(frame.oblRad),
+                           moment.latDeg};
+  c.points = tropicalPoints(Sky::Classic, points, options, c.angles.ascendant, c.lonDeg[0],
+                            c.lonDeg[1]);
+  c.declinationDeg = classicDeclinations(t, c.lonDeg, points.oblDeg);
   if (options.zodiac == Zodiac::Sidereal && options.ayanamsa == Ayanamsa::Lahiri) {
     c.ayanamsaDeg = lahiriAyanamsaDeg(t);
     c.ayanamsaSpeedDegPerDay = (lahiriAyanamsaDeg(t + kHalfSpanHours * kCenturiesPerHour) -
@@ -172,6 +175,7 @@ TropicalChart preciseChart(const ChartArgs& args, const ChartOptions& options,
     const eph::BodyPosition p = eph::bodyAt(jdUt, static_cast<eph::Body>(k));
     c.lonDeg[k] = p.lonDeg;
     c.speedDegPerDay[k] = p.speedDegPerDay;
+    c.declinationDeg[k] = p.declinationDeg;
     // A chart served in part by the fallback says so.
     if (p.source != eph::Source::Files && c.source == eph::Source::Files) c.source = p.source;
   }
@@ -185,10 +189,12 @@ TropicalChart preciseChart(const ChartArgs& args, const ChartOptions& options,
       return orbisca::presentation::preciseHouses(s, jdUt, latDeg, lonEastDeg).cusps;
     });
   }
-  const eph::BodyPosition node = eph::bodyAt(jdUt, eph::Body::MeanNode);
-  const eph::BodyPosition lilith = eph::bodyAt(jdUt, eph::Body::MeanApogee);
-  c.pointDeg = {node.lonDeg, Chart_2014::FNmod(node.lonDeg + 180), lilith.lonDeg};
-  c.pointSpeedDegPerDay = {node.speedDegPerDay, node.speedDegPerDay, lilith.speedDegPerDay};
+  // The library's own sidereal angle and true obliquity, as its houses take them.
+  const PointsFrame points{moment.tCenturies1900, jdUt,
+                           eph::housesAt(jdUt, latDeg, lonEastDeg, 'E').armcDeg,
+                           eph::trueObliquityDeg(jdUt), latDeg};
+  c.points = tropicalPoints(Sky::Precise, points, options, c.angles.ascendant, c.lonDeg[0],
+                            c.lonDeg[1]);
   if (options.zodiac == Zodiac::Sidereal) {
     ayanamsaOf(jdUt, options.ayanamsa, eph::Nutation::With, c);
   }
@@ -239,19 +245,23 @@ ShownChart computeShownChart(const FormTexts& form, PlaceReading place,
   if (!orbisca::engine::ascendantIsCusp(options.houses)) {
     chart.tables.ascendantDeg = chart.angles.ascendant;
   }
-  // The engine's own houses where the chart is the engine's own; a mended polar chart is not.
-  chart.tables.plInCasa = options == ChartOptions{} && cusps == engine.pozCase
-                              ? engine.plInCasa
-                              : housesOf(chart.tables.pozPl, cusps);
+  // The engine's own houses where the chart is the engine's own (the points aside); a mended
+  // polar chart is not.
+  const bool engineHouses = options.sky == Sky::Classic &&
+                            options.houses == HouseSystem::Placidus && !sidereal &&
+                            cusps == engine.pozCase;
+  chart.tables.plInCasa = engineHouses ? engine.plInCasa : housesOf(chart.tables.pozPl, cusps);
   chart.noCusps = !std::isnan(chart.angles.ascendant) && anyNaN(cusps);
   chart.systemsWithCusps = tropical.systemsWithCusps;
 
+  chart.declinationDeg = tropical.declinationDeg;
+  chart.daytime = tropical.points.daytime;
   std::array<double, Chart_2014::kBodies> padded;
   padded.fill(kNaN);
-  for (int p = 0; p < kLunarPoints; ++p) padded[p] = shown(tropical.pointDeg[p]);
+  for (int p = 0; p < kChartPoints; ++p) padded[p] = shown(tropical.points.lonDeg[p]);
   const auto pointHouses = housesOf(padded, cusps);
-  for (int p = 0; p < kLunarPoints; ++p) {
-    const double speed = tropical.pointSpeedDegPerDay[p] - tropical.ayanamsaSpeedDegPerDay;
+  for (int p = 0; p < kChartPoints; ++p) {
+    const double speed = tropical.points.speedDegPerDay[p] - tropical.ayanamsaSpeedDegPerDay;
     chart.points[p] = {padded[p], speed, speed < 0, pointHouses[p]};
   }
   return chart;

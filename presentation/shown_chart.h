@@ -1,5 +1,6 @@
 // The chart as the screens show it: the chart for the form in the chosen sky, house system and
-// zodiac, with the angles, the bodies' motion, and the lunar nodes and Lilith.
+// zodiac, with the angles, the bodies' motion and declinations, and the points: the lunar nodes
+// and Lilith, Chiron, the Part of Fortune and the Vertex.
 //
 // The 1900 sky is the engine's chart; the precise sky is Swiss Ephemeris' at the engine's moment
 // and place (the same universal time, the whole-degree or exact place). With the default options
@@ -23,15 +24,25 @@
 #include "presentation/chart_layout.h"
 #include "presentation/chart_options.h"
 
-// The lunar points, in the order of ShownChart::points.
-enum LunarPoint { kNorthNode, kSouthNode, kLilith };
+// The points, in the order of ShownChart::points: the three lunar points first.
+enum ChartPoint { kNorthNode, kSouthNode, kLilith, kChiron, kFortune, kVertex };
 inline constexpr int kLunarPoints = 3;
+inline constexpr int kChartPoints = 6;
+inline constexpr std::array<std::string_view, kChartPoints> kPointNames = {
+    "North Node", "South Node", "Lilith", "Chiron", "Part of Fortune", "Vertex"};
+// The lunar points' names alone: kPointNames' first three.
 inline constexpr std::array<std::string_view, kLunarPoints> kLunarPointNames = {
-    "North Node", "South Node", "Lilith"};
+    kPointNames[0], kPointNames[1], kPointNames[2]};
+
+// Which points a screen shows, by ChartPoint.
+using PointsShown = std::array<bool, kChartPoints>;
 
 struct PointPlace {
-  double longitude;       // shown zodiac
-  double speedDegPerDay;  // the nodes about -0.053, Lilith about +0.111
+  double longitude;  // shown zodiac; NaN where the chart's sky cannot give the point (Chiron
+                     // without the ephemeris files)
+  // Degrees a day: the mean node about -0.053, mean Lilith about +0.111. NaN for the Part of
+  // Fortune and the Vertex, which follow the turning sky (no motion of their own to read).
+  double speedDegPerDay;
   bool retrograde;
   std::optional<int> house;  // 1..12 in the chosen system; empty where it has none
 };
@@ -52,7 +63,13 @@ struct ShownChart {
   // sky they are the engine's, except that beyond the polar circles the ascendant is always the
   // eastern point, where the engine's may be the western (engine/house_systems.h).
   orbisca::engine::Angles angles;
-  std::array<PointPlace, kLunarPoints> points;
+  std::array<PointPlace, kChartPoints> points;
+  // The Part of Fortune's rule: by day (the Sun's centre above the horizon) ascendant + Moon -
+  // Sun, by night ascendant + Sun - Moon.
+  bool daytime;
+  // Each body's declination, degrees north positive, from the equator of the date; NaN where
+  // the position is NaN.
+  std::array<double, Chart_2014::kBodies> declinationDeg;
   // The ayanamsa subtracted from every longitude: 0 in the tropical zodiac.
   double ayanamsaDeg;
   // What served the precise sky's bodies: Files, or Moshier where the files are missing or do

@@ -56,8 +56,8 @@ std::string symbolName(Press press, const TapData& tap, std::string_view labelTe
              std::string(aspects[std::size_t(tap.aspect)].name) + " " +
              std::string(Chart_2014::numePlanete[std::size_t(tap.pNum2)]);
     case Press::Point:
-      if (tap.point < 0 || tap.point >= int(kLunarPointNames.size())) return {};
-      return standing(kLunarPointNames[std::size_t(tap.point)], tap, labelText);
+      if (tap.point < 0 || tap.point >= int(kPointNames.size())) return {};
+      return standing(kPointNames[std::size_t(tap.point)], tap, labelText);
     case Press::Angle: {
       static constexpr std::string_view kNames[] = {"Ascendant", "Descendant", "Midheaven",
                                                     "Imum Coeli"};

@@ -19,17 +19,15 @@ bool known(double x) { return std::isfinite(x); }
 
 }  // namespace
 
-WheelMarks wheelMarksOf(const ShownChart& chart, bool showPoints) {
+WheelMarks wheelMarksOf(const ShownChart& chart, const PointsShown& pointsShown) {
   WheelMarks marks;
   marks.angles = chart.angles;
   marks.ascendantLine = !orbisca::engine::ascendantIsCusp(chart.options.houses);
   marks.midheavenLine = !orbisca::engine::midheavenIsCusp(chart.options.houses);
   marks.retrograde = chart.retrograde;
-  if (showPoints) {
-    for (int p = 0; p < kLunarPoints; ++p) {
-      const PointPlace& place = chart.points[std::size_t(p)];
-      marks.points[std::size_t(p)] = PointMark{place.longitude, place.house};
-    }
+  for (std::size_t p = 0; p < marks.points.size(); ++p) {
+    const PointPlace& place = chart.points[p];
+    if (pointsShown[p]) marks.points[p] = PointMark{place.longitude, place.house};
   }
   return marks;
 }

@@ -25,20 +25,20 @@ struct WheelMarks {
   bool ascendantLine = false;  // the system's cusps leave out the ascendant (Whole Sign)
   bool midheavenLine = false;  // and the midheaven (Equal, Whole Sign)
   std::array<bool, 10> retrograde{};
-  std::array<std::optional<PointMark>, kLunarPoints> points{};  // only those shown
+  std::array<std::optional<PointMark>, kChartPoints> points{};  // only those shown
 
   static constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
 };
 
-// The marks of a chart as shown; the lunar points only when showPoints.
-WheelMarks wheelMarksOf(const ShownChart& chart, bool showPoints);
+// The marks of a chart as shown, with the points shown (none by default).
+WheelMarks wheelMarksOf(const ShownChart& chart, const PointsShown& pointsShown = {});
 
 inline constexpr std::array<const char*, 4> kAngleNames = {"AC", "DC", "MC", "IC"};
 
 struct WheelMarksPlan {
   std::array<std::optional<LabelPlace>, 4> mcAngles;  // AC, DC, MC, IC; open their readings
   std::array<std::optional<LabelPlace>, 10> mcRetrograde;  // press as the body's degree
-  std::array<std::optional<GlyphPlace>, kLunarPoints> mcPoints;
+  std::array<std::optional<GlyphPlace>, kChartPoints> mcPoints;
   std::vector<LinePlace> lines;  // the angles' own lines, then the points' ticks
 };
 

@@ -44,7 +44,7 @@ class WheelView {
   // The marks' slots.
   std::array<PlanetAngle*, 4> mcAngles{};  // AC, DC, MC, IC
   std::array<PlanetAngle*, 10> mcRetrograde{};
-  std::array<platform::ImageElement*, kLunarPoints> mcPoints{};
+  std::array<platform::ImageElement*, kChartPoints> mcPoints{};
 
  private:
   void clear();

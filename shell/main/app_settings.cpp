@@ -23,6 +23,10 @@ const QString kZodiac = QStringLiteral("chart/zodiac");
 const QString kSky = QStringLiteral("chart/sky");
 const QString kAyanamsa = QStringLiteral("chart/ayanamsa");
 const QString kShowPoints = QStringLiteral("chart/showPoints");
+const QString kNodeKey = QStringLiteral("chart/node");
+const QString kLilithKey = QStringLiteral("chart/lilith");
+const QString kShowChiron = QStringLiteral("chart/showChiron");
+const QString kShowFortune = QStringLiteral("chart/showFortune");
 const QString kClock = QStringLiteral("display/clock");
 const QString kLanguage = QStringLiteral("display/language");
 const QString kClock12 = QStringLiteral("12-hour");
@@ -55,6 +59,10 @@ AppSettings AppSettings::load(QSettings& store) {
   s.ayanamsa =
       ayanamsaFromKey(store.value(kAyanamsa).toString().toStdString()).value_or(s.ayanamsa);
   s.showPoints = store.value(kShowPoints, false).toBool();
+  s.node = nodeKindFromKey(store.value(kNodeKey).toString().toStdString()).value_or(s.node);
+  s.lilith = lilithKindFromKey(store.value(kLilithKey).toString().toStdString()).value_or(s.lilith);
+  s.showChiron = store.value(kShowChiron, false).toBool();
+  s.showFortune = store.value(kShowFortune, false).toBool();
   const QString clock = store.value(kClock).toString();
   if (clock == kClock12 || clock == kClock24) s.hour24 = clock == kClock24;
   s.language = store.value(kLanguage).toString().toStdString();
@@ -82,6 +90,10 @@ void AppSettings::save(QSettings& store) const {
   store.setValue(kSky, QString::fromUtf8(skyKey(sky)));
   store.setValue(kAyanamsa, QString::fromUtf8(ayanamsaKey(ayanamsa)));
   store.setValue(kShowPoints, showPoints);
+  store.setValue(kNodeKey, QString::fromUtf8(nodeKindKey(node)));
+  store.setValue(kLilithKey, QString::fromUtf8(lilithKindKey(lilith)));
+  store.setValue(kShowChiron, showChiron);
+  store.setValue(kShowFortune, showFortune);
   store.setValue(kTransitOrbs, kOrbSizes[static_cast<std::size_t>(transitOrbs)]);
   if (hour24) {
     store.setValue(kClock, *hour24 ? kClock24 : kClock12);

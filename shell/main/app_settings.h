@@ -11,6 +11,7 @@
 #include <string>
 
 #include "presentation/chart_options.h"
+#include "presentation/shown_chart.h"
 #include "presentation/transit_search.h"
 
 struct AppSettings {
@@ -27,6 +28,10 @@ struct AppSettings {
   Sky sky = Sky::Classic;                                    // chart/sky: "Positions"
   Ayanamsa ayanamsa = Ayanamsa::Lahiri;                      // chart/ayanamsa
   bool showPoints = false;  // chart/showPoints: the lunar nodes and Lilith on the screens
+  NodeKind node = NodeKind::Mean;           // chart/node
+  LilithKind lilith = LilithKind::Mean;     // chart/lilith
+  bool showChiron = false;   // chart/showChiron: where the chart's sky has it
+  bool showFortune = false;  // chart/showFortune: the Part of Fortune and the Vertex
   // transits/orbs: the transit orbs, half, as usual or half as wide again.
   transits::OrbSize transitOrbs = transits::OrbSize::Usual;
   // display/clock: the 24-hour clock, or the 12-hour one; none follows the locale.
@@ -46,7 +51,12 @@ struct AppSettings {
   // so it was neither read nor will be written; these are the defaults. Shown in the panel.
   bool fileRefused = false;
 
-  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, ayanamsa}; }
+  // The points the screens show, by ChartPoint.
+  PointsShown pointsShown() const {
+    return {showPoints, showPoints, showPoints, showChiron, showFortune, showFortune};
+  }
+
+  ChartOptions chartOptions() const { return {houseSystem, zodiac, sky, ayanamsa, node, lilith}; }
   double textScale() const { return 1 + 0.25 * static_cast<int>(textSize); }
 
   static AppSettings load(QSettings& store);

@@ -51,7 +51,7 @@ ChartTables Main::shownTables() const {
 
 void Main::DrawChart() {
   chartWheel->DrawChart(shownTables(), planetCol, aspects,
-                        shown ? wheelMarksOf(*shown, settings_.showPoints) : WheelMarks{});
+                        shown ? wheelMarksOf(*shown, settings_.pointsShown()) : WheelMarks{});
 }
 
 void Main::DrawAspects() { aspectGrid->DrawAspects(shownTables(), aspects); }

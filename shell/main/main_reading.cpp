@@ -22,19 +22,22 @@ void Main::CreateAllText() {
   showChartHead(wndAll->head);
   wndAll->fitUnderHead();
   DrawAll();
+  drawWheelPane();  // for the chart just computed
   // The notice goes as soon as the reading is ready; the dismissal stays armed.
   wndInfo->hide();
 }
 
-void Main::DrawAll() {
+void Main::DrawAll() { wndAll->setMarkupKeepingPlace(fullReadingMarkup()); }
+
+std::string Main::fullReadingMarkup() const {
   const ChartTables chart = shownTables();
-  std::optional<std::array<readings::PointReading, kLunarPoints>> points;
-  if (shown && settings_.showPoints) {
-    points.emplace();
-    for (std::size_t p = 0; p < points->size(); ++p) {
-      (*points)[p] = {shown->points[p].longitude, shown->points[p].house};
+  readings::PointReadings points{};
+  if (shown) {
+    const PointsShown listed = settings_.pointsShown();
+    for (std::size_t p = 0; p < points.size(); ++p) {
+      if (listed[p]) points[p] = {shown->points[p].longitude, shown->points[p].house};
     }
   }
-  wndAll->setMarkupKeepingPlace(readings::fullReading(
-      chart.ascendant(), chart.pozPl, chart.plInCasa, castingLine().toStdString(), points));
+  return readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa,
+                               castingLine().toStdString(), points);
 }

@@ -42,6 +42,14 @@ void Main::setUpSettings() {
     panel->onChoice(panel->chipSkies[k], [this, k] { onSky(Sky(k)); });
   }
   panel->onChoice(panel->rowPoints, [this] { onShowPoints(); });
+  for (std::size_t k = 0; k < panel->chipNodes.size(); ++k) {
+    panel->onChoice(panel->chipNodes[k], [this, k] { onNodeKind(NodeKind(k)); });
+  }
+  for (std::size_t k = 0; k < panel->chipLiliths.size(); ++k) {
+    panel->onChoice(panel->chipLiliths[k], [this, k] { onLilithKind(LilithKind(k)); });
+  }
+  panel->onChoice(panel->rowChiron, [this] { onShowChiron(); });
+  panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
   for (bool hour24 : {false, true})
     panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
@@ -114,6 +122,26 @@ void Main::onShowPoints() {
   storeSettings();
 }
 
+void Main::onNodeKind(NodeKind kind) {
+  settings_.node = kind;
+  storeSettings();
+}
+
+void Main::onLilithKind(LilithKind kind) {
+  settings_.lilith = kind;
+  storeSettings();
+}
+
+void Main::onShowChiron() {
+  settings_.showChiron = !settings_.showChiron;
+  storeSettings();
+}
+
+void Main::onShowFortune() {
+  settings_.showFortune = !settings_.showFortune;
+  storeSettings();
+}
+
 // Every time shown is written again on the new clock.
 void Main::onClock(bool hour24) {
   settings_.hour24 = hour24;
@@ -178,7 +206,10 @@ void Main::renewPlaceService() {
 
 void Main::storeSettings() {
   bool stored = true;
-  if (settingsStore_) {
+  // A file swapped for a pipe or a device since the start is not opened: it would hold the app.
+  if (settingsStore_ && !settingsFileUsable(settingsStore_->fileName())) {
+    stored = false;
+  } else if (settingsStore_) {
     // A store keeps the first error it met for good, so each write goes through a store of its
     // own on the same file, whose status is this write's alone.
     QSettings store(settingsStore_->fileName(), settingsStore_->format());

@@ -42,7 +42,7 @@ form::BirthRecord Main::birthRecord() const {
           .hour = std::string(form.hour), .minute = std::string(form.minute),
           .zone = std::string(form.zone), .daylight = std::string(form.daylight),
           .lat = std::string(form.lat), .lng = std::string(form.lng),
-          .place = qs(place) == layout::kPlacePlaceholder ? std::string() : place,
+          .place = qs(place) == layout::placePlaceholder() ? std::string() : place,
           .exactPlace = placeReading() == PlaceReading::Exact,
           .positions = settings_.sky == Sky::Classic
                            ? std::string()
@@ -96,7 +96,7 @@ Shared writeShared(const QString& folder, const QString& stem, const QString& ex
 void Main::onShareWheel() {
   computeChartFromForm();
   const ChartPicture picture{.chart = shownTables(), .planetCol = planetCol, .table = aspects,
-                             .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
+                             .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
                                             : WheelMarks{},
                              .caption = form::pictureCaption(
                                  birthRecord(), settings_.chartOptions(),
@@ -117,12 +117,12 @@ void Main::onShareDocument() {
   computeChartFromForm();
   const ChartTables chart = shownTables();
   const ChartPicture picture{.chart = chart, .planetCol = planetCol, .table = aspects,
-                             .marks = shown ? wheelMarksOf(*shown, settings_.showPoints)
+                             .marks = shown ? wheelMarksOf(*shown, settings_.pointsShown())
                                             : WheelMarks{},
                              .caption = {}};
   const form::BirthRecord birth = birthRecord();
   // computeChartFromForm has just computed the shown chart.
-  const ChartDocument document = form::chartDocument(birth, *shown, settings_.showPoints);
+  const ChartDocument document = form::chartDocument(birth, *shown, settings_.pointsShown());
   const QString folder =
       sharedDocumentsFolder.isEmpty() ? documents_.root() : sharedDocumentsFolder;
   const Shared shared = writeShared(

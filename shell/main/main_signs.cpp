@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <limits>
 
 #include "presentation/reading_texts.h"
@@ -31,7 +32,14 @@ void Main::onView() {
 void Main::ShowTextPlanets() {
   const ChartTables chart = shownTables();
   const double asc = chart.ascendant();
-  wndView->arrangeRows(shown && settings_.showPoints);
+  PointsShown listed{};
+  if (shown) {
+    // A point the chart's sky cannot give (Chiron without the files) gets no row.
+    listed = settings_.pointsShown();
+    for (std::size_t p = 0; p < listed.size(); ++p)
+      listed[p] = listed[p] && !std::isnan(shown->points[p].longitude);
+  }
+  wndView->arrangeRows(listed);
 
   wndView->rising->txt->setText(QStringLiteral("Rising Sign:"));
   wndView->rising->onPress([this](QPointF) { onRisingDefClick(); });
@@ -66,15 +74,18 @@ void Main::ShowTextPlanets() {
             });
   }
 
-  for (int p = 0; p < kLunarPoints; ++p) {
+  for (int p = 0; p < kChartPoints; ++p) {
     BodyRow* row = wndView->points[std::size_t(p)];
     if (!row) continue;
     const PointPlace& point = shown->points[std::size_t(p)];
     const auto open = [this, p](std::optional<int> sign, std::optional<int> house) {
       onPointClick(p, sign, house);
     };
-    fillRow(*row, qs(kLunarPointNames[std::size_t(p)]), point.longitude, point.house, false,
-            open);
+    // Of the points only Chiron, a body, is marked when it moves backward.
+    // The list's name box is narrow: the Part of Fortune goes by its short name there.
+    const std::string_view name = p == kFortune ? "Fortune" : kPointNames[std::size_t(p)];
+    fillRow(*row, qs(name), point.longitude, point.house,
+            p == kChiron && point.retrograde, open);
     BodyRow* rowOf = row;
     row->planet->onPress([rowOf, open](QPointF) { open(signOfBox(*rowOf->sign), rowOf->sign->hNum); });
   }

@@ -107,7 +107,7 @@ void Main::drawTransits() {
   t.inOrb = t.search->inOrb(transits::listedBodies(), t.targets, t.jdUt);
   t.spans.clear();
   if (shown)
-    transitWheel->Draw(shown->tables, planetCol, wheelMarksOf(*shown, settings_.showPoints), now,
+    transitWheel->Draw(shown->tables, planetCol, wheelMarksOf(*shown, settings_.pointsShown()), now,
                        t.inOrb, t.natal);
   showTransitList();
   // The spans take longer than a frame together: they follow, a few at a time.

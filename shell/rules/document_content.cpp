@@ -41,13 +41,20 @@ std::string zodiacFact(const ShownChart& chart) {
   return text;
 }
 
-std::string pointsFact(bool showPoints) {
-  if (!showPoints) return "none";
+// The points a chart shows: those chosen that its sky has.
+PointsShown listedPoints(const ShownChart& chart, const PointsShown& chosen) {
+  PointsShown listed = chosen;
+  for (std::size_t p = 0; p < listed.size(); ++p)
+    listed[p] = listed[p] && std::isfinite(chart.points[p].longitude);
+  return listed;
+}
+
+std::string pointsFact(const PointsShown& listed) {
   std::string text;
-  for (std::string_view name : kLunarPointNames) {
-    text += (text.empty() ? "" : ", ") + std::string(name);
+  for (std::size_t p = 0; p < listed.size(); ++p) {
+    if (listed[p]) text += (text.empty() ? "" : ", ") + std::string(kPointNames[p]);
   }
-  return text;
+  return text.empty() ? "none" : text;
 }
 
 }  // namespace
@@ -85,7 +92,8 @@ std::string degreeAndMinute(double longitude) {
   return buffer;
 }
 
-ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, bool showPoints) {
+ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart,
+                            const PointsShown& pointsShown) {
   static const bool filled = [] {
     if (Personality::dataR[0].empty()) Personality::Init();
     return true;
@@ -99,7 +107,8 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, 
   }
   document.facts.emplace_back("Houses", std::string(houseSystemName(chart.options.houses)));
   document.facts.emplace_back("Zodiac", zodiacFact(chart));
-  document.facts.emplace_back("Points shown", pointsFact(showPoints));
+  const PointsShown listed = listedPoints(chart, pointsShown);
+  document.facts.emplace_back("Points shown", pointsFact(listed));
   if (std::string note = noHousesNote(chart); !note.empty()) document.notes.push_back(note);
 
   for (std::size_t b = 0; b < tables.pozPl.size(); ++b) {
@@ -107,16 +116,14 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, 
                                   signName(tables.pozPl[b]), degreeAndMinute(tables.pozPl[b]),
                                   houseName(tables.plInCasa[b]), chart.retrograde[b]});
   }
-  std::optional<std::array<readings::PointReading, kLunarPoints>> points;
-  if (showPoints) {
-    points.emplace();
-    for (std::size_t p = 0; p < chart.points.size(); ++p) {
-      const PointPlace& point = chart.points[p];
-      document.positions.push_back({std::string(kLunarPointNames[p]), signName(point.longitude),
-                                    degreeAndMinute(point.longitude), houseName(point.house),
-                                    point.retrograde});
-      (*points)[p] = {point.longitude, point.house};
-    }
+  readings::PointReadings points{};
+  for (std::size_t p = 0; p < chart.points.size(); ++p) {
+    if (!listed[p]) continue;
+    const PointPlace& point = chart.points[p];
+    document.positions.push_back({std::string(kPointNames[p]), signName(point.longitude),
+                                  degreeAndMinute(point.longitude), houseName(point.house),
+                                  point.retrograde});
+    points[p] = readings::PointReading{point.longitude, point.house};
   }
   for (std::size_t h = 0; h < tables.pozCase.size(); ++h) {
     document.cusps.push_back({"House " + std::to_string(h + 1), signName(tables.pozCase[h]),

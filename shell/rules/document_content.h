@@ -10,9 +10,11 @@
 
 namespace form {
 
-// chart: the record's computed chart; showPoints: the lunar points are on the wheel, so the
-// table and the reading give them too. Fills the reading tables once if nothing has yet.
-ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart, bool showPoints);
+// chart: the record's computed chart; pointsShown: the points on the wheel, which the table and
+// the reading give too where the chart's sky has them. Fills the reading tables once if nothing
+// has yet.
+ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart,
+                            const PointsShown& pointsShown);
 
 // The casting's parts (castingParts) joined as the caption joins its parts; empty for the
 // default casting.

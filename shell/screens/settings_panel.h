@@ -9,6 +9,7 @@
 // up and down within its length, and a control dragged with it does not take the tap.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -64,6 +65,8 @@ class SettingsChip : public platform::Element {
 };
 
 class SettingsPanel : public platform::Element {
+  Q_DECLARE_TR_FUNCTIONS(SettingsPanel)
+
  public:
   explicit SettingsPanel(QGraphicsItem* parent = nullptr);
   // The surface's height: the ground fills it.
@@ -96,6 +99,10 @@ class SettingsPanel : public platform::Element {
   std::array<SettingsChip*, 2> chipSkies;    // by Sky: the 1900 model, Swiss Ephemeris
   platform::TextField* txtSkyNote = nullptr;  // why Chiron is missing; only without the files
   SettingsRow* rowPoints;  // the lunar nodes and Lilith
+  std::array<SettingsChip*, 2> chipNodes;    // by NodeKind: mean, true
+  std::array<SettingsChip*, 2> chipLiliths;  // by LilithKind: mean, osculating
+  SettingsRow* rowChiron;   // its line says why a chart cannot show it, where it cannot
+  SettingsRow* rowFortune;  // the Part of Fortune and the Vertex; its line gives the day rule
   std::array<SettingsChip*, 2> chipClocks;  // 12-hour, 24-hour
   std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   std::array<SettingsChip*, 3> chipTransitOrbs;  // by transits::OrbSize

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shell/screens/look.h"
 #include "shell/screens/widgets.h"
@@ -155,18 +156,21 @@ SignsView::SignsView(QGraphicsItem* parent)
   risingSign = new SignBox({186, 0, kWidth - 186, kRisingHeight}, SignBox::Kind::Rising,
                            risingCard);
 
-  arrangeRows(false);
+  arrangeRows();
 }
 
-void SignsView::arrangeRows(bool withPoints) {
+void SignsView::arrangeRows(const PointsShown& listed) {
   const double height = size().height();
-  if (rows_ && withPoints == withPoints_ && height == arrangedHeight_) return;
-  withPoints_ = withPoints;
+  if (rows_ && listed == listed_ && height == arrangedHeight_) return;
+  listed_ = listed;
   arrangedHeight_ = height;
   delete rows_;
   points.fill(nullptr);
 
-  const int count = kMidheavenRow + 10 + (withPoints ? 3 : 0);
+  std::vector<int> pointRows;
+  for (int p = 0; p < kChartPoints; ++p)
+    if (listed[std::size_t(p)]) pointRows.push_back(p);
+  const int count = kMidheavenRow + 10 + int(pointRows.size());
   const double rowHeight =
       std::min(signs_view::kRowHeight, std::floor((height - kRowsBottomMargin - kRowsTop) / count));
   rows_ = card(this, {kLeft, kRowsTop, kWidth, count * rowHeight});
@@ -177,7 +181,7 @@ void SignsView::arrangeRows(bool withPoints) {
     } else if (i <= 10) {
       p_[std::size_t(i - kMidheavenRow)] = row;
     } else {
-      points[std::size_t(i - kMidheavenRow - 10)] = row;
+      points[std::size_t(pointRows[std::size_t(i - kMidheavenRow - 10)])] = row;
     }
     if (i > 0) {
       auto* rule = new platform::Element(QSizeF(kWidth - 24, 1), rows_);

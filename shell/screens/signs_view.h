@@ -15,6 +15,7 @@
 #include "platform/element.h"
 #include "platform/image_element.h"
 #include "platform/text_field.h"
+#include "presentation/shown_chart.h"
 #include "shell/screens/screens.h"
 
 namespace signs_view {
@@ -69,14 +70,17 @@ class SignsView : public ChartScreen {
   SignBox* risingSign;
   std::array<BodyRow*, 10> p_;  // p_[i]: the row of body i
   BodyRow* mcRow;                 // the midheaven, first in the list
-  std::array<BodyRow*, 3> points{};  // North Node, South Node, Lilith; nullptr while not shown
+  // By ChartPoint (the nodes, Lilith, Chiron, the Part of Fortune, the Vertex); nullptr while
+  // not listed.
+  std::array<BodyRow*, kChartPoints> points{};
 
-  // Lays the list out with or without the lunar points for the screen's height. When either
-  // changes the rows are made anew (the pointers above change), else they are kept.
-  void arrangeRows(bool withPoints);
+  // Lays the list out with the points listed, in their order after Pluto, for the screen's
+  // height. When either changes the rows are made anew (the pointers above change), else they
+  // are kept.
+  void arrangeRows(const PointsShown& listed = {});
 
  private:
   platform::Element* rows_ = nullptr;
-  bool withPoints_ = false;
+  PointsShown listed_{};
   double arrangedHeight_ = 0;
 };

@@ -22,7 +22,14 @@ echo "packages: $(basename "$deb") $(basename "$data")"
 status=0
 lintian --fail-on error,warning "$deb" "$data" > "$work/lintian.log" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
-[ "$status" = 0 ] || { echo "lintian finds errors or warnings"; exit 1; }
+if [ "$status" != 0 ]; then
+  # The overrides name the release build's bytes; a plain (Debug) build's programs hold others,
+  # so there an override left unmatched is no fault of the package.
+  found=$(grep -E '^[EW]: ' "$work/lintian.log" || true)
+  [ "$build_kind" = hardened ] || found=$(grep -v ' mismatched-override ' <<< "$found" || true)
+  [ -z "$found" ] || { echo "lintian finds errors or warnings"; exit 1; }
+  grep -qE '^[EW]: ' "$work/lintian.log" || { echo "lintian did not run"; exit 1; }
+fi
 
 # The atlas stands in a package of its own for every architecture, which the programs need at
 # their own version; the programs' package stays small.

@@ -26,10 +26,10 @@ TEST(GlyphAtlas, HoldsASymbolInEveryUsedCellAndNothingElsewhere) {
   const QImage& atlas = BmpSigns();
   ASSERT_FALSE(atlas.isNull());
   EXPECT_EQ(atlas.width(), 256);
-  EXPECT_EQ(atlas.height(), 512);
+  EXPECT_EQ(atlas.height(), 576);
   EXPECT_TRUE(atlas.hasAlphaChannel());
-  for (int cell = 0; cell < 32; ++cell) {
-    const bool used = cell < 22 || cell >= 24;  // 29-31: the lunar points
+  for (int cell = 0; cell < 36; ++cell) {
+    const bool used = cell < 22 || (cell >= 24 && cell < 35);  // 29-34: the points
     SCOPED_TRACE(cell);
     if (used) {
       // A symbol, not a speck and not a block.

@@ -160,7 +160,14 @@ TEST(ShownChart, WholeSignHousesCountSignsFromTheShownRisingSign) {
       EXPECT_EQ(house, (signOf(lon) - rising + 12) % 12 + 1) << lon;
     };
     for (int k = 0; k < Chart_2014::kBodies; ++k) expectHouse(c.tables.pozPl[k], c.tables.plInCasa[k]);
-    for (const PointPlace& p : c.points) expectHouse(p.longitude, p.house);
+    for (const PointPlace& p : c.points) {
+      // Chiron has no place in the 1900 sky, and so no house.
+      if (std::isnan(p.longitude)) {
+        EXPECT_FALSE(p.house);
+      } else {
+        expectHouse(p.longitude, p.house);
+      }
+    }
   }
 }
 

@@ -274,12 +274,12 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
   app.open(main.topButtons->btnSigns);
   app.screenshot("signs_points");
   for (int p = 0; p < kLunarPoints; ++p) {
-    SCOPED_TRACE(std::string(kLunarPointNames[std::size_t(p)]));
+    SCOPED_TRACE(std::string(kPointNames[std::size_t(p)]));
     const PointPlace& place = want.points[std::size_t(p)];
     const int sign = int(place.longitude / 30);
     ASSERT_TRUE(place.house);
     const int house = *place.house;
-    const QString name = qs(kLunarPointNames[std::size_t(p)]);
+    const QString name = qs(kPointNames[std::size_t(p)]);
     // What each point reads: the North Node's texts for both nodes, the South Node's turned
     // round to the North Node's place across from it.
     const int readSign = p == kSouthNode ? (sign + 6) % 12 : sign;
@@ -320,7 +320,7 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
     app.pointer.press(*glyph);
     app.pointer.release(*glyph);
     ASSERT_TRUE(main.wndInfo->isVisible());
-    EXPECT_TRUE(app.info().startsWith(qs(kLunarPointNames[std::size_t(p)]) + " in "));
+    EXPECT_TRUE(app.info().startsWith(qs(kPointNames[std::size_t(p)]) + " in "));
     app.closeInfo();
   }
 
@@ -336,6 +336,85 @@ TEST(ChartSettings, TheLunarPointsOpenTheirReadings) {
   EXPECT_LT(pluto, north);
   EXPECT_LT(north, lilith);
   EXPECT_NE(pluto, -1);
+}
+
+// The Part of Fortune and the Vertex, shown, stand on the wheel, in the signs list and in the
+// reading, each opening its own readings (the Vertex by its sign alone); Chiron, shown too, has
+// no place in the 1900 sky and so no row, glyph or reading. The lunar points stay off.
+TEST(ChartSettings, FortuneAndVertexOpenTheirReadingsAndChironStaysOutOfThe1900Sky) {
+  const ShownChart want = expected(kNewYork, {});
+  for (const QSize display : {QSize(480, 800), QSize(360, 720)}) {
+    SCOPED_TRACE(display.width());
+    const QString size = QStringLiteral("_%1").arg(display.width());
+    AppSettings settings;
+    settings.showChiron = true;
+    settings.showFortune = true;
+    apptest::App app(display, settings);
+    app.finishIntro();
+    Main& main = app.main;
+    app.pointer.tap(*main.wndMain->btnNew);
+    apptest::enterBirth(*main.wndNew, kNewYork);
+    const auto info = [&main] { return main.wndInfo->txt->txt->text(); };
+
+    app.pointer.tap(*main.topButtons->btnSigns);
+    app.screenshot(QStringLiteral("signs_fortune_vertex") + size);
+    EXPECT_EQ(main.wndView->points[kNorthNode], nullptr);
+    EXPECT_EQ(main.wndView->points[kChiron], nullptr) << "no files, no Chiron";
+    for (int p : {kFortune, kVertex}) {
+      const PointPlace& place = want.points[std::size_t(p)];
+      SCOPED_TRACE(std::string(kPointNames[std::size_t(p)]));
+      ASSERT_TRUE(place.house);
+      const std::size_t sign = std::size_t(place.longitude / 30);
+      const QString name = qs(kPointNames[std::size_t(p)]);
+      const BodyRow* row = main.wndView->points[std::size_t(p)];
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->planet->txt->text(), p == kFortune ? QStringLiteral("Fortune") : name);
+      EXPECT_EQ(row->sign->txtSign->text(), signName(place.longitude));
+      EXPECT_EQ(row->house->txtAngle->text(), QString::number(*place.house));
+      app.pointer.press(*row->sign);
+      app.pointer.release(*row->sign);
+      ASSERT_TRUE(main.wndInfo->isVisible());
+      EXPECT_TRUE(info().startsWith(name + " in " + signName(place.longitude)));
+      const QString houseHeading = name + QStringLiteral(" in House %1").arg(*place.house);
+      if (p == kFortune) {
+        EXPECT_TRUE(info().contains(qs(Personality::dataFortuneSign[sign])));
+        EXPECT_TRUE(info().contains(houseHeading));
+        EXPECT_TRUE(info().contains(qs(Personality::dataFortuneHouse[std::size_t(*place.house - 1)])));
+      } else {
+        EXPECT_TRUE(info().contains(qs(Personality::dataVertexSign[sign])));
+        EXPECT_FALSE(info().contains(houseHeading)) << "read by its sign alone";
+        app.screenshot(QStringLiteral("popup_vertex") + size);
+      }
+      app.pointer.tap(*main.wndInfo, {240, 400});
+    }
+    const BodyRow* last = main.wndView->points[kVertex];
+    EXPECT_LE(last->mapToItem(main.wndView, QPointF(0, last->size().height())).y(),
+              main.wndView->size().height());
+
+    app.pointer.tap(*main.topButtons->btnChart);
+    app.screenshot(QStringLiteral("chart_fortune_vertex") + size);
+    EXPECT_EQ(main.chartWheel->mcPoints[kChiron], nullptr);
+    EXPECT_EQ(main.chartWheel->mcPoints[kLilith], nullptr);
+    for (int p : {kFortune, kVertex}) {
+      platform::ImageElement* glyph = main.chartWheel->mcPoints[std::size_t(p)];
+      ASSERT_NE(glyph, nullptr);
+      app.pointer.press(*glyph);
+      app.pointer.release(*glyph);
+      EXPECT_TRUE(info().startsWith(qs(kPointNames[std::size_t(p)]) + " in "));
+      app.pointer.tap(*main.wndInfo, {240, 400});
+    }
+
+    app.pointer.tap(*main.topButtons->btnMore);
+    const QString reading = main.wndAll->txt->txt->text();
+    const qsizetype pluto = reading.indexOf(QStringLiteral("Pluto in House"));
+    const qsizetype fortune = reading.indexOf(QStringLiteral("Part of Fortune in "));
+    const qsizetype vertex = reading.indexOf(QStringLiteral("Vertex in "));
+    EXPECT_NE(pluto, -1);
+    EXPECT_LT(pluto, fortune);
+    EXPECT_LT(fortune, vertex);
+    EXPECT_FALSE(reading.contains(QStringLiteral("Chiron")));
+    EXPECT_FALSE(reading.contains(QStringLiteral("North Node")));
+  }
 }
 
 // The signs view's rows share the screen's height, the points' rows with them, and are laid

@@ -427,6 +427,17 @@ TEST(SettingsFile, OneThatIsNotARegularFileIsNotReadAndThePanelSaysSo) {
   app.pointer.tap(*panel.rowExactPlace);
   EXPECT_TRUE(app.main.settings().exactPlace) << "a change holds for this run";
   EXPECT_TRUE(panel.txtFileRefused->isVisible());
+
+  // A file swapped for a pipe while the app runs is not opened to write a change either.
+  std::unique_ptr<QSettings> store = openSettings(plain, loaded);
+  ASSERT_NE(store, nullptr);
+  SetApp running(loaded, store.get());
+  ASSERT_TRUE(QFile::remove(plain));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(plain).constData(), 0600), 0);
+  running.pointer.tap(*running.main.wndMain->btnSettings);
+  running.pointer.tap(*running.main.wndSettings->rowExactPlace);
+  EXPECT_TRUE(running.main.settings().exactPlace);
+  EXPECT_TRUE(running.main.wndSettings->txtStoreProblem->isVisible());
 }
 
 TEST(SettingsPanel, MaskedKeyShowsAtMostTheLastFourOfALongKey) {
@@ -474,7 +485,11 @@ TEST(SettingsPanel, ChartSectionChoosesHousesZodiacAndPointsAndKeepsThem) {
     support::saveScreenshot(app.stage, "settings_chart_section");
     app.pointer.tap(*panel.chipHouses[6]);
     app.pointer.tap(*panel.chipZodiacs[1]);
+    // The points have a section of their own, further down.
+    const double chartSection = panel.scrolledBy();
+    panel.scrollTo(panel.rowPoints->mapToItem(panel.page, QPointF()).y() - 140);
     app.pointer.tap(*panel.rowPoints);
+    panel.scrollTo(chartSection);
     EXPECT_EQ(main.settings().houseSystem, AppSettings::HouseSystem::WholeSign);
     EXPECT_EQ(main.settings().zodiac, AppSettings::Zodiac::Sidereal);
     EXPECT_TRUE(main.settings().showPoints);
@@ -573,6 +588,54 @@ TEST(SettingsPanel, PositionsSayWhenTheEphemerisFilesAreMissing) {
     support::saveScreenshot(app.stage, "settings_positions_without_files");
   }
   orbisca::ephemeris::setDataPath(kept);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsPanel, PointsSectionChoosesNodeLilithAndPointsAndKeepsThem) {
+  SettingsFile file;
+  auto store = file.open();
+  SetApp app(AppSettings::load(*store), store.get());
+  Main& main = app.main;
+  SettingsPanel& panel = *main.wndSettings;
+  app.pointer.tap(*main.wndMain->btnSettings);
+  EXPECT_TRUE(panel.chipNodes[0]->isOn()) << "the mean node by default";
+  EXPECT_TRUE(panel.chipLiliths[0]->isOn()) << "mean Lilith by default";
+  EXPECT_FALSE(panel.rowChiron->isOn());
+  EXPECT_FALSE(panel.rowFortune->isOn());
+  EXPECT_TRUE(panel.rowChiron->txtLine->text().contains("the 1900 model has none")) << "says why it is not shown";
+  EXPECT_TRUE(panel.rowFortune->txtLine->text().contains("Sun is above the horizon"))
+      << "says the day rule";
+
+  // The points' section under the heading, its first row at the window's top.
+  panel.scrollTo(panel.rowPoints->mapToItem(panel.page, QPointF()).y() - 140);
+  support::saveScreenshot(app.stage, "settings_points_section");
+  app.pointer.tap(*panel.chipNodes[1]);
+  app.pointer.tap(*panel.chipLiliths[1]);
+  app.pointer.tap(*panel.rowChiron);
+  app.pointer.tap(*panel.rowFortune);
+  EXPECT_EQ(main.settings().node, NodeKind::True);
+  EXPECT_EQ(main.settings().lilith, LilithKind::Osculating);
+  EXPECT_TRUE(main.settings().showChiron);
+  EXPECT_TRUE(main.settings().showFortune);
+  EXPECT_FALSE(panel.chipNodes[0]->isOn());
+  EXPECT_TRUE(panel.chipLiliths[1]->isOn());
+  EXPECT_EQ(main.settings().chartOptions().node, NodeKind::True) << "the next chart follows";
+
+  const AppSettings written = AppSettings::load(*file.open());
+  EXPECT_EQ(written.node, NodeKind::True);
+  EXPECT_EQ(written.lilith, LilithKind::Osculating);
+  EXPECT_TRUE(written.showChiron);
+  EXPECT_TRUE(written.showFortune);
+  EXPECT_EQ(written.pointsShown(), (PointsShown{false, false, false, true, true, true}));
+
+  // A kind the store holds that is neither reads as the mean one.
+  store->setValue("chart/node", "osculating");
+  store->setValue("chart/lilith", "");
+  EXPECT_EQ(AppSettings::load(*store).node, NodeKind::Mean);
+  EXPECT_EQ(AppSettings::load(*store).lilith, LilithKind::Mean);
 }
 
 }  // namespace

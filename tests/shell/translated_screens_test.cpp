@@ -70,6 +70,22 @@ TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
             << tab->txt->toPlainText().toStdString();
       }
       app.screenshot(QStringLiteral("form_%1_%2").arg(c.language).arg(display.width()));
+      EXPECT_EQ(main.wndNew->txtPlace->text(), layout::placePlaceholder());
+      EXPECT_NE(main.wndNew->txtPlace->text(), "City, Country");
+
+      app.pointer.tap(*main.wndNew->btnBack);
+      app.pointer.tap(*main.wndMain->btnSettings);
+      app.screenshot(QStringLiteral("settings_%1_%2").arg(c.language).arg(display.width()));
+      // A row's title keeps to its line, over the line that says what it does.
+      for (SettingsRow* row : {main.wndSettings->rowExactPlace, main.wndSettings->rowAtlas,
+                               main.wndSettings->rowWeb, main.wndSettings->rowPoints}) {
+        EXPECT_LE(row->txtTitle->y() + row->txtTitle->height(), row->txtLine->y() + 4)
+            << row->txtTitle->toPlainText().toStdString();
+        EXPECT_LE(row->txtLine->y() + row->txtLine->height(), row->size().height())
+            << row->txtLine->toPlainText().toStdString();
+      }
+      main.wndSettings->scrollTo(1e6);
+      app.screenshot(QStringLiteral("settings_end_%1_%2").arg(c.language).arg(display.width()));
     }
   }
 }

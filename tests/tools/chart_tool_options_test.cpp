@@ -76,7 +76,7 @@ TEST(ChartToolOptions, JsonGainsAnglesSpeedsPointsSystemAndZodiac) {
             std::string::npos) << j;
   EXPECT_NE(j.find("\"houseSystem\":\"koch\""), std::string::npos);
   EXPECT_NE(j.find("{\"name\":\"Uranus\",\"longitude\":228.40"), std::string::npos);
-  EXPECT_NE(j.find(",\"retrograde\":true},{\"name\":\"Neptune\""), std::string::npos) << j;
+  EXPECT_NE(j.find(",\"retrograde\":true,\"declination\":-16.97"), std::string::npos) << j;
   EXPECT_NE(j.find("\"speed\":13.69"), std::string::npos) << "the Moon's degrees a day";
   EXPECT_NE(j.find("\"points\":[{\"name\":\"North Node\",\"longitude\":163.66"), std::string::npos);
   EXPECT_NE(j.find("{\"name\":\"South Node\",\"longitude\":343.66"), std::string::npos);
@@ -124,6 +124,29 @@ TEST(ChartToolOptions, SkyNamesItsPositionsInTheJsonAndTheTable) {
   EXPECT_EQ(early.err.find("the years the accuracy report measures"), std::string::npos);
 }
 
+// 75 N 20 E, 15 January 1990, 10:00 UT: the ascendant rising in Pisces, no Placidus houses, and
+// the note naming the systems that have them, on standard error and in the JSON.
+TEST(ChartToolOptions, PolarChartsNoteTheMissingHousesAndRiseInTheEast) {
+  for (std::string_view sky : {"classic", "precise"}) {
+    SCOPED_TRACE(sky);
+    const ToolRun r = run({"--date", "1990-01-15", "--time", "10:00", "--lat", "75", "--long",
+                           "20", "--sky", sky, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"angles\":{\"ascendant\":337.1"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"house\":1"), std::string::npos) << "no body has a house";
+    const std::string note =
+        "No Placidus houses at 75\u00B0 N at this moment, and no body has a house; these systems "
+        "have them there: Porphyry, Equal, Whole Sign, ";
+    EXPECT_NE(r.out.find("\"houseNote\":\"" + note), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("orbisca-chart: note: " + note), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Regiomontanus"), std::string::npos) << r.err;
+  }
+  const ToolRun porphyry = run({"--date", "1990-01-15", "--time", "10:00", "--lat", "75",
+                                "--long", "20", "--houses", "porphyry", "--json"});
+  EXPECT_EQ(porphyry.out.find("houseNote"), std::string::npos);
+  EXPECT_EQ(porphyry.err, "");
+}
+
 TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
   for (auto args : {std::initializer_list<std::string_view>{"--houses", "Placidus"},
                     std::initializer_list<std::string_view>{"--houses", "gauquelin"},
@@ -136,6 +159,41 @@ TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(*args.begin()), std::string::npos);
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// --node and --lilith choose the points' kinds, the table names them, and the JSON gives every
+// point with its speed where it has one, the Part of Fortune's rule and each body's declination.
+TEST(ChartToolOptions, NodeAndLilithKindsAndTheNewPointsInTheJson) {
+  const ToolRun mean = bucharest({"--json"});
+  const ToolRun chosen = bucharest({"--node", "true", "--lilith", "true", "--json"});
+  ASSERT_EQ(chosen.code, 0) << chosen.err;
+  EXPECT_EQ(bucharest({"--node", "mean", "--lilith", "mean", "--json"}).out, mean.out);
+  // 23 May 1979, 20:00 UT: the true node 164.35 retrograde, the osculating apogee 155.38.
+  EXPECT_NE(chosen.out.find("{\"name\":\"North Node\",\"longitude\":164.35"), std::string::npos)
+      << chosen.out;
+  EXPECT_NE(chosen.out.find("{\"name\":\"Lilith\",\"longitude\":155.38"), std::string::npos);
+  EXPECT_NE(mean.out.find("{\"name\":\"North Node\",\"longitude\":163.66"), std::string::npos);
+  EXPECT_NE(mean.out.find("\"house\":8,\"speed\":-0.0529"), std::string::npos) << "the mean node";
+  // At night (the Sun below Bucharest's horizon): ascendant + Sun - Moon.
+  EXPECT_NE(mean.out.find("{\"name\":\"Part of Fortune\",\"longitude\":298.96848506730"
+                          "77,\"sign\":\"Capricorn\",\"degree\":28,\"house\":1,\"day\":false}"),
+            std::string::npos);
+  EXPECT_NE(mean.out.find("{\"name\":\"Vertex\",\"longitude\":132.79"), std::string::npos);
+  EXPECT_NE(mean.out.find("\"retrograde\":false,\"declination\":20.58"), std::string::npos)
+      << "the Sun's";
+  EXPECT_EQ(lineOf(bucharest({"--node", "true"}).out, "Chart"),
+            "Chart      Placidus houses, tropical zodiac, true node");
+
+  for (std::string_view flag : {"--node", "--lilith"}) {
+    const ToolRun bad = bucharest({flag, "osculating"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "orbisca-chart: " + std::string(flag) +
+                           " expects mean or true, not 'osculating'\n");
   }
 }
 

@@ -150,8 +150,16 @@ TEST(ChartTool, JsonHasBodiesCuspsAspectsAndNullForWhatCannotBeComputed) {
   EXPECT_NE(polar.out.find("{\"planet_1\":0,\"planet_2\":6,\"type\":0,\"name\":\"trine\"}"),
             std::string::npos);
 
+  // 51 N: every value is known but Chiron's, which the 1900 sky does not have.
   const ToolRun noZone = run({"--date", "2000-01-01", "--time", "12:00", "--json"});
-  EXPECT_EQ(noZone.out.find("null"), std::string::npos) << "51 N: every value is known";
+  const std::string chiron =
+      "{\"name\":\"Chiron\",\"longitude\":null,\"sign\":null,\"degree\":null,\"house\":null,"
+      "\"speed\":null,\"retrograde\":false}";
+  std::string rest = noZone.out;
+  const std::size_t at = rest.find(chiron);
+  ASSERT_NE(at, std::string::npos) << rest;
+  rest.erase(at, chiron.size());
+  EXPECT_EQ(rest.find("null"), std::string::npos) << rest;
 }
 
 TEST(ChartTool, MatchesTheAppsWholeDegreeConversionAndDayOverflow) {

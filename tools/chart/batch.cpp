@@ -30,6 +30,7 @@ constexpr Field kFields[] = {
     {"place", "--place", Takes::Text},        {"houses", "--houses", Takes::Text},
     {"zodiac", "--zodiac", Takes::Text},      {"exactPlace", "--exact-place", Takes::Flag},
     {"sky", "--sky", Takes::Text},            {"ayanamsa", "--ayanamsa", Takes::Text},
+    {"node", "--node", Takes::Text},          {"lilith", "--lilith", Takes::Text},
     {"name", "--name", Takes::Text},          {"transits", "--transits", Takes::Text},
     {"transitsAt", "--transits-at", Takes::Text},
 };

@@ -35,7 +35,7 @@ constexpr std::string_view kUsage =
     "usage: orbisca-chart --date YYYY-MM-DD --time HH:MM [--place TEXT] [--zone HOURS]\n"
     "                     [--daylight HOURS] [--lat DEGREES] [--long DEGREES] [--exact-place]\n"
     "                     [--houses SYSTEM] [--zodiac ZODIAC] [--ayanamsa AYANAMSA] [--sky SKY]\n"
-    "                     [--name TEXT]\n"
+    "                     [--node KIND] [--lilith KIND] [--name TEXT]\n"
     "                     [--json] [--png FILE [--size PIXELS]] [--svg FILE] [--pdf FILE]\n"
     "                     [--points] [--no-caption]\n"
     "                     [--transits FROM..TO | --transits-at MOMENT]\n"
@@ -59,6 +59,8 @@ constexpr std::string_view kUsage =
 "  --zodiac       tropical (default) or sidereal\n"
     "  --ayanamsa     the sidereal zodiac's: lahiri (default), fagan-bradley, raman,\n"
     "                 krishnamurti or true-chitra\n"
+    "  --node         mean (default) or true: the lunar nodes of the JSON's points\n"
+    "  --lilith       mean (default) or true (the osculating lunar apogee)\n"
     "  --sky          where the positions come from: classic (default), the 1900 model, or\n"
     "                 precise, Swiss Ephemeris (its Moshier theory where the ephemeris files\n"
     "                 are missing or do not cover the date)\n"
@@ -81,7 +83,7 @@ constexpr std::string_view kUsage =
     "                 ascendant and the midheaven; the orbs 2 degrees, the sextile's 1.5)\n"
     "  --batch        read one JSON object a line on standard input (date, time, zone,\n"
     "                 daylight, lat, long, place, exactPlace, houses, zodiac, ayanamsa, sky,\n"
-    "                 name, transits, transitsAt) and\n"
+    "                 node, lilith, name, transits, transitsAt) and\n"
     "                 write one JSON result a line, an error object for a line that does\n"
     "                 not read\n"
     "As in the app by default, the place counts in whole degrees of latitude and longitude\n"
@@ -177,7 +179,7 @@ void split(std::string_view text, char separator, std::vector<std::string_view>&
   }
 }
 
-// --houses, --zodiac and --sky take the keys the settings keep.
+// --houses, --zodiac, --sky, --node and --lilith take the keys the settings keep.
 std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view value,
                                          ChartOptions& chart) {
   if (flag == "--houses") {
@@ -188,6 +190,14 @@ std::optional<BadInput> parseChartOption(std::string_view flag, std::string_view
                       "krusinski, horizontal, apc, carter, sunshine or equal-mc, not " +
                       quoted(value)};
     chart.houses = *system;
+  } else if (flag == "--node") {
+    const auto kind = nodeKindFromKey(value);
+    if (!kind) return BadInput{"--node expects mean or true, not " + quoted(value)};
+    chart.node = *kind;
+  } else if (flag == "--lilith") {
+    const auto kind = lilithKindFromKey(value);
+    if (!kind) return BadInput{"--lilith expects mean or true, not " + quoted(value)};
+    chart.lilith = *kind;
   } else if (flag == "--ayanamsa") {
     const auto ayanamsa = ayanamsaFromKey(value);
     if (!ayanamsa)
@@ -246,14 +256,16 @@ std::optional<BadInput> parse(std::span<const std::string_view> args, Options& o
     const bool takesValue = flag == "--date" || flag == "--time" || flag == "--zone" ||
                             flag == "--daylight" || flag == "--lat" || flag == "--long" ||
                             flag == "--place" || flag == "--houses" || flag == "--zodiac" ||
-                            flag == "--sky" || flag == "--ayanamsa" || flag == "--name";
+                            flag == "--sky" || flag == "--ayanamsa" || flag == "--node" ||
+                            flag == "--lilith" || flag == "--name";
     if (!takesValue) return BadInput{"unknown option " + quoted(flag) + " (see --help)"};
     if (i + 1 >= args.size())
       return BadInput{std::string(flag) + " needs a value (see --help)"};
     std::string_view value = args[++i];
     const bool blank = hasBlank(value);
 
-    if (flag == "--houses" || flag == "--zodiac" || flag == "--sky" || flag == "--ayanamsa") {
+    if (flag == "--houses" || flag == "--zodiac" || flag == "--sky" || flag == "--ayanamsa" ||
+        flag == "--node" || flag == "--lilith") {
       if (auto bad = parseChartOption(flag, value, options.chart)) return bad;
     } else if (flag == "--place") {
       if (holdsControl(value))
@@ -389,6 +401,9 @@ std::string optionsLine(const ShownChart& chart) {
   std::string line = "Chart      " + std::string(houseSystemName(chart.options.houses)) +
                      " houses, " + zodiacText(chart.options.zodiac, chart.options.ayanamsa) + " zodiac";
   if (chart.options.zodiac == Zodiac::Sidereal) line += ", ayanamsa " + fixed4(chart.ayanamsaDeg);
+  if (chart.options.node != NodeKind::Mean) line += ", " + std::string(nodeKindName(chart.options.node));
+  if (chart.options.lilith != LilithKind::Mean)
+    line += ", " + std::string(lilithKindName(chart.options.lilith));
   if (chart.options.sky != Sky::Classic) {
     line += ", " + positionsText(chart.options.sky, chart.ephemerisSource);
   }
@@ -481,7 +496,7 @@ constexpr bool noneNeedsEscape(const Names& names, NameOf nameOf) {
 constexpr auto kItself = [](std::string_view name) { return name; };
 static_assert(noneNeedsEscape(Chart_2014::numePlanete, kItself) &&
               noneNeedsEscape(Chart_2014::numeZodii, kItself) &&
-              noneNeedsEscape(kLunarPointNames, kItself) &&
+              noneNeedsEscape(kPointNames, kItself) &&
               noneNeedsEscape(aspects, [](const AspectKind& kind) { return kind.name; }));
 
 void addName(std::string& out, std::string_view name) {
@@ -556,13 +571,23 @@ void addJson(std::string& out, std::string_view name, const PlaceUsed& place,
     addPlace(out, Chart_2014::numePlanete[k], pl[k], chart.tables.plInCasa[k]);
     out += ",\"speed\":";
     addNumber(out, chart.speedDegPerDay[k]);
-    out += chart.retrograde[k] ? ",\"retrograde\":true}" : ",\"retrograde\":false}";
+    out += chart.retrograde[k] ? ",\"retrograde\":true" : ",\"retrograde\":false";
+    out += ",\"declination\":";
+    addNumber(out, chart.declinationDeg[k]);
+    out += '}';
   }
   out += "],\"points\":[";
-  for (int p = 0; p < kLunarPoints; ++p) {
+  for (int p = 0; p < kChartPoints; ++p) {
     const PointPlace& point = chart.points[p];
     if (p) out += ',';
-    addPlace(out, kLunarPointNames[p], point.longitude, point.house);
+    addPlace(out, kPointNames[p], point.longitude, point.house);
+    // The Part of Fortune and the Vertex turn with the sky: no speed of their own.
+    if (p != kFortune && p != kVertex) {
+      out += ",\"speed\":";
+      addNumber(out, point.speedDegPerDay);
+      out += point.retrograde ? ",\"retrograde\":true" : ",\"retrograde\":false";
+    }
+    if (p == kFortune) out += chart.daytime ? ",\"day\":true" : ",\"day\":false";
     out += '}';
   }
   out += "],\"angles\":{\"ascendant\":";

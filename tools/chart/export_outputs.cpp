@@ -101,10 +101,21 @@ std::string checkExports(const ExportRequest& request, Quote quote) {
   return {};
 }
 
+namespace {
+
+// --points shows every point the chart's sky has.
+PointsShown pointsOf(const ExportRequest& request) {
+  PointsShown shown{};
+  shown.fill(request.points);
+  return shown;
+}
+
+}  // namespace
+
 std::string writeExports(const ExportRequest& request, const ShownChart& chart,
                          const form::BirthRecord& birth, Quote quote) {
   // As the app draws it: the angles and retrograde marks, and the lunar points when asked.
-  ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart, request.points));
+  ChartPicture picture = pictureOf(chart.tables, wheelMarksOf(chart, pointsOf(request)));
   if (request.caption) picture.caption = form::pictureCaption(birth, chart.options, chart.ephemerisSource);
   if (!request.png.empty()) {
     const std::string why = writeWheelPng(
@@ -116,7 +127,7 @@ std::string writeExports(const ExportRequest& request, const ShownChart& chart,
     if (!why.empty()) return cannotWrite("--svg", request.svg, why, quote);
   }
   if (!request.pdf.empty()) {
-    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart, request.points),
+    const std::string why = writeChartPdf(path(request.pdf), chartDocument(birth, chart, pointsOf(request)),
                                           picture, pageSizeFor(systemPaper()));
     if (!why.empty()) return cannotWrite("--pdf", request.pdf, why, quote);
   }

@@ -1,8 +1,8 @@
-// orbisca-glyphs: draws the glyph atlas, a 256 x 512 picture of 64 x 64 cells, four to a row.
+// orbisca-glyphs: draws the glyph atlas, a 256 x 576 picture of 64 x 64 cells, four to a row.
 // Cells 0-11 hold the sign symbols, 12-21 the body symbols, 24-28 the aspect symbols (trine,
 // opposite, square, sextile, conjunct), 29-31 the lunar points (North Node, South Node, Lilith,
-// the black moon); only the alpha channel counts, the colour is the
-// user's tint.
+// the black moon), 32-34 Chiron, the Part of Fortune and the Vertex; only the alpha channel
+// counts, the colour is the user's tint.
 //
 // Signs and bodies come from Noto Sans Symbols Bold, all at one pixel size so their strokes
 // match; the Sun and the aspects are drawn here from lines and circles with the same stroke
@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kCell = 64;
 constexpr int kColumns = 4;
-constexpr int kRows = 8;
+constexpr int kRows = 9;
 // Noto Sans Symbols Bold of fonts-noto-core 20201225-1.
 constexpr char kFontFile[] = "NotoSansSymbols-Bold.ttf";
 constexpr char kFontSha256[] = "c46ee5f6447f99edf6a69e24969bcfee891e3699cff9fc45bfb98ec1b7d684fa";
@@ -136,6 +136,30 @@ QPainterPath conjunct() {
   QPainterPath p = circle({-5, 7}, 12);
   p.moveTo(3.5, -1.5);
   p.lineTo(18, -16);
+  return outlineOf(p);
+}
+
+// The Part of Fortune: a circle with a saltire, drawn as the aspects are.
+QPainterPath fortune() {
+  QPainterPath p = circle({0, 0}, 21);
+  const double reach = 21 / std::sqrt(2.0);
+  p.moveTo(-reach, -reach);
+  p.lineTo(reach, reach);
+  p.moveTo(reach, -reach);
+  p.lineTo(-reach, reach);
+  return outlineOf(p);
+}
+
+// The Vertex: its letters "Vx", drawn from strokes so that no Latin font is needed.
+QPainterPath vertex() {
+  QPainterPath p;
+  p.moveTo(-21, -13);
+  p.lineTo(-10, 13);
+  p.lineTo(1, -13);
+  p.moveTo(7, -1);
+  p.lineTo(21, 13);
+  p.moveTo(21, -1);
+  p.lineTo(7, 13);
   return outlineOf(p);
 }
 
@@ -239,6 +263,8 @@ int main(int argc, char** argv) {
              [](int body) { return body == 0 ? sun() : moon(); });
   // The lunar points: a family of their own, so the three nodes' arcs keep one stroke.
   drawFamily(29, {0x260A, 0x260B, 0x26B8}, nullptr);
+  // Chiron from the font; the Part of Fortune and the Vertex drawn, with the aspects' stroke.
+  drawFamily(32, {0x26B7, 0, 0}, [](int k) { return k == 1 ? fortune() : vertex(); });
   const std::function<QPainterPath()> aspectShapes[] = {trine, opposite, square, sextile,
                                                         conjunct};
   for (int type = 0; type < 5; ++type) {
