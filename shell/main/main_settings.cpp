@@ -213,7 +213,10 @@ void Main::renewPlaceService() {
 
 void Main::storeSettings() {
   bool stored = true;
-  if (settingsStore_) {
+  // A file swapped for a pipe or a device since the start is not opened: it would hold the app.
+  if (settingsStore_ && !settingsFileUsable(settingsStore_->fileName())) {
+    stored = false;
+  } else if (settingsStore_) {
     // A store keeps the first error it met for good, so each write goes through a store of its
     // own on the same file, whose status is this write's alone.
     QSettings store(settingsStore_->fileName(), settingsStore_->format());
