@@ -1,6 +1,7 @@
 #include "presentation/chart_notes.h"
 
 #include <cmath>
+#include <string_view>
 
 std::vector<std::string> castingParts(const ChartOptions& options,
                                       orbisca::ephemeris::Source source) {
@@ -28,11 +29,11 @@ std::string positionsText(Sky sky, orbisca::ephemeris::Source source) {
 
 namespace {
 
-// "Porphyry, Equal or Whole Sign"
-std::string listOf(const std::vector<HouseSystem>& systems) {
+// "Porphyry, Equal or Whole Sign" with "or", "... and Whole Sign" with "and".
+std::string listOf(const std::vector<HouseSystem>& systems, std::string_view last) {
   std::string list;
   for (std::size_t k = 0; k < systems.size(); ++k) {
-    if (k) list += k + 1 == systems.size() ? " or " : ", ";
+    if (k) list += k + 1 == systems.size() ? std::string(last) : std::string(", ");
     list += houseSystemName(systems[k]);
   }
   return list;
@@ -55,11 +56,13 @@ std::string noHousesLine(const ShownChart& chart) {
   std::vector<HouseSystem> first;
   for (HouseSystem s : chart.systemsWithCusps)
     if (s <= HouseSystem::WholeSign) first.push_back(s);
-  return noHousesAt(chart) + " now: choose " + listOf(first);
+  if (first.empty()) return noHousesAt(chart) + " now";
+  return noHousesAt(chart) + " now: choose " + listOf(first, " or ");
 }
 
 std::string noHousesNote(const ShownChart& chart) {
   if (!chart.noCusps) return {};
-  return noHousesAt(chart) + " at this moment, and no body has a house; these systems have them "
-         "there: " + listOf(chart.systemsWithCusps);
+  const std::string houses = noHousesAt(chart) + " at this moment, and no body has a house";
+  if (chart.systemsWithCusps.empty()) return houses;
+  return houses + "; these systems have them there: " + listOf(chart.systemsWithCusps, " and ");
 }

@@ -23,5 +23,5 @@ std::string positionsText(Sky sky, orbisca::ephemeris::Source source);
 // the first seven systems that have cusps there; else empty.
 std::string noHousesLine(const ShownChart& chart);
 // The same said whole, for the command line and the JSON: "No Placidus houses at 69° N at this
-// moment, and no body has a house; these systems have them there: Porphyry, ... or Equal (MC)".
+// moment, and no body has a house; these systems have them there: Porphyry, ... and Equal (MC)".
 std::string noHousesNote(const ShownChart& chart);

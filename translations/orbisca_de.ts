@@ -104,6 +104,18 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>City, Country</source>
+        <translation>Stadt, Land</translation>
+    </message>
+    <message>
+        <source>A place search fills these in, or type them yourself: south and west are negative.</source>
+        <translation>Eine Ortssuche füllt sie aus, oder tippe sie selbst ein: Süd und West sind negativ.</translation>
+    </message>
+    <message>
+        <source>The place service did not answer. Try again, or type the coordinates yourself: south and west are negative.</source>
+        <translation>Der Ortsdienst hat nicht geantwortet. Versuche es noch einmal, oder tippe die Koordinaten selbst ein: Süd und West sind negativ.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -131,6 +143,244 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Monat wählen</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Tag wählen</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Jahrzehnt wählen</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Jahr wählen</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Stunde wählen</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Minute wählen</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>AM oder PM wählen</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Horoskop wählen</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Zum Speichern wählen oder benennen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Could not save the settings (a full disk?); the changes hold until Orbisca closes.</source>
+        <translation>Die Einstellungen ließen sich nicht speichern (Datenträger voll?); die Änderungen gelten, bis Orbisca schließt.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file and is not used; changes hold until Orbisca closes.</source>
+        <translation>Die Einstellungsdatei ist keine gewöhnliche Datei und wird nicht benutzt; Änderungen gelten, bis Orbisca schließt.</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>HOROSKOP</translation>
+    </message>
+    <message>
+        <source>Use the exact birthplace</source>
+        <translation>Genauer Geburtsort</translation>
+    </message>
+    <message>
+        <source>Counts the minutes of latitude and longitude</source>
+        <translation>Zählt die Minuten von Breite und Länge</translation>
+    </message>
+    <message>
+        <source>PLACE SEARCH</source>
+        <translation>ORTSSUCHE</translation>
+    </message>
+    <message>
+        <source>Offline atlas</source>
+        <translation>Offline-Atlas</translation>
+    </message>
+    <message>
+        <source>Built in, works without a network</source>
+        <translation>Eingebaut, funktioniert ohne Netz</translation>
+    </message>
+    <message>
+        <source>Web services</source>
+        <translation>Webdienste</translation>
+    </message>
+    <message>
+        <source>Google Maps, with your own API key</source>
+        <translation>Google Maps, mit eigenem API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>HOUSES AND ZODIAC</source>
+        <translation>HÄUSER UND TIERKREIS</translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation>Häusersystem</translation>
+    </message>
+    <message>
+        <source>Zodiac</source>
+        <translation>Tierkreis</translation>
+    </message>
+    <message>
+        <source>Show the nodes and Lilith</source>
+        <translation>Knoten und Lilith zeigen</translation>
+    </message>
+    <message>
+        <source>On the wheel and in the signs list</source>
+        <translation>Im Radix und in der Zeichenliste</translation>
+    </message>
+    <message>
+        <source>More house systems</source>
+        <translation>Weitere Häusersysteme</translation>
+    </message>
+    <message>
+        <source>Ayanamsa (sidereal)</source>
+        <translation>Ayanamsa (siderisch)</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>The ephemeris files are not installed: Swiss Ephemeris computes from its Moshier theory, and Chiron is not shown.</source>
+        <translation>Die Ephemeridendateien sind nicht installiert: Swiss Ephemeris rechnet mit seiner Moshier-Theorie, und Chiron wird nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME</source>
+        <translation>DATUM UND UHRZEIT</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>READING</source>
+        <translation>DEUTUNG</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Of the readings, the pop-ups and the lists</source>
+        <translation>Der Deutungen, der Einblendungen und der Listen</translation>
+    </message>
+    <message>
+        <source>TRANSITS</source>
+        <translation>TRANSITE</translation>
+    </message>
+    <message>
+        <source>Orbs</source>
+        <translation>Orben</translation>
+    </message>
+    <message>
+        <source>How near exact a transit counts: 2°, the sextile 1.5°, as usual; half that, or half as wide again</source>
+        <translation>Wie nah am Exakten ein Transit zählt: 2°, das Sextil 1,5°, wie üblich; die Hälfte, oder halb so weit mehr</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Eng</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Üblich</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Weit</translation>
+    </message>
+    <message>
+        <source>DATA AND CREDITS</source>
+        <translation>DATEN UND QUELLEN</translation>
+    </message>
+    <message>
+        <source>Base address refused: </source>
+        <translation>Basisadresse abgelehnt: </translation>
+    </message>
+    <message>
+        <source>API key · until one is saved, the offline atlas answers</source>
+        <translation>API-Schlüssel · bis einer gespeichert ist, antwortet der Offline-Atlas</translation>
+    </message>
+    <message>
+        <source>API key for the web services</source>
+        <translation>API-Schlüssel für die Webdienste</translation>
+    </message>
+    <message>
+        <source>In use  </source>
+        <translation>In Gebrauch  </translation>
+    </message>
+    <message>
+        <source>Saved  </source>
+        <translation>Gespeichert  </translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation>Schlüssel einfügen</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>In Gebrauch</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Gilt ab dem nächsten Start von Orbisca</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
     <name>StartScreen</name>
     <message>
         <source>New chart</source>
@@ -147,6 +397,10 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Your birth chart, read in the stars</source>
+        <translation>Dein Geburtshoroskop, in den Sternen gelesen</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,18 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>City, Country</source>
+        <translation>Ciudad, país</translation>
+    </message>
+    <message>
+        <source>A place search fills these in, or type them yourself: south and west are negative.</source>
+        <translation>Una búsqueda de lugar los rellena, o escríbelos tú: el sur y el oeste son negativos.</translation>
+    </message>
+    <message>
+        <source>The place service did not answer. Try again, or type the coordinates yourself: south and west are negative.</source>
+        <translation>El servicio de lugares no respondió. Vuelve a intentarlo, o escribe tú las coordenadas: el sur y el oeste son negativos.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -131,6 +143,244 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Elige el mes</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Elige el día</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Elige la década</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Elige el año</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Elige la hora</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Elige el minuto</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Elige a. m. o p. m.</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Elige una carta</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Elige o nombra la carta que guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Could not save the settings (a full disk?); the changes hold until Orbisca closes.</source>
+        <translation>No se pudieron guardar los ajustes (¿disco lleno?); los cambios valen hasta que Orbisca se cierre.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file and is not used; changes hold until Orbisca closes.</source>
+        <translation>El archivo de ajustes no es un archivo normal y no se usa; los cambios valen hasta que Orbisca se cierre.</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>CARTA</translation>
+    </message>
+    <message>
+        <source>Use the exact birthplace</source>
+        <translation>Lugar de nacimiento exacto</translation>
+    </message>
+    <message>
+        <source>Counts the minutes of latitude and longitude</source>
+        <translation>Cuenta los minutos de latitud y longitud</translation>
+    </message>
+    <message>
+        <source>PLACE SEARCH</source>
+        <translation>BÚSQUEDA DE LUGAR</translation>
+    </message>
+    <message>
+        <source>Offline atlas</source>
+        <translation>Atlas sin conexión</translation>
+    </message>
+    <message>
+        <source>Built in, works without a network</source>
+        <translation>Integrado, funciona sin red</translation>
+    </message>
+    <message>
+        <source>Web services</source>
+        <translation>Servicios web</translation>
+    </message>
+    <message>
+        <source>Google Maps, with your own API key</source>
+        <translation>Google Maps, con tu propia clave de API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clave de API</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>HOUSES AND ZODIAC</source>
+        <translation>CASAS Y ZODIACO</translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation>Sistema de casas</translation>
+    </message>
+    <message>
+        <source>Zodiac</source>
+        <translation>Zodiaco</translation>
+    </message>
+    <message>
+        <source>Show the nodes and Lilith</source>
+        <translation>Mostrar nodos y Lilith</translation>
+    </message>
+    <message>
+        <source>On the wheel and in the signs list</source>
+        <translation>En la rueda y en la lista de signos</translation>
+    </message>
+    <message>
+        <source>More house systems</source>
+        <translation>Más sistemas de casas</translation>
+    </message>
+    <message>
+        <source>Ayanamsa (sidereal)</source>
+        <translation>Ayanamsa (sideral)</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>The ephemeris files are not installed: Swiss Ephemeris computes from its Moshier theory, and Chiron is not shown.</source>
+        <translation>Los archivos de efemérides no están instalados: Swiss Ephemeris calcula con su teoría de Moshier y Quirón no se muestra.</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME</source>
+        <translation>FECHA Y HORA</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>READING</source>
+        <translation>LECTURA</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message>
+        <source>Of the readings, the pop-ups and the lists</source>
+        <translation>De las lecturas, las ventanas y las listas</translation>
+    </message>
+    <message>
+        <source>TRANSITS</source>
+        <translation>TRÁNSITOS</translation>
+    </message>
+    <message>
+        <source>Orbs</source>
+        <translation>Orbes</translation>
+    </message>
+    <message>
+        <source>How near exact a transit counts: 2°, the sextile 1.5°, as usual; half that, or half as wide again</source>
+        <translation>A qué distancia de lo exacto cuenta un tránsito: 2°, el sextil 1,5°, como es habitual; la mitad, o la mitad más</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Estrechos</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Habituales</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Amplios</translation>
+    </message>
+    <message>
+        <source>DATA AND CREDITS</source>
+        <translation>DATOS Y CRÉDITOS</translation>
+    </message>
+    <message>
+        <source>Base address refused: </source>
+        <translation>Dirección base rechazada: </translation>
+    </message>
+    <message>
+        <source>API key · until one is saved, the offline atlas answers</source>
+        <translation>Clave de API · hasta que se guarde una, responde el atlas sin conexión</translation>
+    </message>
+    <message>
+        <source>API key for the web services</source>
+        <translation>Clave de API de los servicios web</translation>
+    </message>
+    <message>
+        <source>In use  </source>
+        <translation>En uso  </translation>
+    </message>
+    <message>
+        <source>Saved  </source>
+        <translation>Guardada  </translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation>Pega tu clave</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Se aplica cuando Orbisca vuelva a abrirse</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
     <name>StartScreen</name>
     <message>
         <source>New chart</source>
@@ -147,6 +397,10 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Your birth chart, read in the stars</source>
+        <translation>Tu carta natal, leída en las estrellas</translation>
     </message>
 </context>
 <context>

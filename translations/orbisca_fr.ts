@@ -39,7 +39,7 @@
 To keep one, fill in the birth data, tap Save and give it a name; it is listed here from then on.</source>
         <translation>Aucun thème n’est encore enregistré.
 
-Pour en garder un, remplissez les données de naissance, touchez Enregistrer et donnez-lui un nom ; il figure ici dès lors.</translation>
+Pour en garder un, remplissez les données de naissance, touchez Enregistrer et donnez-lui un nom&#xa0;; il figure ici dès lors.</translation>
     </message>
 </context>
 <context>
@@ -104,6 +104,18 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>City, Country</source>
+        <translation>Ville, pays</translation>
+    </message>
+    <message>
+        <source>A place search fills these in, or type them yourself: south and west are negative.</source>
+        <translation>Une recherche de lieu les remplit, ou saisissez-les vous-même : le sud et l’ouest sont négatifs.</translation>
+    </message>
+    <message>
+        <source>The place service did not answer. Try again, or type the coordinates yourself: south and west are negative.</source>
+        <translation>Le service de lieux n’a pas répondu. Réessayez, ou saisissez les coordonnées vous-même : le sud et l’ouest sont négatifs.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -131,6 +143,244 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Choisir le mois</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Choisir le jour</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Choisir la décennie</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Choisir l’année</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Choisir l’heure</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Choisir la minute</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Choisir AM ou PM</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Choisir un thème</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Choisir ou nommer le thème à enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Could not save the settings (a full disk?); the changes hold until Orbisca closes.</source>
+        <translation>Impossible d’enregistrer les réglages (disque plein ?) ; les changements valent jusqu’à la fermeture d’Orbisca.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file and is not used; changes hold until Orbisca closes.</source>
+        <translation>Le fichier des réglages n’est pas un fichier ordinaire et n’est pas utilisé ; les changements valent jusqu’à la fermeture d’Orbisca.</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>THÈME</translation>
+    </message>
+    <message>
+        <source>Use the exact birthplace</source>
+        <translation>Lieu de naissance exact</translation>
+    </message>
+    <message>
+        <source>Counts the minutes of latitude and longitude</source>
+        <translation>Avec les minutes de latitude et longitude</translation>
+    </message>
+    <message>
+        <source>PLACE SEARCH</source>
+        <translation>RECHERCHE DE LIEU</translation>
+    </message>
+    <message>
+        <source>Offline atlas</source>
+        <translation>Atlas hors ligne</translation>
+    </message>
+    <message>
+        <source>Built in, works without a network</source>
+        <translation>Intégré, fonctionne sans réseau</translation>
+    </message>
+    <message>
+        <source>Web services</source>
+        <translation>Services web</translation>
+    </message>
+    <message>
+        <source>Google Maps, with your own API key</source>
+        <translation>Google Maps, avec votre propre clé d’API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clé d’API</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>HOUSES AND ZODIAC</source>
+        <translation>MAISONS ET ZODIAQUE</translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation>Système de maisons</translation>
+    </message>
+    <message>
+        <source>Zodiac</source>
+        <translation>Zodiaque</translation>
+    </message>
+    <message>
+        <source>Show the nodes and Lilith</source>
+        <translation>Afficher nœuds et Lilith</translation>
+    </message>
+    <message>
+        <source>On the wheel and in the signs list</source>
+        <translation>Sur la roue et la liste des signes</translation>
+    </message>
+    <message>
+        <source>More house systems</source>
+        <translation>Autres systèmes de maisons</translation>
+    </message>
+    <message>
+        <source>Ayanamsa (sidereal)</source>
+        <translation>Ayanamsa (sidéral)</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>The ephemeris files are not installed: Swiss Ephemeris computes from its Moshier theory, and Chiron is not shown.</source>
+        <translation>Les fichiers d’éphémérides ne sont pas installés : Swiss Ephemeris calcule avec sa théorie de Moshier, et Chiron n’est pas affiché.</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME</source>
+        <translation>DATE ET HEURE</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 heures</translation>
+    </message>
+    <message>
+        <source>READING</source>
+        <translation>LECTURE</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Of the readings, the pop-ups and the lists</source>
+        <translation>Des lectures, des fenêtres et des listes</translation>
+    </message>
+    <message>
+        <source>TRANSITS</source>
+        <translation>TRANSITS</translation>
+    </message>
+    <message>
+        <source>Orbs</source>
+        <translation>Orbes</translation>
+    </message>
+    <message>
+        <source>How near exact a transit counts: 2°, the sextile 1.5°, as usual; half that, or half as wide again</source>
+        <translation>À quelle distance de l’exact un transit compte : 2°, le sextile 1,5°, comme d’habitude ; moitié moins, ou moitié plus</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Serrés</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Habituels</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Larges</translation>
+    </message>
+    <message>
+        <source>DATA AND CREDITS</source>
+        <translation>DONNÉES ET CRÉDITS</translation>
+    </message>
+    <message>
+        <source>Base address refused: </source>
+        <translation>Adresse de base refusée : </translation>
+    </message>
+    <message>
+        <source>API key · until one is saved, the offline atlas answers</source>
+        <translation>Clé d’API · tant qu’aucune n’est enregistrée, l’atlas hors ligne répond</translation>
+    </message>
+    <message>
+        <source>API key for the web services</source>
+        <translation>Clé d’API des services web</translation>
+    </message>
+    <message>
+        <source>In use  </source>
+        <translation>Utilisée  </translation>
+    </message>
+    <message>
+        <source>Saved  </source>
+        <translation>Enregistrée  </translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation>Collez votre clé</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Utilisée</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Prend effet au prochain démarrage d’Orbisca</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+</context>
+<context>
     <name>StartScreen</name>
     <message>
         <source>New chart</source>
@@ -147,6 +397,10 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
     <message>
         <source>Settings</source>
         <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Your birth chart, read in the stars</source>
+        <translation>Votre thème natal, lu dans les étoiles</translation>
     </message>
 </context>
 <context>

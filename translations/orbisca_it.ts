@@ -104,6 +104,18 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>City, Country</source>
+        <translation>Città, paese</translation>
+    </message>
+    <message>
+        <source>A place search fills these in, or type them yourself: south and west are negative.</source>
+        <translation>Una ricerca del luogo li compila, oppure scrivili tu: sud e ovest sono negativi.</translation>
+    </message>
+    <message>
+        <source>The place service did not answer. Try again, or type the coordinates yourself: south and west are negative.</source>
+        <translation>Il servizio dei luoghi non ha risposto. Riprova, oppure scrivi tu le coordinate: sud e ovest sono negativi.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -131,6 +143,244 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Scegli il mese</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Scegli il giorno</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Scegli il decennio</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Scegli l’anno</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Scegli l’ora</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Scegli il minuto</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Scegli AM o PM</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Scegli un tema</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Scegli o nomina il tema da salvare</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Could not save the settings (a full disk?); the changes hold until Orbisca closes.</source>
+        <translation>Impossibile salvare le impostazioni (disco pieno?); le modifiche valgono finché Orbisca non si chiude.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file and is not used; changes hold until Orbisca closes.</source>
+        <translation>Il file delle impostazioni non è un file normale e non viene usato; le modifiche valgono finché Orbisca non si chiude.</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>TEMA</translation>
+    </message>
+    <message>
+        <source>Use the exact birthplace</source>
+        <translation>Luogo di nascita esatto</translation>
+    </message>
+    <message>
+        <source>Counts the minutes of latitude and longitude</source>
+        <translation>Conta i minuti di latitudine e longitudine</translation>
+    </message>
+    <message>
+        <source>PLACE SEARCH</source>
+        <translation>RICERCA DEL LUOGO</translation>
+    </message>
+    <message>
+        <source>Offline atlas</source>
+        <translation>Atlante offline</translation>
+    </message>
+    <message>
+        <source>Built in, works without a network</source>
+        <translation>Integrato, funziona senza rete</translation>
+    </message>
+    <message>
+        <source>Web services</source>
+        <translation>Servizi web</translation>
+    </message>
+    <message>
+        <source>Google Maps, with your own API key</source>
+        <translation>Google Maps, con la tua chiave API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Chiave API</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>HOUSES AND ZODIAC</source>
+        <translation>CASE E ZODIACO</translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation>Sistema di case</translation>
+    </message>
+    <message>
+        <source>Zodiac</source>
+        <translation>Zodiaco</translation>
+    </message>
+    <message>
+        <source>Show the nodes and Lilith</source>
+        <translation>Mostra nodi e Lilith</translation>
+    </message>
+    <message>
+        <source>On the wheel and in the signs list</source>
+        <translation>Sulla ruota e nell’elenco dei segni</translation>
+    </message>
+    <message>
+        <source>More house systems</source>
+        <translation>Altri sistemi di case</translation>
+    </message>
+    <message>
+        <source>Ayanamsa (sidereal)</source>
+        <translation>Ayanamsa (siderale)</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posizioni</translation>
+    </message>
+    <message>
+        <source>The ephemeris files are not installed: Swiss Ephemeris computes from its Moshier theory, and Chiron is not shown.</source>
+        <translation>I file delle effemeridi non sono installati: Swiss Ephemeris calcola con la sua teoria di Moshier e Chirone non è mostrato.</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME</source>
+        <translation>DATA E ORA</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 ore</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 ore</translation>
+    </message>
+    <message>
+        <source>READING</source>
+        <translation>LETTURA</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source>Of the readings, the pop-ups and the lists</source>
+        <translation>Delle letture, dei riquadri e degli elenchi</translation>
+    </message>
+    <message>
+        <source>TRANSITS</source>
+        <translation>TRANSITI</translation>
+    </message>
+    <message>
+        <source>Orbs</source>
+        <translation>Orbi</translation>
+    </message>
+    <message>
+        <source>How near exact a transit counts: 2°, the sextile 1.5°, as usual; half that, or half as wide again</source>
+        <translation>Quanto vicino all’esatto conta un transito: 2°, il sestile 1,5°, come d’abitudine; la metà, o la metà in più</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Stretti</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Consueti</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Larghi</translation>
+    </message>
+    <message>
+        <source>DATA AND CREDITS</source>
+        <translation>DATI E CREDITI</translation>
+    </message>
+    <message>
+        <source>Base address refused: </source>
+        <translation>Indirizzo di base rifiutato: </translation>
+    </message>
+    <message>
+        <source>API key · until one is saved, the offline atlas answers</source>
+        <translation>Chiave API · finché non ne salvi una, risponde l’atlante offline</translation>
+    </message>
+    <message>
+        <source>API key for the web services</source>
+        <translation>Chiave API per i servizi web</translation>
+    </message>
+    <message>
+        <source>In use  </source>
+        <translation>In uso  </translation>
+    </message>
+    <message>
+        <source>Saved  </source>
+        <translation>Salvata  </translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation>Incolla la tua chiave</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvata</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>In uso</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LINGUA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Vale dal prossimo avvio di Orbisca</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
     <name>StartScreen</name>
     <message>
         <source>New chart</source>
@@ -147,6 +397,10 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Your birth chart, read in the stars</source>
+        <translation>Il tuo tema natale, letto nelle stelle</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,18 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>City, Country</source>
+        <translation>Cidade, país</translation>
+    </message>
+    <message>
+        <source>A place search fills these in, or type them yourself: south and west are negative.</source>
+        <translation>Uma busca de local os preenche, ou digite-os você mesmo: sul e oeste são negativos.</translation>
+    </message>
+    <message>
+        <source>The place service did not answer. Try again, or type the coordinates yourself: south and west are negative.</source>
+        <translation>O serviço de locais não respondeu. Tente de novo, ou digite as coordenadas você mesmo: sul e oeste são negativos.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>
@@ -131,6 +143,244 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Escolha o mês</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Escolha o dia</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Escolha a década</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Escolha o ano</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Escolha a hora</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Escolha o minuto</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Escolha AM ou PM</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Escolha um mapa</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Escolha ou dê nome ao mapa a salvar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Could not save the settings (a full disk?); the changes hold until Orbisca closes.</source>
+        <translation>Não foi possível salvar as configurações (disco cheio?); as mudanças valem até o Orbisca fechar.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file and is not used; changes hold until Orbisca closes.</source>
+        <translation>O arquivo de configurações não é um arquivo comum e não é usado; as mudanças valem até o Orbisca fechar.</translation>
+    </message>
+    <message>
+        <source>CHART</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>Use the exact birthplace</source>
+        <translation>Local de nascimento exato</translation>
+    </message>
+    <message>
+        <source>Counts the minutes of latitude and longitude</source>
+        <translation>Conta os minutos de latitude e longitude</translation>
+    </message>
+    <message>
+        <source>PLACE SEARCH</source>
+        <translation>BUSCA DE LOCAL</translation>
+    </message>
+    <message>
+        <source>Offline atlas</source>
+        <translation>Atlas offline</translation>
+    </message>
+    <message>
+        <source>Built in, works without a network</source>
+        <translation>Embutido, funciona sem rede</translation>
+    </message>
+    <message>
+        <source>Web services</source>
+        <translation>Serviços web</translation>
+    </message>
+    <message>
+        <source>Google Maps, with your own API key</source>
+        <translation>Google Maps, com sua própria chave de API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Chave de API</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>HOUSES AND ZODIAC</source>
+        <translation>CASAS E ZODÍACO</translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation>Sistema de casas</translation>
+    </message>
+    <message>
+        <source>Zodiac</source>
+        <translation>Zodíaco</translation>
+    </message>
+    <message>
+        <source>Show the nodes and Lilith</source>
+        <translation>Mostrar nodos e Lilith</translation>
+    </message>
+    <message>
+        <source>On the wheel and in the signs list</source>
+        <translation>Na roda e na lista de signos</translation>
+    </message>
+    <message>
+        <source>More house systems</source>
+        <translation>Mais sistemas de casas</translation>
+    </message>
+    <message>
+        <source>Ayanamsa (sidereal)</source>
+        <translation>Ayanamsa (sideral)</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>The ephemeris files are not installed: Swiss Ephemeris computes from its Moshier theory, and Chiron is not shown.</source>
+        <translation>Os arquivos de efemérides não estão instalados: o Swiss Ephemeris calcula pela sua teoria de Moshier, e Quíron não é mostrado.</translation>
+    </message>
+    <message>
+        <source>DATE AND TIME</source>
+        <translation>DATA E HORA</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>READING</source>
+        <translation>LEITURA</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <source>Of the readings, the pop-ups and the lists</source>
+        <translation>Das leituras, das janelas e das listas</translation>
+    </message>
+    <message>
+        <source>TRANSITS</source>
+        <translation>TRÂNSITOS</translation>
+    </message>
+    <message>
+        <source>Orbs</source>
+        <translation>Orbes</translation>
+    </message>
+    <message>
+        <source>How near exact a transit counts: 2°, the sextile 1.5°, as usual; half that, or half as wide again</source>
+        <translation>Quão perto do exato um trânsito conta: 2°, o sextil 1,5°, como de costume; a metade, ou a metade a mais</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Estreitos</translation>
+    </message>
+    <message>
+        <source>Usual</source>
+        <translation>Usuais</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Amplos</translation>
+    </message>
+    <message>
+        <source>DATA AND CREDITS</source>
+        <translation>DADOS E CRÉDITOS</translation>
+    </message>
+    <message>
+        <source>Base address refused: </source>
+        <translation>Endereço base recusado: </translation>
+    </message>
+    <message>
+        <source>API key · until one is saved, the offline atlas answers</source>
+        <translation>Chave de API · até que uma seja salva, o atlas offline responde</translation>
+    </message>
+    <message>
+        <source>API key for the web services</source>
+        <translation>Chave de API dos serviços web</translation>
+    </message>
+    <message>
+        <source>In use  </source>
+        <translation>Em uso  </translation>
+    </message>
+    <message>
+        <source>Saved  </source>
+        <translation>Salva  </translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation>Cole sua chave</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Em uso</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Vale quando o Orbisca abrir de novo</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
     <name>StartScreen</name>
     <message>
         <source>New chart</source>
@@ -147,6 +397,10 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
     <message>
         <source>Settings</source>
         <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Your birth chart, read in the stars</source>
+        <translation>Seu mapa natal, lido nas estrelas</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ captions::Caption Main::chartCaption() const {
   const std::string_view name = values == namedValues_ ? chartName_ : std::string_view();
   const std::string& place = form::placeText(values);
   return captions::chartCaption(form::formTexts(values),
-                               qs(place) == layout::kPlacePlaceholder ? std::string_view() : place,
+                               qs(place) == layout::placePlaceholder() ? std::string_view() : place,
                                name, placeReading(), dateStyle());
 }
 

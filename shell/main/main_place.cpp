@@ -10,6 +10,8 @@
 #include "services/CalcZone.h"
 #include "services/base_address.h"
 #include "shell/main/Main.h"
+
+#include <QCoreApplication>
 #include "shell/screens/place_suggestions.h"
 #include "shell/rules/place_texts.h"
 #include "shell/screens/qt_text.h"
@@ -49,20 +51,20 @@ void Main::dropPlaceService() {
 }
 
 void Main::onPlaceClear() {
-  if (wndNew->txtPlace->text() != layout::kPlacePlaceholder) return;
+  if (wndNew->txtPlace->text() != layout::placePlaceholder()) return;
   wndNew->txtPlace->setText({});
-  placeTaken_ = layout::kPlacePlaceholder;  // an edit left without a take shows the hint again
+  placeTaken_ = layout::placePlaceholder();  // an edit left without a take shows the hint again
 }
 
 void Main::onPlace() {
   ++searchesRunning_;
   showSearchBusy(true);
-  wndNew->txtPlaceHint->setText(qs(std::string(place::kSearchHint)));
+  wndNew->txtPlaceHint->setText(QCoreApplication::translate("FormScreen", place::kSearchHint));
   const std::uint64_t number = ++placeSearches_;
   map->search(text(wndNew->txtPlace), [this, number](services::SearchEnd end) {
     if (--searchesRunning_ == 0) showSearchBusy(false);
     if (end == services::SearchEnd::TimedOut && number == placeSearches_)
-      wndNew->txtPlaceHint->setText(qs(std::string(place::kNoAnswerHint)));
+      wndNew->txtPlaceHint->setText(QCoreApplication::translate("FormScreen", place::kNoAnswerHint));
     if (end == services::SearchEnd::NoAddress && number == placeSearches_)
       wndNew->txtPlaceHint->setText(qs(
           place::noAddressHint(services::checkBaseAddress(settings_.baseAddress).refusal)));

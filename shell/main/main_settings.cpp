@@ -52,6 +52,13 @@ void Main::setUpSettings() {
   panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
   for (bool hour24 : {false, true})
     panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
+  // The language is taken at the next start: the screens made now keep their texts.
+  for (std::size_t k = 0; k < kLanguageChoices.size(); ++k) {
+    panel->onChoice(panel->chipLanguages[k], [this, code = std::string(kLanguageChoices[k].code)] {
+      settings_.language = code;
+      storeSettings();
+    });
+  }
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
     panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
   }
@@ -206,7 +213,10 @@ void Main::renewPlaceService() {
 
 void Main::storeSettings() {
   bool stored = true;
-  if (settingsStore_) {
+  // A file swapped for a pipe or a device since the start is not opened: it would hold the app.
+  if (settingsStore_ && !settingsFileUsable(settingsStore_->fileName())) {
+    stored = false;
+  } else if (settingsStore_) {
     // A store keeps the first error it met for good, so each write goes through a store of its
     // own on the same file, whose status is this write's alone.
     QSettings store(settingsStore_->fileName(), settingsStore_->format());

@@ -42,7 +42,7 @@ form::BirthRecord Main::birthRecord() const {
           .hour = std::string(form.hour), .minute = std::string(form.minute),
           .zone = std::string(form.zone), .daylight = std::string(form.daylight),
           .lat = std::string(form.lat), .lng = std::string(form.lng),
-          .place = qs(place) == layout::kPlacePlaceholder ? std::string() : place,
+          .place = qs(place) == layout::placePlaceholder() ? std::string() : place,
           .exactPlace = placeReading() == PlaceReading::Exact,
           .positions = settings_.sky == Sky::Classic
                            ? std::string()

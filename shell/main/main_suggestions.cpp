@@ -37,7 +37,7 @@ void Main::wirePlaceSuggestions() {
                    [this, edit](const QString& now) {
                      // The x shows while there is text to empty; the hint is none.
                      wndNew->btnPlaceErase->setVisible(!now.isEmpty() &&
-                                                       now != layout::kPlacePlaceholder);
+                                                       now != layout::placePlaceholder());
                      // A text the app sets (a place taken, a file) is the one that goes with
                      // the coordinates; the person's own edits are not, until taken.
                      if (!edit->isModified()) placeTaken_ = now;

@@ -37,7 +37,7 @@ Intro::Intro() {
   QFont f = name_->font();
   f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
   name_->setFont(f);
-  tagline_ = ui::textAcross(intro, layout::kTagline, 0, layout::kTaglineTop, design.width(), 17,
+  tagline_ = ui::textAcross(intro, layout::tagline(), 0, layout::kTaglineTop, design.width(), 17,
                             look::lavender);
   showAt(0);
 }

@@ -84,7 +84,7 @@ StartScreen::StartScreen(QGraphicsItem* parent) : platform::Element(kScreen, par
   QFont f = name_->font();
   f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
   name_->setFont(f);
-  tagline_ = ui::textAcross(this, layout::kTagline, 0, layout::kTaglineTop, kDesignWidth, 17,
+  tagline_ = ui::textAcross(this, layout::tagline(), 0, layout::kTaglineTop, kDesignWidth, 17,
                             look::lavender);
 
   const double left = 60, width = kDesignWidth - 2 * left;
@@ -364,7 +364,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   // The x and the lens take the field's whole height, each a finger wide.
   constexpr double kLensWidth = look::kTouchTarget, kEraseWidth = look::kTouchTarget;
   txtPlace = lineEdit(btnPlace, {14, 10, kContentWidth - 14 - kLensWidth - kEraseWidth, 40},
-                      layout::kPlacePlaceholder);
+                      layout::placePlaceholder());
   txtPlace->lineEdit()->setMaxLength(200);  // a place name, not a pasted page
   txtPlace->setSelectAllOnFirstTap(true);
   txtPlace->setAccessibleName(tr("Place of birth"));
@@ -402,8 +402,7 @@ FormScreen::FormScreen(QGraphicsItem* parent) : platform::Element(kScreen, paren
   txtDayLight = dayLightBox->edit;
   txtLat = latBox->edit;
   txtLong = longBox->edit;
-  txtPlaceHint = ui::textAcross(this, QString::fromUtf8(place::kSearchHint.data(),
-                                                       qsizetype(place::kSearchHint.size())),
+  txtPlaceHint = ui::textAcross(this, tr(place::kSearchHint),
                                 look::kMargin + 2, 578, kContentWidth - 4, look::kCaption,
                                 look::muted, false, Qt::AlignLeft);
 

@@ -30,12 +30,16 @@ inline constexpr double kRingRadius = 158;
 inline constexpr double kNameTop = 452;
 inline constexpr double kTaglineTop = 512;
 inline const QString kName = QStringLiteral("Orbisca");
-inline const QString kTagline = QStringLiteral("Your birth chart, read in the stars");
+inline QString tagline() {
+  return QCoreApplication::translate("StartScreen", "Your birth chart, read in the stars");
+}
 // On a taller surface the ring, the name and the tagline sink by this much, to the middle of the
 // room above the start screen's buttons, which keep their distance from the bottom.
 inline double startDrop(double surfaceHeight) { return (surfaceHeight - 800) / 2; }
 // What the place field holds until a place is typed or taken: no place.
-inline const QString kPlacePlaceholder = QStringLiteral("City, Country");
+inline QString placePlaceholder() {
+  return QCoreApplication::translate("FormScreen", "City, Country");
+}
 
 }  // namespace layout
 

@@ -210,20 +210,20 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   page->setPos(0, -kPageTop);
 
   btnBack = new ui::Button({10, 22, 52, 52}, {}, ui::Button::Style::Quiet, this);
-  btnBack->setAccessibleName(QStringLiteral("Back"));
+  btnBack->setAccessibleName(tr("Back"));
   auto* chevron = new platform::LineLayer(btnBack);
   chevron->addLine({31, 15}, {20, 26}, 3, look::gold);
   chevron->addLine({20, 26}, {31, 37}, 3, look::gold);
-  ui::text(this, QStringLiteral("Settings"), {64, 29}, look::kHeading, look::gold, true);
+  ui::text(this, tr("Settings"), {64, 29}, look::kHeading, look::gold, true);
   txtStoreProblem = ui::textAcross(
-      this, QStringLiteral("Could not save the settings (a full disk?); the changes hold until "
+      this, tr("Could not save the settings (a full disk?); the changes hold until "
                            "Orbisca closes."),
       66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
       Qt::AlignLeft);
   txtStoreProblem->setZValue(2);
   txtStoreProblem->hide();
   txtFileRefused = ui::textAcross(
-      this, QStringLiteral("The settings file is not a regular file and is not used; changes "
+      this, tr("The settings file is not a regular file and is not used; changes "
                            "hold until Orbisca closes."),
       66, 66, kContentWidth - 66 + look::kMargin, look::kCaption, look::warning, false,
       Qt::AlignLeft);
@@ -231,23 +231,23 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   txtFileRefused->hide();
 
   // The chart.
-  caption(page, QStringLiteral("CHART"), 100);
+  caption(page, tr("CHART"), 100);
   platform::Element* chartCard = card(page, {look::kMargin, 120, kContentWidth, kRowHeight});
   rowExactPlace = new SettingsRow(
-      {0, 0, kContentWidth, kRowHeight}, QStringLiteral("Use the exact birthplace"),
-      QStringLiteral("Counts the minutes of latitude and longitude"),
+      {0, 0, kContentWidth, kRowHeight}, tr("Use the exact birthplace"),
+      tr("Counts the minutes of latitude and longitude"),
       SettingsRow::Mark::Switch, chartCard);
   // The place search.
-  caption(page, QStringLiteral("PLACE SEARCH"), 224);
+  caption(page, tr("PLACE SEARCH"), 224);
   const double keyTop = 2 * kRowHeight + 14;
   platform::Element* placeCard = card(page, {look::kMargin, 244, kContentWidth, keyTop + 104});
-  rowAtlas = new SettingsRow({0, 0, kContentWidth, kRowHeight}, QStringLiteral("Offline atlas"),
-                             QStringLiteral("Built in, works without a network"),
+  rowAtlas = new SettingsRow({0, 0, kContentWidth, kRowHeight}, tr("Offline atlas"),
+                             tr("Built in, works without a network"),
                              SettingsRow::Mark::Radio, placeCard);
   rule(placeCard, 20, kRowHeight, kContentWidth - 40);
   rowWeb = new SettingsRow({0, kRowHeight, kContentWidth, kRowHeight},
-                           QStringLiteral("Web services"),
-                           QStringLiteral("Google Maps, with your own API key"),
+                           tr("Web services"),
+                           tr("Google Maps, with your own API key"),
                            SettingsRow::Mark::Radio, placeCard);
   rule(placeCard, 20, 2 * kRowHeight, kContentWidth - 40);
 
@@ -262,7 +262,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   txtApiKey->setFontFamily(look::family);
   txtApiKey->setFontPixelSize(look::kBody);
   txtApiKey->setColor(look::text);
-  txtApiKey->setAccessibleName(QStringLiteral("API key"));
+  txtApiKey->setAccessibleName(tr("API key"));
   QLineEdit* edit = txtApiKey->lineEdit();
   edit->setEchoMode(QLineEdit::Password);
   edit->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
@@ -272,7 +272,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   QObject::connect(edit, &QLineEdit::textChanged, edit,
                    [hint](const QString& typed) { hint->setVisible(typed.isEmpty()); });
   btnClearKey = new ui::Button({field->size().width() - clearWidth - 4, 4, clearWidth, 48},
-                               QStringLiteral("Remove"), ui::Button::Style::Quiet, field);
+                               tr("Remove"), ui::Button::Style::Quiet, field);
   btnClearKey->txt->setColor(look::gold);
   btnClearKey->txt->setFontPixelSize(look::kCaption + 2);
   btnClearKey->setText(btnClearKey->text());  // centre the smaller label again
@@ -280,7 +280,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   // How the chart is cast: under the place search, which keeps its place on the first view.
   double y = placeCard->y() + placeCard->size().height();
   housesTop_ = y + 32;
-  caption(page, QStringLiteral("HOUSES AND ZODIAC"), housesTop_);
+  caption(page, tr("HOUSES AND ZODIAC"), housesTop_);
   platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   // The systems the chart has always offered first, with the zodiac and the points, so that
   // they keep their places; the systems from the library, the ayanamsa and the sky after them.
@@ -289,35 +289,35 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   const auto zodiacNames = choiceLabels<2, Zodiac>(zodiacName);
   const auto ayanamsaNames = choiceLabels<kAyanamsas, Ayanamsa>(ayanamsaName);
   const auto skyNames = choiceLabels<2, Sky>(skyName);
-  ui::text(castCard, QStringLiteral("House system"), {20, 14}, look::kBody, look::text, true);
+  ui::text(castCard, tr("House system"), {20, 14}, look::kBody, look::text, true);
   double inCard = chipLines(std::span(chipHouses).first(kFirstSystems),
                             std::span<const QString>(systemNames).first(kFirstSystems), castCard, 20, 48,
                             kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
-  ui::text(castCard, QStringLiteral("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
+  ui::text(castCard, tr("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipZodiacs, zodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
   rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
-                              QStringLiteral("Show the nodes and Lilith"),
-                              QStringLiteral("On the wheel and in the signs list"),
+                              tr("Show the nodes and Lilith"),
+                              tr("On the wheel and in the signs list"),
                               SettingsRow::Mark::Switch, castCard);
   inCard += kRowHeight;
   rule(castCard, 20, inCard, kContentWidth - 40);
-  ui::text(castCard, QStringLiteral("More house systems"), {20, inCard + 14}, look::kBody, look::text, true);
+  ui::text(castCard, tr("More house systems"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(std::span(chipHouses).subspan(kFirstSystems),
                      std::span<const QString>(systemNames).subspan(kFirstSystems), castCard, 20, inCard + 48,
                      kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
-  ui::text(castCard, QStringLiteral("Ayanamsa (sidereal)"), {20, inCard + 14}, look::kBody, look::text, true);
+  ui::text(castCard, tr("Ayanamsa (sidereal)"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipAyanamsas, ayanamsaNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   rule(castCard, 20, inCard, kContentWidth - 40);
-  ui::text(castCard, QStringLiteral("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
+  ui::text(castCard, tr("Positions"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipSkies, skyNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
   // Looked at once: the files are installed with the app or not at all.
   if (!orbisca::ephemeris::filesCover(kJ2000)) {
     txtSkyNote = ui::textAcross(
         castCard,
-        QStringLiteral("The ephemeris files are not installed: Swiss Ephemeris computes from "
+        tr("The ephemeris files are not installed: Swiss Ephemeris computes from "
                        "its Moshier theory, and Chiron is not shown."),
         20, inCard - 6, kContentWidth - 40, look::kCaption, look::muted, false, Qt::AlignLeft);
     inCard += txtSkyNote->height() + 4;
@@ -357,19 +357,32 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   y = pointsCard->y() + pointsCard->size().height();
 
   // How times are written, and the time chain's clock.
-  caption(page, QStringLiteral("DATE AND TIME"), y + 32);
+  caption(page, tr("DATE AND TIME"), y + 32);
   platform::Element* clockCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
-  ui::text(clockCard, QStringLiteral("Clock"), {20, 14}, look::kBody, look::text, true);
-  inCard = chipLines(chipClocks, {QStringLiteral("12-hour"), QStringLiteral("24-hour")},
+  ui::text(clockCard, tr("Clock"), {20, 14}, look::kBody, look::text, true);
+  inCard = chipLines(chipClocks, {tr("12-hour"), tr("24-hour")},
                      clockCard, 20, 48, kContentWidth - 40) + 18;
   clockCard->setSize(QSizeF(kContentWidth, inCard));
   y = clockCard->y() + clockCard->size().height();
 
+  // The screens' language, each named in its own.
+  caption(page, tr("LANGUAGE"), y + 32);
+  platform::Element* languageCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(languageCard, tr("Language"), {20, 14}, look::kBody, look::text, true);
+  ui::text(languageCard, tr("Takes effect when Orbisca starts again"), {20, 42},
+           look::kCaption + 1, look::muted);
+  std::array<QString, kLanguageChoices.size()> languageNames;
+  for (std::size_t k = 0; k < kLanguageChoices.size(); ++k)
+    languageNames[k] = k == 0 ? tr("System") : QString::fromUtf8(kLanguageChoices[k].name);
+  inCard = chipLines(chipLanguages, languageNames, languageCard, 20, 72, kContentWidth - 40) + 18;
+  languageCard->setSize(QSizeF(kContentWidth, inCard));
+  y = languageCard->y() + languageCard->size().height();
+
   // The size of the reading texts.
-  caption(page, QStringLiteral("READING"), y + 32);
+  caption(page, tr("READING"), y + 32);
   platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
-  ui::text(readingCard, QStringLiteral("Text size"), {20, 14}, look::kBody, look::text, true);
-  ui::text(readingCard, QStringLiteral("Of the readings, the pop-ups and the lists"), {20, 42},
+  ui::text(readingCard, tr("Text size"), {20, 14}, look::kBody, look::text, true);
+  ui::text(readingCard, tr("Of the readings, the pop-ups and the lists"), {20, 42},
            look::kCaption + 1, look::muted);
   inCard = chipLines(chipTextSizes,
                      std::array<QString, AppSettings::kTextSizes>{
@@ -380,24 +393,24 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   y = readingCard->y() + readingCard->size().height();
 
   // The transits' orbs.
-  caption(page, QStringLiteral("TRANSITS"), y + 32);
+  caption(page, tr("TRANSITS"), y + 32);
   platform::Element* transitsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
-  ui::text(transitsCard, QStringLiteral("Orbs"), {20, 14}, look::kBody, look::text, true);
+  ui::text(transitsCard, tr("Orbs"), {20, 14}, look::kBody, look::text, true);
   ui::textAcross(transitsCard,
-                 QStringLiteral("How near exact a transit counts: 2\u00B0, the sextile 1.5\u00B0, "
+                 tr("How near exact a transit counts: 2\u00B0, the sextile 1.5\u00B0, "
                                 "as usual; half that, or half as wide again"),
                  20, 42, kContentWidth - 40, look::kCaption + 1, look::muted, false,
                  Qt::AlignLeft);
   inCard = chipLines(chipTransitOrbs,
-                     std::array<QString, 3>{QStringLiteral("Tight"), QStringLiteral("Usual"),
-                                            QStringLiteral("Wide")},
+                     std::array<QString, 3>{tr("Tight"), tr("Usual"),
+                                            tr("Wide")},
                      transitsCard, 20, 92, kContentWidth - 40) +
            18;
   transitsCard->setSize(QSizeF(kContentWidth, inCard));
   y = transitsCard->y() + transitsCard->size().height();
 
   // Credits.
-  caption(page, QStringLiteral("DATA AND CREDITS"), y + 32);
+  caption(page, tr("DATA AND CREDITS"), y + 32);
   platform::Element* creditsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   txtCredits = ui::textAcross(
       creditsCard,
@@ -472,6 +485,8 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
   chipClocks[0]->setOn(!hour24);
   chipClocks[1]->setOn(hour24);
+  for (std::size_t k = 0; k < chipLanguages.size(); ++k)
+    chipLanguages[k]->setOn(settings.language == kLanguageChoices[k].code);
   for (std::size_t k = 0; k < chipTransitOrbs.size(); ++k) {
     chipTransitOrbs[k]->setOn(settings.transitOrbs == transits::OrbSize(k));
   }
@@ -485,18 +500,18 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   const bool waitingForKey = !stored && settings.placeService == AppSettings::PlaceService::Web;
   const std::string refusal = services::checkBaseAddress(settings.baseAddress).refusal;
   txtKeyCaption->setText(!refusal.empty()
-                             ? QStringLiteral("Base address refused: ") + QString::fromStdString(refusal)
+                             ? tr("Base address refused: ") + QString::fromStdString(refusal)
                          : waitingForKey
-                             ? QStringLiteral("API key \u00B7 until one is saved, the offline "
+                             ? tr("API key \u00B7 until one is saved, the offline "
                                               "atlas answers")
-                             : QStringLiteral("API key for the web services"));
+                             : tr("API key for the web services"));
   txtKeyCaption->setColor(!refusal.empty() ? look::warning
                           : waitingForKey  ? look::gold
                                            : look::muted);
-  txtKeyHint->setText(stored ? (settings.fileRefused ? QStringLiteral("In use  ")
-                                                     : QStringLiteral("Saved  ")) +
+  txtKeyHint->setText(stored ? (settings.fileRefused ? tr("In use  ")
+                                                     : tr("Saved  ")) +
                                    maskedKey(settings.apiKey)
-                             : QStringLiteral("Paste your key"));
+                             : tr("Paste your key"));
   txtKeyHint->setVisible(txtApiKey->text().isEmpty());
   btnClearKey->setVisible(stored);
   txtFileRefused->setVisible(settings.fileRefused);
@@ -505,7 +520,7 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
 void SettingsPanel::showStoreFailed(bool failed) {
   txtStoreProblem->setVisible(failed);
   if (failed && btnClearKey->isVisible())
-    txtKeyHint->setText(txtKeyHint->text().replace(QStringLiteral("Saved"), QStringLiteral("In use")));
+    txtKeyHint->setText(txtKeyHint->text().replace(tr("Saved"), tr("In use")));
 }
 
 std::string SettingsPanel::typedKey() const { return txtApiKey->text().trimmed().toStdString(); }

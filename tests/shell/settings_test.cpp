@@ -427,6 +427,17 @@ TEST(SettingsFile, OneThatIsNotARegularFileIsNotReadAndThePanelSaysSo) {
   app.pointer.tap(*panel.rowExactPlace);
   EXPECT_TRUE(app.main.settings().exactPlace) << "a change holds for this run";
   EXPECT_TRUE(panel.txtFileRefused->isVisible());
+
+  // A file swapped for a pipe while the app runs is not opened to write a change either.
+  std::unique_ptr<QSettings> store = openSettings(plain, loaded);
+  ASSERT_NE(store, nullptr);
+  SetApp running(loaded, store.get());
+  ASSERT_TRUE(QFile::remove(plain));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(plain).constData(), 0600), 0);
+  running.pointer.tap(*running.main.wndMain->btnSettings);
+  running.pointer.tap(*running.main.wndSettings->rowExactPlace);
+  EXPECT_TRUE(running.main.settings().exactPlace);
+  EXPECT_TRUE(running.main.wndSettings->txtStoreProblem->isVisible());
 }
 
 TEST(SettingsPanel, MaskedKeyShowsAtMostTheLastFourOfALongKey) {

@@ -165,11 +165,16 @@ TEST(Batch, EachAnswerIsOutBeforeTheRunWaitsForMoreInput) {
   }
 }
 
-TEST(Batch, ASkyIsTheSkyFlag) {
-  const BatchRun r = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"sky\":\"precise\"}\n");
-  ASSERT_EQ(r.lines.size(), 1u);
+TEST(Batch, ASkyAndAnAyanamsaAreTheirFlags) {
+  const BatchRun r = batch(
+      "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"sky\":\"precise\"}\n"
+      "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"zodiac\":\"sidereal\",\"ayanamsa\":\"raman\"}\n");
+  ASSERT_EQ(r.lines.size(), 2u);
   EXPECT_EQ(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00", "--sky", "precise"}));
   EXPECT_NE(r.lines[0].find("\"sky\":\"precise\""), std::string::npos);
+  EXPECT_EQ(r.lines[1], single({"--date", "1979-05-23", "--time", "22:00", "--zodiac", "sidereal",
+                                "--ayanamsa", "raman"}));
+  EXPECT_NE(r.lines[1].find("\"ayanamsaName\":\"raman\""), std::string::npos) << r.lines[1];
 }
 
 TEST(Batch, NodeAndLilithAreTheirFlags) {

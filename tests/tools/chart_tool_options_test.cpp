@@ -124,6 +124,29 @@ TEST(ChartToolOptions, SkyNamesItsPositionsInTheJsonAndTheTable) {
   EXPECT_EQ(early.err.find("the years the accuracy report measures"), std::string::npos);
 }
 
+// 75 N 20 E, 15 January 1990, 10:00 UT: the ascendant rising in Pisces, no Placidus houses, and
+// the note naming the systems that have them, on standard error and in the JSON.
+TEST(ChartToolOptions, PolarChartsNoteTheMissingHousesAndRiseInTheEast) {
+  for (std::string_view sky : {"classic", "precise"}) {
+    SCOPED_TRACE(sky);
+    const ToolRun r = run({"--date", "1990-01-15", "--time", "10:00", "--lat", "75", "--long",
+                           "20", "--sky", sky, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"angles\":{\"ascendant\":337.1"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"house\":1"), std::string::npos) << "no body has a house";
+    const std::string note =
+        "No Placidus houses at 75\u00B0 N at this moment, and no body has a house; these systems "
+        "have them there: Porphyry, Equal, Whole Sign, ";
+    EXPECT_NE(r.out.find("\"houseNote\":\"" + note), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("orbisca-chart: note: " + note), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Regiomontanus"), std::string::npos) << r.err;
+  }
+  const ToolRun porphyry = run({"--date", "1990-01-15", "--time", "10:00", "--lat", "75",
+                                "--long", "20", "--houses", "porphyry", "--json"});
+  EXPECT_EQ(porphyry.out.find("houseNote"), std::string::npos);
+  EXPECT_EQ(porphyry.err, "");
+}
+
 TEST(ChartToolOptions, AnUnknownSystemOrZodiacIsOneLineAndCodeTwo) {
   for (auto args : {std::initializer_list<std::string_view>{"--houses", "Placidus"},
                     std::initializer_list<std::string_view>{"--houses", "gauquelin"},
