@@ -143,6 +143,45 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Monat wählen</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Tag wählen</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Jahrzehnt wählen</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Jahr wählen</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Stunde wählen</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Minute wählen</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>AM oder PM wählen</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Horoskop wählen</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Zum Speichern wählen oder benennen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Back</source>
@@ -323,6 +362,22 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
     <message>
         <source>In use</source>
         <translation>In Gebrauch</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Gilt ab dem nächsten Start von Orbisca</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
     </message>
 </context>
 <context>

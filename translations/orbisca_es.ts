@@ -143,6 +143,45 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Elige el mes</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Elige el día</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Elige la década</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Elige el año</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Elige la hora</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Elige el minuto</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Elige a. m. o p. m.</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Elige una carta</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Elige o nombra la carta que guardar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Back</source>
@@ -323,6 +362,22 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
     <message>
         <source>In use</source>
         <translation>En uso</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Se aplica cuando Orbisca vuelva a abrirse</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>

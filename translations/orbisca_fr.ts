@@ -143,6 +143,45 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Choisir le mois</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Choisir le jour</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Choisir la décennie</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Choisir l’année</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Choisir l’heure</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Choisir la minute</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Choisir AM ou PM</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Choisir un thème</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Choisir ou nommer le thème à enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Back</source>
@@ -323,6 +362,22 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
     <message>
         <source>In use</source>
         <translation>Utilisée</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Prend effet au prochain démarrage d’Orbisca</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,45 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Scegli il mese</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Scegli il giorno</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Scegli il decennio</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Scegli l’anno</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Scegli l’ora</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Scegli il minuto</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Scegli AM o PM</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Scegli un tema</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Scegli o nomina il tema da salvare</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Back</source>
@@ -323,6 +362,22 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
     <message>
         <source>In use</source>
         <translation>In uso</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LINGUA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Vale dal prossimo avvio di Orbisca</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>

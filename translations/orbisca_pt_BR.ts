@@ -143,6 +143,45 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
     </message>
 </context>
 <context>
+    <name>SelListBox</name>
+    <message>
+        <source>select month</source>
+        <translation>Escolha o mês</translation>
+    </message>
+    <message>
+        <source>select day</source>
+        <translation>Escolha o dia</translation>
+    </message>
+    <message>
+        <source>select decade</source>
+        <translation>Escolha a década</translation>
+    </message>
+    <message>
+        <source>select year</source>
+        <translation>Escolha o ano</translation>
+    </message>
+    <message>
+        <source>select hour</source>
+        <translation>Escolha a hora</translation>
+    </message>
+    <message>
+        <source>select minute</source>
+        <translation>Escolha o minuto</translation>
+    </message>
+    <message>
+        <source>select AM or PM</source>
+        <translation>Escolha AM ou PM</translation>
+    </message>
+    <message>
+        <source>select chart file</source>
+        <translation>Escolha um mapa</translation>
+    </message>
+    <message>
+        <source>select or add file to save</source>
+        <translation>Escolha ou dê nome ao mapa a salvar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Back</source>
@@ -323,6 +362,22 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
     <message>
         <source>In use</source>
         <translation>Em uso</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Takes effect when Orbisca starts again</source>
+        <translation>Vale quando o Orbisca abrir de novo</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>

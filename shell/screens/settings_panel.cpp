@@ -365,6 +365,19 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   clockCard->setSize(QSizeF(kContentWidth, inCard));
   y = clockCard->y() + clockCard->size().height();
 
+  // The screens' language, each named in its own.
+  caption(page, tr("LANGUAGE"), y + 32);
+  platform::Element* languageCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
+  ui::text(languageCard, tr("Language"), {20, 14}, look::kBody, look::text, true);
+  ui::text(languageCard, tr("Takes effect when Orbisca starts again"), {20, 42},
+           look::kCaption + 1, look::muted);
+  std::array<QString, kLanguageChoices.size()> languageNames;
+  for (std::size_t k = 0; k < kLanguageChoices.size(); ++k)
+    languageNames[k] = k == 0 ? tr("System") : QString::fromUtf8(kLanguageChoices[k].name);
+  inCard = chipLines(chipLanguages, languageNames, languageCard, 20, 72, kContentWidth - 40) + 18;
+  languageCard->setSize(QSizeF(kContentWidth, inCard));
+  y = languageCard->y() + languageCard->size().height();
+
   // The size of the reading texts.
   caption(page, tr("READING"), y + 32);
   platform::Element* readingCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
@@ -472,6 +485,8 @@ void SettingsPanel::showSettings(const AppSettings& settings) {
   const bool hour24 = settings.hour24.value_or(platform::localeClockIs24Hour(QLocale()));
   chipClocks[0]->setOn(!hour24);
   chipClocks[1]->setOn(hour24);
+  for (std::size_t k = 0; k < chipLanguages.size(); ++k)
+    chipLanguages[k]->setOn(settings.language == kLanguageChoices[k].code);
   for (std::size_t k = 0; k < chipTransitOrbs.size(); ++k) {
     chipTransitOrbs[k]->setOn(settings.transitOrbs == transits::OrbSize(k));
   }
