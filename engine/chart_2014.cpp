@@ -79,7 +79,7 @@ std::array<double, Chart_2014::kBodies> Chart_2014::bodiesAt(double t) {
 }
 
 std::array<double, Chart_2014::kBodies> Chart_2014::latitudesAt(double t) {
-  std::array<double, kBodies> lonDeg, latDeg;
+  std::array<double, kBodies> lonDeg{}, latDeg{};
   calcLuna(t, &latDeg[1]);
   calcPlan(t, lonDeg, &latDeg);
   latDeg[0] = 0;

@@ -1,5 +1,5 @@
 // The Moon: mean elements as polynomials in t, small additive corrections, 71 periodic terms in
-// longitude and the nutation in longitude.
+// longitude and the nutation in longitude; on request, twenty terms of its latitude.
 #include <array>
 
 #include "engine/Chart_2014.h"

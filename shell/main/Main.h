@@ -15,9 +15,11 @@
 // SelListBox.cpp); the pure rules they use in shell/rules/.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <QTimer>
 #include <Qt>
 
@@ -62,6 +64,8 @@ struct AtlasPlace;
 }  // namespace services
 
 class Main {
+  Q_DECLARE_TR_FUNCTIONS(Main)
+
  public:
   // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point,
   // where placeBackends gives the place service that the settings choose. Chart files live under
@@ -344,6 +348,14 @@ class Main {
   bool placeEditOpen() const;
   void onPressBesidePlace(QPointF scenePos);
   void stretch();
+  // A wide display (a window, a phone on its side) shows the wheel in a pane of its own, as
+  // large as the height allows, and the tab's screen beside it; the start screen stays alone.
+  bool twoPanes() const;
+  void placeScreens();
+  void drawWheelPane();  // the wheel of the chart computed last, where it has its pane
+  QTransform onDisplay_, wheelPane_, besideWheel_;
+  bool wide_ = false;
+  platform::Element* paneScreen_ = nullptr;  // the main screen shown last
   std::array<platform::Element*, 7> mainScreens() const;
   // The form's date and time fields take the device's local date and time.
   void takeDeviceDateAndTime();
@@ -434,7 +446,8 @@ class Main {
   qint64 introShownAt_ = 0;
   bool setUp_ = false;
   bool infoArmed_ = false;
-  bool quitAsked_ = false;  // the notice on show asks for a second Escape to end the app
+  bool quitAsked_ = false;
+  bool openedByThisPress_ = false;  // the pop-up on show opened at the press still held  // the notice on show asks for a second Escape to end the app
   std::array<QString, 2> labelsBeforeChain_;  // the date and time labels as a chain began
   // The Transits screen's state: the moment and its step, the view, the search with the samples
   // it keeps, and what the moment's drawing found.

@@ -2,6 +2,7 @@
 #include "shell/main/Main.h"
 
 #include <cmath>
+#include <limits>
 
 #include "presentation/reading_texts.h"
 
@@ -28,6 +29,7 @@ void Main::showInfo(const std::string& markup) {
   wndInfo->txt->setY(0);
   wndInfo->fitToText();
   armInfoDismissal();
+  openedByThisPress_ = stage_.scene()->pressed();
 }
 
 void Main::onSignClick(int num) { showInfo(readings::signText(num)); }
@@ -64,6 +66,13 @@ void Main::onRetrogradeClick(int pNum) { showInfo(readings::retrogradeText(pNum)
 
 void Main::onClearInfoDown(QPointF scenePos) {
   if (!infoArmed_) return;
+  if (openedByThisPress_) {
+    // The press that opened the pop-up does not close it, even where the pop-up does not lie
+    // over the symbol (the wheel's pane beside it on a wide display).
+    openedByThisPress_ = false;
+    mouse_X = mouse_Y = std::numeric_limits<double>::infinity();
+    return;
+  }
   mouse_X = scenePos.x();
   mouse_Y = scenePos.y();
 }

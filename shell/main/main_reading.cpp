@@ -22,6 +22,7 @@ void Main::CreateAllText() {
   showChartHead(wndAll->head);
   wndAll->fitUnderHead();
   DrawAll();
+  drawWheelPane();  // for the chart just computed
   // The notice goes as soon as the reading is ready; the dismissal stays armed.
   wndInfo->hide();
 }

@@ -52,6 +52,13 @@ void Main::setUpSettings() {
   panel->onChoice(panel->rowFortune, [this] { onShowFortune(); });
   for (bool hour24 : {false, true})
     panel->onChoice(panel->chipClocks[hour24], [this, hour24] { onClock(hour24); });
+  // The language is taken at the next start: the screens made now keep their texts.
+  for (std::size_t k = 0; k < kLanguageChoices.size(); ++k) {
+    panel->onChoice(panel->chipLanguages[k], [this, code = std::string(kLanguageChoices[k].code)] {
+      settings_.language = code;
+      storeSettings();
+    });
+  }
   for (std::size_t k = 0; k < panel->chipTextSizes.size(); ++k) {
     panel->onChoice(panel->chipTextSizes[k], [this, k] { onTextSize(AppSettings::TextSize(k)); });
   }

@@ -25,6 +25,10 @@ constexpr double kTabBarZ = 10;
 constexpr double kPopupZ = 20;
 constexpr double kIntroZ = 100;
 
+// The wide display's wheel pane shows the chart screen from here down: the wheel with the names
+// of its angles, without the heading and the key, which the screen beside it has.
+constexpr double kWheelPaneTop = 262;
+
 // The opacity of every tab but the current one.
 constexpr double kActiveTab = 1;
 
@@ -36,8 +40,8 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       wndMain(new StartScreen),
       wndNew(new FormScreen),
       wndView(new SignsView),
-      wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
-      wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
+      wndChart(new ChartScreen(tr("The wheel"), 12)),
+      wndAspects(new ChartScreen(tr("Aspects"), 13)),
       wndAll(new ReadingPanel),
       wndTransits(new TransitsScreen),
       wndInfo(new PopupPanel),
@@ -162,16 +166,20 @@ void Main::stretch() {
   surfaceHeight =
       std::max(kDesignHeight, std::round(kDesignWidth * display.height() / display.width()));
   const double scale = std::min(display.width() / kDesignWidth, display.height() / surfaceHeight);
-  const QTransform onDisplay(scale, 0, 0, scale, (display.width() - kDesignWidth * scale) / 2,
-                             (display.height() - surfaceHeight * scale) / 2);
-  for (platform::Element* screen : mainScreens()) screen->setTransform(onDisplay);
-  for (platform::Element* over : {static_cast<platform::Element*>(topButtons),
-                                  static_cast<platform::Element*>(wndInfo),
-                                  static_cast<platform::Element*>(wndGotLoc),
-                                  introShow.introBack}) {
-    over->setTransform(onDisplay);
+  onDisplay_ = QTransform(scale, 0, 0, scale, (display.width() - kDesignWidth * scale) / 2,
+                          (display.height() - surfaceHeight * scale) / 2);
+  // Wide enough for the wheel's band at the display's height and a whole screen beside it: two
+  // panes, the room left over parted evenly around them.
+  const double wheelScale = display.height() / (kDesignHeight - kWheelPaneTop);
+  const double besideScale = display.height() / surfaceHeight;
+  const double spare = display.width() - kDesignWidth * (wheelScale + besideScale);
+  wide_ = spare >= 0;
+  if (wide_) {
+    wheelPane_ = QTransform(wheelScale, 0, 0, wheelScale, spare / 3, -kWheelPaneTop * wheelScale);
+    besideWheel_ = QTransform(besideScale, 0, 0, besideScale,
+                              2 * spare / 3 + kDesignWidth * wheelScale, 0);
   }
-  if (wndSettings) wndSettings->setTransform(onDisplay);
+  placeScreens();
   skyAround->resize(display / scale);
   skyAround->setTransform(QTransform::fromScale(scale, scale));
 
@@ -244,6 +252,37 @@ void Main::showScreen(platform::Element* screen) {
     if (other != screen) other->hide();
   }
   screen->show();
+  paneScreen_ = screen;
+  placeScreens();
+  if (twoPanes()) {
+    wndChart->show();
+    drawWheelPane();
+  }
+}
+
+bool Main::twoPanes() const { return wide_ && paneScreen_ && paneScreen_ != wndMain; }
+
+void Main::placeScreens() {
+  // The start screen, the intro and the settings stand alone in the middle; the tabs' screens
+  // stand beside the wheel where the display is wide.
+  const bool two = twoPanes();
+  const QTransform& beside = two ? besideWheel_ : onDisplay_;
+  for (platform::Element* screen : mainScreens())
+    screen->setTransform(two && screen == wndChart ? wheelPane_ : beside);
+  for (platform::Element* over : {static_cast<platform::Element*>(topButtons),
+                                  static_cast<platform::Element*>(wndInfo),
+                                  static_cast<platform::Element*>(wndGotLoc)}) {
+    over->setTransform(beside);
+  }
+  introShow.introBack->setTransform(onDisplay_);
+  if (wndSettings) wndSettings->setTransform(onDisplay_);
+  wndGotLoc->layOut(surfaceHeight);  // its place follows its transform
+}
+
+void Main::drawWheelPane() {
+  if (!twoPanes() || !setUp_) return;
+  if (!shown) computeChartFromForm();  // the form's chart from the first screen on
+  DrawChart();
 }
 
 void Main::dimTab(Tab* tab) {
@@ -264,6 +303,12 @@ void Main::onNew() {
 }
 
 void Main::onChart() {
+  if (wide_) {
+    // The wheel stands in its pane already: the reading beside it.
+    onMore();
+    dimTab(topButtons->btnChart);
+    return;
+  }
   enterChartScreen(wndChart, topButtons->btnChart);
   DrawChart();
 }
@@ -302,7 +347,7 @@ void Main::onBack(bool fromEscape) {
   if (closeTopLayer()) return;
   if (wndMain->isVisible()) {
     if (fromEscape) {
-      showNotice(QStringLiteral("Press Escape again to close Orbisca."));
+      showNotice(tr("Press Escape again to close Orbisca."));
       quitAsked_ = true;
     } else {
       stage_.quit();  // a phone's back key ends the app on its start screen, as phones do

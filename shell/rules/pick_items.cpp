@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "common/translatable.h"
+
 namespace pick {
 namespace {
 
@@ -19,7 +21,27 @@ std::string dateRow(const ListArgs& args, int day, std::optional<std::string> ye
 
 }  // namespace
 
-std::string title(std::string_view kind) { return "select " + std::string(kind); }
+std::string title(std::string_view kind) {
+  // Each kind's title written out, so that the screens' translation finds it.
+  struct KindTitle {
+    std::string_view kind;
+    const char* title;
+  };
+  static constexpr KindTitle kTitles[] = {
+      {"month", QT_TRANSLATE_NOOP("SelListBox", "select month")},
+      {"day", QT_TRANSLATE_NOOP("SelListBox", "select day")},
+      {"decade", QT_TRANSLATE_NOOP("SelListBox", "select decade")},
+      {"year", QT_TRANSLATE_NOOP("SelListBox", "select year")},
+      {"hour", QT_TRANSLATE_NOOP("SelListBox", "select hour")},
+      {"minute", QT_TRANSLATE_NOOP("SelListBox", "select minute")},
+      {"AM or PM", QT_TRANSLATE_NOOP("SelListBox", "select AM or PM")},
+      {"chart file", QT_TRANSLATE_NOOP("SelListBox", "select chart file")},
+      {"or add file to save", QT_TRANSLATE_NOOP("SelListBox", "select or add file to save")},
+  };
+  for (const KindTitle& k : kTitles)
+    if (k.kind == kind) return k.title;
+  return "select " + std::string(kind);
+}
 
 bool isSaveKind(std::string_view kind) { return kind.find("save") != std::string_view::npos; }
 

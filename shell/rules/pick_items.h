@@ -43,7 +43,7 @@ struct ListArgs {
   dates::DateStyle style = {};
 };
 
-// "select " followed by the kind.
+// "select " followed by the kind. The screens show it translated ("SelListBox").
 std::string title(std::string_view kind);
 
 // A kind naming a save list keeps its list open after a tap.

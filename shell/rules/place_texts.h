@@ -6,11 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Marks a text for the screens' translation, which the screens look up where they show it; here
-// the text stays as it is (Qt's own marker, spelt alike, where Qt is included too).
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "common/translatable.h"
 
 namespace place {
 

@@ -1,5 +1,6 @@
 #include "shell/screens/SelListBox.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -140,7 +141,7 @@ SelListBox::SelListBox(ListArea& area, std::string kind, Callback callback, int 
   setColumnTop(titleBottom);
 
   area.show();
-  area.title->txt->setText(QString::fromStdString(pick::title(kind_)));
+  area.title->txt->setText(QCoreApplication::translate("SelListBox", pick::title(kind_).c_str()));
 
   drag_.setItem(column_);
   platform::DragRange range;

@@ -104,6 +104,7 @@ class SettingsPanel : public platform::Element {
   SettingsRow* rowChiron;   // its line says why a chart cannot show it, where it cannot
   SettingsRow* rowFortune;  // the Part of Fortune and the Vertex; its line gives the day rule
   std::array<SettingsChip*, 2> chipClocks;  // 12-hour, 24-hour
+  std::array<SettingsChip*, 7> chipLanguages;  // by kLanguageChoices
   std::array<SettingsChip*, AppSettings::kTextSizes> chipTextSizes;  // by AppSettings::TextSize
   std::array<SettingsChip*, 3> chipTransitOrbs;  // by transits::OrbSize
   SettingsRow* rowAtlas;
@@ -124,6 +125,21 @@ class SettingsPanel : public platform::Element {
   double pressTop_ = 0;  // the page's top when the press began
   double housesTop_ = 0;  // the houses section's caption, in the page's units
 };
+
+// The language choices of the panel: the system's first, then each language by its own name.
+struct LanguageChoice {
+  const char* code;  // AppSettings::language
+  const char* name;
+};
+inline constexpr std::array<LanguageChoice, 7> kLanguageChoices = {{
+    {"", "System"},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00E7ais"},
+    {"es", "Espa\u00F1ol"},
+    {"it", "Italiano"},
+    {"pt_BR", "Portugu\u00EAs (Brasil)"},
+}};
 
 // The key as the panel shows it back: never in full. Bullets and the last four characters of a
 // key of twelve or more; bullets alone for a shorter one; empty for none.

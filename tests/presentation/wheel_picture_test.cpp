@@ -43,15 +43,22 @@ int pixelsOf(const QImage& image, QRectF square, QColor colour) {
   return n;
 }
 
-TEST(ChartPicture, WheelDrawsOnABareSceneInItsColours) {
+// A screen on a bare scene, with no window and no app object, and what a chart view needs.
+struct BareScreen {
   QGraphicsScene scene;
-  auto* screen = new platform::Element(QSizeF(480, 800));
-  auto* back = new platform::Element(QSizeF(480, 800), screen);
-  scene.addItem(screen);
-  const std::array<std::uint32_t, 10> planetCol = kPlanetColours;
-  const GlyphFactory glyphs(planetCol, aspects);
+  platform::Element* screen = new platform::Element(QSizeF(480, 800));
+  platform::Element* back = new platform::Element(QSizeF(480, 800), screen);
+  const GlyphFactory glyphs{kPlanetColours, aspects};
   const ChartPresses none;
-  WheelView wheel(screen, back, 64, glyphs, none);
+
+  BareScreen() { scene.addItem(screen); }
+};
+
+TEST(ChartPicture, WheelDrawsOnABareSceneInItsColours) {
+  BareScreen bare;
+  QGraphicsScene& scene = bare.scene;
+  const std::array<std::uint32_t, 10> planetCol = kPlanetColours;
+  WheelView wheel(bare.screen, bare.back, 64, bare.glyphs, bare.none);
   wheel.DrawChart(ordinaryChart(), planetCol, aspects);
 
   const QImage image = render(scene);
@@ -68,13 +75,8 @@ TEST(ChartPicture, WheelDrawsOnABareSceneInItsColours) {
 // no two glyphs' or labels' boxes overlap, and each body's degree and sign stand on its glyph's
 // radius.
 TEST(ChartPicture, DrawnWheelsKeepEveryBoxClearAndEveryStackOnItsRadius) {
-  QGraphicsScene scene;
-  auto* screen = new platform::Element(QSizeF(480, 800));
-  auto* back = new platform::Element(QSizeF(480, 800), screen);
-  scene.addItem(screen);
-  const GlyphFactory glyphs(kPlanetColours, aspects);
-  const ChartPresses none;
-  WheelView wheel(screen, back, 64, glyphs, none);
+  BareScreen bare;
+  WheelView wheel(bare.screen, bare.back, 64, bare.glyphs, bare.none);
   std::mt19937 random(1962);
   std::uniform_int_distribution<int> year(1900, 2040), month(1, 12), day(1, 28), hour(0, 23),
       lat(-60, 60), lng(-170, 170);
@@ -139,13 +141,9 @@ TEST(ChartPicture, DrawnWheelsKeepEveryBoxClearAndEveryStackOnItsRadius) {
 }
 
 TEST(ChartPicture, GridDrawsOnABareScene) {
-  QGraphicsScene scene;
-  auto* screen = new platform::Element(QSizeF(480, 800));
-  auto* back = new platform::Element(QSizeF(480, 800), screen);
-  scene.addItem(screen);
-  const GlyphFactory glyphs(kPlanetColours, aspects);
-  const ChartPresses none;
-  AspectGridView grid(screen, back, glyphs, none);
+  BareScreen bare;
+  QGraphicsScene& scene = bare.scene;
+  AspectGridView grid(bare.screen, bare.back, bare.glyphs, bare.none);
   grid.DrawAspects(ordinaryChart(), aspects);
   ASSERT_FALSE(grid.mcAspects.empty());
 

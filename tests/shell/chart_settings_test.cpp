@@ -417,6 +417,59 @@ TEST(ChartSettings, FortuneAndVertexOpenTheirReadingsAndChironStaysOutOfThe1900S
   }
 }
 
+// In the precise sky with the files Chiron stands on the wheel and in the list, and opens its
+// readings in its sign and its house; the settings' line says where it comes from.
+TEST(ChartSettings, ChironInThePreciseSkyOpensItsReadings) {
+  ChartOptions precise;
+  precise.sky = Sky::Precise;
+  const ShownChart want = expected(kNewYork, precise);
+  const PointPlace& chiron = want.points[kChiron];
+  ASSERT_TRUE(chiron.house) << "swe-basic-data is installed";
+  const std::size_t sign = std::size_t(chiron.longitude / 30);
+  for (const QSize display : {QSize(480, 800), QSize(360, 720)}) {
+    SCOPED_TRACE(display.width());
+    const QString size = QStringLiteral("_%1").arg(display.width());
+    AppSettings settings;
+    settings.sky = Sky::Precise;
+    settings.showPoints = true;
+    settings.showChiron = true;
+    settings.showFortune = true;
+    apptest::App app(display, settings);
+    app.finishIntro();
+    Main& main = app.main;
+    app.pointer.tap(*main.wndMain->btnSettings);
+    EXPECT_TRUE(main.wndSettings->rowChiron->txtLine->text().startsWith("From the Swiss Ephemeris"));
+    support::pressKey(app.stage, Qt::Key_Back);
+    app.pointer.tap(*main.wndMain->btnNew);
+    apptest::enterBirth(*main.wndNew, kNewYork);
+    const auto info = [&main] { return main.wndInfo->txt->txt->text(); };
+
+    app.pointer.tap(*main.topButtons->btnSigns);
+    app.screenshot(QStringLiteral("signs_every_point") + size);
+    const BodyRow* row = main.wndView->points[kChiron];
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->sign->txtSign->text(), signName(chiron.longitude));
+    EXPECT_EQ(row->house->txtAngle->text(), QString::number(*chiron.house));
+    const BodyRow* last = main.wndView->points[kVertex];
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->mapToItem(main.wndView, QPointF(0, last->size().height())).y(),
+              main.wndView->size().height()) << "all six points fit";
+
+    app.pointer.tap(*main.topButtons->btnChart);
+    app.screenshot(QStringLiteral("chart_every_point") + size);
+    platform::ImageElement* glyph = main.chartWheel->mcPoints[kChiron];
+    ASSERT_NE(glyph, nullptr);
+    app.pointer.press(*glyph);
+    app.pointer.release(*glyph);
+    ASSERT_TRUE(main.wndInfo->isVisible());
+    EXPECT_TRUE(info().startsWith(QStringLiteral("Chiron in ") + signName(chiron.longitude)));
+    EXPECT_TRUE(info().contains(qs(Personality::dataChironSign[sign])));
+    EXPECT_TRUE(info().contains(QStringLiteral("Chiron in House %1").arg(*chiron.house)));
+    EXPECT_TRUE(info().contains(qs(Personality::dataChironHouse[std::size_t(*chiron.house - 1)])));
+    app.screenshot(QStringLiteral("popup_chiron") + size);
+  }
+}
+
 // The signs view's rows share the screen's height, the points' rows with them, and are laid
 // out again when the display turns while the view is on show.
 TEST(ChartSettings, TheSignsViewsRowsShareTheScreensHeight) {

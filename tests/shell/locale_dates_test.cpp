@@ -122,7 +122,7 @@ TEST(LocaleDates, TheClockSettingRewritesTheTimes) {
   app.pointer.tap(*main.wndMain->btnSettings);
   EXPECT_TRUE(panel.chipClocks[0]->isOn()) << "the locale's clock, 12-hour in the United States";
   EXPECT_FALSE(panel.chipClocks[1]->isOn());
-  panel.scrollTo(1e6);
+  panel.scrollTo(panel.chipClocks[1]->mapToItem(panel.page, 0, 0).y() - 300);
   app.screenshot("settings_clock");
   app.pointer.tap(*panel.chipClocks[1]);
   EXPECT_EQ(main.settings().hour24, true);

@@ -200,13 +200,25 @@ TEST(TallDisplay, TurningThePhoneLaysTheScreensOutAgain) {
     app.stage.setDisplaySize(turn.display);
     EXPECT_DOUBLE_EQ(main.surfaceHeight, turn.height);
     EXPECT_EQ(main.wndChart->size(), QSizeF(480, turn.height));
-    // The surface whole and centred on what the turned display shows.
     EXPECT_EQ(app.stage.view()->viewport()->size(), turn.display);
-    const QRectF surface = onDisplay(*main.wndChart);
+    const bool turned = turn.display.width() > turn.display.height();
+    const QRectF surface = onDisplay(turned ? *static_cast<platform::Element*>(main.wndAll)
+                                            : *static_cast<platform::Element*>(main.wndChart));
     expectInside(surface, turn.display);
-    EXPECT_NEAR(surface.center().x(), turn.display.width() / 2.0, 1);
-    EXPECT_NEAR(surface.center().y(), turn.display.height() / 2.0, 1);
-    if (surface.left() > 2) {
+    if (turned) {
+      // On its side: the wheel in a pane of its own, the height of the display, and the reading
+      // whole beside it.
+      const QRectF wheel = onDisplay(*main.chartWheel->layer);
+      expectInside(wheel, turn.display);
+      EXPECT_GT(wheel.height(), 0.8 * turn.display.height());
+      EXPECT_LT(wheel.right(), surface.left());
+      EXPECT_NEAR(surface.height(), turn.display.height(), 1);
+    } else {
+      // The surface whole and centred on what the display shows.
+      EXPECT_NEAR(surface.center().x(), turn.display.width() / 2.0, 1);
+      EXPECT_NEAR(surface.center().y(), turn.display.height() / 2.0, 1);
+    }
+    if (!turned && surface.left() > 2) {
       // The sky and its glow run on across the surface's side: the two sides of it differ only
       // where a ring of the glow happens to cross there, not all the way down as at an edge.
       const QImage shown = app.stage.view()->grab().toImage();

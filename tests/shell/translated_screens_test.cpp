@@ -1,7 +1,9 @@
 // The screens in the languages they are translated into: the texts come from the translation
 // loaded at start-up, and the longer ones still fit where they stand.
 #include <QLocale>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -33,6 +35,9 @@ TEST(TranslatedScreens, TheSystemsLanguageOrTheSettingChoosesIt) {
   Translated austrian("de_AT");
   ASSERT_NE(austrian.translator, nullptr);
   EXPECT_EQ(QCoreApplication::translate("FormScreen", "Birth data"), "Geburtsdaten");
+  // A pure rule's text, marked for translation, found under its screen's scope.
+  EXPECT_EQ(QCoreApplication::translate("SelListBox", pick::title("month").c_str()),
+            QString::fromUtf8("Monat w\u00E4hlen"));
 }
 
 struct Case {
@@ -73,6 +78,9 @@ TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
       EXPECT_EQ(main.wndNew->txtPlace->text(), layout::placePlaceholder());
       EXPECT_NE(main.wndNew->txtPlace->text(), "City, Country");
 
+      app.pointer.tap(*main.topButtons->btnSigns);
+      app.screenshot(QStringLiteral("signs_%1_%2").arg(c.language).arg(display.width()));
+      app.pointer.tap(*main.topButtons->btnEdit);
       app.pointer.tap(*main.wndNew->btnBack);
       app.pointer.tap(*main.wndMain->btnSettings);
       app.screenshot(QStringLiteral("settings_%1_%2").arg(c.language).arg(display.width()));
@@ -88,6 +96,28 @@ TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
       app.screenshot(QStringLiteral("settings_end_%1_%2").arg(c.language).arg(display.width()));
     }
   }
+}
+
+TEST(TranslatedScreens, TheLanguageChosenIsKeptForTheNextStart) {
+  QTemporaryDir dir;
+  QSettings store(dir.filePath("Orbisca.conf"), QSettings::IniFormat);
+  apptest::App app;
+  app.main.keepSettingsIn(&store);
+  app.finishIntro();
+  SettingsPanel& panel = *app.main.wndSettings;
+  app.pointer.tap(*app.main.wndMain->btnSettings);
+  EXPECT_TRUE(panel.chipLanguages[0]->isOn()) << "the system's language by default";
+  panel.scrollTo(panel.chipLanguages[2]->mapToItem(panel.page, 0, 0).y() - 300);
+  app.pointer.tap(*panel.chipLanguages[2]);
+  EXPECT_TRUE(panel.chipLanguages[2]->isOn());
+  EXPECT_FALSE(panel.chipLanguages[0]->isOn());
+  EXPECT_EQ(AppSettings::load(store).language, "de");
+  EXPECT_EQ(platform::screenLanguage(QString::fromStdString(AppSettings::load(store).language))
+                .language(),
+            QLocale::German);
+  app.screenshot("settings_language");
+  app.pointer.tap(*panel.chipLanguages[0]);
+  EXPECT_EQ(AppSettings::load(store).language, "");
 }
 
 }  // namespace

@@ -177,6 +177,18 @@ TEST(Batch, ASkyAndAnAyanamsaAreTheirFlags) {
   EXPECT_NE(r.lines[1].find("\"ayanamsaName\":\"raman\""), std::string::npos) << r.lines[1];
 }
 
+TEST(Batch, NodeAndLilithAreTheirFlags) {
+  const BatchRun r = batch(
+      "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"node\":\"true\",\"lilith\":\"true\"}\n"
+      "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"node\":\"osculating\"}\n");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00", "--node", "true",
+                                "--lilith", "true"}));
+  EXPECT_NE(r.lines[0], single({"--date", "1979-05-23", "--time", "22:00"}));
+  EXPECT_EQ(r.lines[1].rfind("{\"line\":2,\"error\":\"--node expects mean or true", 0), 0u)
+      << r.lines[1];
+}
+
 TEST(Batch, ANameIsTheNameFlags) {
   const BatchRun r = batch("{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"Anna\"}\n"
                            "{\"date\":\"1979-05-23\",\"time\":\"22:00\",\"name\":\"\"}\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -82,6 +83,37 @@ TEST(TransitTool, AtAMomentTheClosestFirstAndATableWithoutJson) {
   EXPECT_NE(events.out.find("2027-02-09T17:36Z  station  Mercury turns retrograde\n"),
             std::string::npos)
       << events.out;
+}
+
+TEST(TransitTool, TheSiderealChartMeetsTheSiderealSkyOfTheMoment) {
+  // Both lose the ayanamsa of their own moment: the natal points that of 1990, the transiting
+  // bodies that of 2027, some 0.52 degrees more (50.29" a year for 37 years). So each transit
+  // stands that much less far along than in the tropical zodiac; a sky left tropical would be
+  // 24 degrees off.
+  const std::regex entry("\\{\"transiting\":\"(\\w+)\",\"aspect\":\"(\\w+)\",\"natal\":\"(\\w+)\","
+                         "\"orb\":([0-9.]+),\"applying\":(true|false),\"retrograde\":(true|false)");
+  // How far past exact along the zodiac: before it while applying in direct motion.
+  const auto along = [&](const std::string& out) {
+    std::map<std::string, double> found;
+    for (const std::smatch& m : matches(out, entry)) {
+      const bool before = (m[5] == "true") != (m[6] == "true");
+      found[m[1].str() + ' ' + m[2].str() + ' ' + m[3].str()] =
+          (before ? -1 : 1) * std::stod(m[4]);
+    }
+    return found;
+  };
+  const ToolRun t = run({"--transits-at", "2027-06-01T12:00Z", "--json"});
+  const ToolRun s = run({"--transits-at", "2027-06-01T12:00Z", "--json", "--zodiac", "sidereal"});
+  ASSERT_EQ(s.code, 0) << s.err;
+  const auto tropical = along(t.out), sidereal = along(s.out);
+  std::size_t both = 0;
+  for (const auto& [key, offset] : sidereal) {
+    if (!tropical.contains(key)) continue;
+    SCOPED_TRACE(key);
+    EXPECT_NEAR(offset - tropical.at(key), -37.04 * 50.29 / 3600, 0.03);
+    ++both;
+  }
+  EXPECT_GE(both, 3u);
 }
 
 TEST(TransitTool, BadSpansAndMomentsAreOneLineAndCodeTwo) {
