@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -299,6 +300,9 @@ void Stage::show() {
 
 void Stage::showFullScreen() {
   followsView_ = true;
+  // The screen's size first: with no window manager to honour the request (a bare X server),
+  // the window still covers the screen.
+  if (const QScreen* screen = view_->screen()) view_->setGeometry(screen->geometry());
   view_->showFullScreen();
   viewResized();
 }

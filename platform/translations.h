@@ -11,9 +11,6 @@ class QTranslator;
 
 namespace platform {
 
-// The languages the screens speak besides English, as locale names.
-inline constexpr const char* kTranslatedLanguages[] = {"de", "fr", "es", "it", "pt_BR"};
-
 // The language the screens speak for a setting: its name ("de", "pt_BR", "en"), or empty for
 // the system's own languages, in their order of preference.
 QLocale screenLanguage(const QString& setting);

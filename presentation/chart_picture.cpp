@@ -1,6 +1,7 @@
 #include "presentation/chart_picture.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr double kWheelPictureMargin = 37;
 // The caption's band under the wheel, and its type.
 constexpr double kCaptionBand = 22;
 constexpr int kCaptionFont = 10;
+constexpr int kSmallestCaptionFont = 8;
 constexpr double kCaptionInset = 6;  // from the picture's sides
 constexpr std::uint32_t kCaptionInk = 0xFF6B667A;
 
@@ -303,10 +305,16 @@ std::vector<PicturePart> wheelPictureParts(const ChartPicture& picture) {
       // Its middle 15 units over the picture's foot, clear of the IC's name above it.
       const QRectF band(square.left() + kCaptionInset, square.bottom() + kCaptionBand - 30,
                         square.width() - 2 * kCaptionInset, 30);
-      p.setFont(labelFont(kCaptionFont, false));
+      // A long line a size or two smaller, rather than cut; cut with an ellipsis only beyond.
+      const QString text = QString::fromStdString(caption);
+      int size = kCaptionFont;
+      while (size > kSmallestCaptionFont &&
+             QFontMetricsF(labelFont(size, false)).horizontalAdvance(text) > band.width()) {
+        --size;
+      }
+      p.setFont(labelFont(size, false));
       p.setPen(opaque(kCaptionInk));
-      const QString line = p.fontMetrics().elidedText(QString::fromStdString(caption),
-                                                      Qt::ElideRight, int(band.width()));
+      const QString line = p.fontMetrics().elidedText(text, Qt::ElideRight, int(band.width()));
       p.drawText(band, Qt::AlignCenter, line);
     });
   }

@@ -25,8 +25,8 @@ std::string bodyName(int body) {
 std::string_view natalPointName(int id) {
   if (id == kAscendantId) return "Ascendant";
   if (id == kMidheavenId) return "Midheaven";
-  if (id >= kFirstPointId && id < kFirstPointId + kLunarPoints)
-    return kLunarPointNames[static_cast<std::size_t>(id - kFirstPointId)];
+  if (id >= kFirstPointId && id < kFirstPointId + kChartPoints)
+    return kPointNames[static_cast<std::size_t>(id - kFirstPointId)];
   return Chart_2014::numePlanete[static_cast<std::size_t>(id)];
 }
 

@@ -13,8 +13,9 @@
 
 namespace transits {
 
-// The names of the natal points: the bodies, "Ascendant", "Midheaven", and the lunar points
-// from kFirstPointId on (North Node, South Node, Lilith).
+// The names of the natal points: the bodies, "Ascendant", "Midheaven", and the chart's points
+// from kFirstPointId on, in the order of ChartPoint (North Node, South Node, Lilith, Chiron,
+// Part of Fortune, Vertex).
 inline constexpr int kFirstPointId = 12;
 std::string_view natalPointName(int id);
 

@@ -118,6 +118,105 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Abgelegt in %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1”?
+
+It goes to the trash, where the system keeps one.</source>
+        <translation>Das Horoskop „%1“ löschen?
+
+Es kommt in den Papierkorb, wo das System einen hat.</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1” for good?
+
+There is no trash to put it in: it cannot be brought back.</source>
+        <translation>Das Horoskop „%1“ endgültig löschen?
+
+Es gibt keinen Papierkorb: es lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Save:</source>
+        <translation>Speichern:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the saved chart “%1”?
+
+Its birth data gives way to the form&apos;s.</source>
+        <translation>Das gespeicherte Horoskop „%1“ ersetzen?
+
+Seine Geburtsdaten weichen denen des Formulars.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in %2.</source>
+        <translation>Gespeichert als „%1“ in %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file</source>
+        <translation>der Ordner %1 nimmt keine neue Datei auf</translation>
+    </message>
+    <message>
+        <source>The wheel</source>
+        <translation>Das Radix</translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation>Das Horoskop</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Rising Sign:</source>
+        <translation>Aszendent:</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>House:</source>
+        <translation>Haus:</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspekte</translation>
+    </message>
+    <message>
+        <source>Press Escape again to close Orbisca.</source>
+        <translation>Noch einmal Escape drücken, um Orbisca zu schließen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 ließ sich nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as “%2” in %3.</source>
+        <translation>%1 ist gespeichert als „%2“ in %3.</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tap to close</source>
@@ -378,6 +477,65 @@ Um eines zu behalten, die Geburtsdaten ausfüllen, auf Speichern tippen und ihm 
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Shown with Swiss Ephemeris positions and files; the 1900 model has none</source>
+        <translation>Gezeigt mit den Positionen und Dateien von Swiss Ephemeris; das Modell von 1900 hat keinen</translation>
+    </message>
+    <message>
+        <source>Needs the ephemeris files, which are not installed; Moshier has none</source>
+        <translation>Braucht die Ephemeridendateien, die nicht installiert sind; Moshier hat keinen</translation>
+    </message>
+    <message>
+        <source>From the Swiss Ephemeris files, 1800 to 2399</source>
+        <translation>Aus den Dateien von Swiss Ephemeris, 1800 bis 2399</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>On the wheel, in the signs list and the reading</source>
+        <translation>Im Radix, in der Zeichenliste und der Deutung</translation>
+    </message>
+    <message>
+        <source>Lunar node</source>
+        <translation>Mondknoten</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>Lilith</source>
+        <translation>Lilith</translation>
+    </message>
+    <message>
+        <source>Osculating</source>
+        <translation>Oskulierend</translation>
+    </message>
+    <message>
+        <source>Show Chiron</source>
+        <translation>Chiron zeigen</translation>
+    </message>
+    <message>
+        <source>Show Fortune and Vertex</source>
+        <translation>Glückspunkt und Vertex zeigen</translation>
+    </message>
+    <message>
+        <source>The Part of Fortune: ascendant + Moon − Sun by day, + Sun − Moon by night; day while the Sun is above the horizon</source>
+        <translation>Der Glückspunkt: Aszendent + Mond − Sonne bei Tag, + Sonne − Mond bei Nacht; Tag, solange die Sonne über dem Horizont steht</translation>
+    </message>
+</context>
+<context>
+    <name>SignsView</name>
+    <message>
+        <source>Your chart in signs</source>
+        <translation>Dein Horoskop in Zeichen</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,105 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Guardadas en %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1”?
+
+It goes to the trash, where the system keeps one.</source>
+        <translation>¿Eliminar la carta «%1»?
+
+Va a la papelera, donde el sistema tiene una.</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1” for good?
+
+There is no trash to put it in: it cannot be brought back.</source>
+        <translation>¿Eliminar para siempre la carta «%1»?
+
+No hay papelera donde dejarla: no se podrá recuperar.</translation>
+    </message>
+    <message>
+        <source>Save:</source>
+        <translation>Guardar:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace the saved chart “%1”?
+
+Its birth data gives way to the form&apos;s.</source>
+        <translation>¿Reemplazar la carta guardada «%1»?
+
+Sus datos de nacimiento dejan paso a los del formulario.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in %2.</source>
+        <translation>Guardada como «%1» en %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file</source>
+        <translation>la carpeta %1 no admite ningún archivo nuevo</translation>
+    </message>
+    <message>
+        <source>The wheel</source>
+        <translation>La rueda</translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation>La carta</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Rising Sign:</source>
+        <translation>Ascendente:</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>House:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspectos</translation>
+    </message>
+    <message>
+        <source>Press Escape again to close Orbisca.</source>
+        <translation>Pulsa Escape otra vez para cerrar Orbisca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 no se pudo guardar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as “%2” in %3.</source>
+        <translation>%1 se guardó como «%2» en %3.</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tap to close</source>
@@ -378,6 +477,65 @@ Para conservar una, rellena los datos de nacimiento, toca Guardar y ponle un nom
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Shown with Swiss Ephemeris positions and files; the 1900 model has none</source>
+        <translation>Se muestra con las posiciones y los archivos de Swiss Ephemeris; el modelo de 1900 no lo tiene</translation>
+    </message>
+    <message>
+        <source>Needs the ephemeris files, which are not installed; Moshier has none</source>
+        <translation>Necesita los archivos de efemérides, que no están instalados; Moshier no lo tiene</translation>
+    </message>
+    <message>
+        <source>From the Swiss Ephemeris files, 1800 to 2399</source>
+        <translation>De los archivos de Swiss Ephemeris, de 1800 a 2399</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>On the wheel, in the signs list and the reading</source>
+        <translation>En la rueda, la lista de signos y la lectura</translation>
+    </message>
+    <message>
+        <source>Lunar node</source>
+        <translation>Nodo lunar</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Verdadero</translation>
+    </message>
+    <message>
+        <source>Lilith</source>
+        <translation>Lilith</translation>
+    </message>
+    <message>
+        <source>Osculating</source>
+        <translation>Osculadora</translation>
+    </message>
+    <message>
+        <source>Show Chiron</source>
+        <translation>Mostrar Quirón</translation>
+    </message>
+    <message>
+        <source>Show Fortune and Vertex</source>
+        <translation>Mostrar Fortuna y Vértice</translation>
+    </message>
+    <message>
+        <source>The Part of Fortune: ascendant + Moon − Sun by day, + Sun − Moon by night; day while the Sun is above the horizon</source>
+        <translation>La Parte de la Fortuna: ascendente + Luna − Sol de día, + Sol − Luna de noche; es de día mientras el Sol está sobre el horizonte</translation>
+    </message>
+</context>
+<context>
+    <name>SignsView</name>
+    <message>
+        <source>Your chart in signs</source>
+        <translation>Tu carta en signos</translation>
     </message>
 </context>
 <context>

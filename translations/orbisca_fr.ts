@@ -118,6 +118,105 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Rangés dans %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1”?
+
+It goes to the trash, where the system keeps one.</source>
+        <translation>Supprimer le thème « %1 » ?
+
+Il part à la corbeille, là où le système en a une.</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1” for good?
+
+There is no trash to put it in: it cannot be brought back.</source>
+        <translation>Supprimer définitivement le thème « %1 » ?
+
+Il n’y a pas de corbeille : il ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>Save:</source>
+        <translation>Enregistrer :</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace the saved chart “%1”?
+
+Its birth data gives way to the form&apos;s.</source>
+        <translation>Remplacer le thème enregistré « %1 » ?
+
+Ses données de naissance cèdent la place à celles du formulaire.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in %2.</source>
+        <translation>Enregistré sous « %1 » dans %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file</source>
+        <translation>le dossier %1 n’accepte aucun nouveau fichier</translation>
+    </message>
+    <message>
+        <source>The wheel</source>
+        <translation>La roue</translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation>Le thème</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Rising Sign:</source>
+        <translation>Ascendant :</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>House:</source>
+        <translation>Maison :</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspects</translation>
+    </message>
+    <message>
+        <source>Press Escape again to close Orbisca.</source>
+        <translation>Appuyez encore sur Échap pour fermer Orbisca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 : enregistrement impossible, %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as “%2” in %3.</source>
+        <translation>%1 : fichier « %2 » enregistré dans %3.</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tap to close</source>
@@ -378,6 +477,65 @@ Pour en garder un, remplissez les données de naissance, touchez Enregistrer et 
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+    <message>
+        <source>Shown with Swiss Ephemeris positions and files; the 1900 model has none</source>
+        <translation>Affiché avec les positions et les fichiers de Swiss Ephemeris ; le modèle de 1900 n’en a pas</translation>
+    </message>
+    <message>
+        <source>Needs the ephemeris files, which are not installed; Moshier has none</source>
+        <translation>Demande les fichiers d’éphémérides, qui ne sont pas installés ; Moshier n’en a pas</translation>
+    </message>
+    <message>
+        <source>From the Swiss Ephemeris files, 1800 to 2399</source>
+        <translation>D’après les fichiers de Swiss Ephemeris, de 1800 à 2399</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>On the wheel, in the signs list and the reading</source>
+        <translation>Sur la roue, la liste des signes et la lecture</translation>
+    </message>
+    <message>
+        <source>Lunar node</source>
+        <translation>Nœud lunaire</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>Lilith</source>
+        <translation>Lilith</translation>
+    </message>
+    <message>
+        <source>Osculating</source>
+        <translation>Osculatrice</translation>
+    </message>
+    <message>
+        <source>Show Chiron</source>
+        <translation>Afficher Chiron</translation>
+    </message>
+    <message>
+        <source>Show Fortune and Vertex</source>
+        <translation>Afficher Fortune et Vertex</translation>
+    </message>
+    <message>
+        <source>The Part of Fortune: ascendant + Moon − Sun by day, + Sun − Moon by night; day while the Sun is above the horizon</source>
+        <translation>La Part de Fortune : ascendant + Lune − Soleil de jour, + Soleil − Lune de nuit ; il fait jour tant que le Soleil est au-dessus de l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>SignsView</name>
+    <message>
+        <source>Your chart in signs</source>
+        <translation>Votre thème en signes</translation>
     </message>
 </context>
 <context>

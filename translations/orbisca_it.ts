@@ -118,6 +118,105 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Conservati in %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Tieni</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1”?
+
+It goes to the trash, where the system keeps one.</source>
+        <translation>Eliminare il tema «%1»?
+
+Va nel cestino, dove il sistema ne ha uno.</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1” for good?
+
+There is no trash to put it in: it cannot be brought back.</source>
+        <translation>Eliminare per sempre il tema «%1»?
+
+Non c’è un cestino in cui metterlo: non si potrà recuperare.</translation>
+    </message>
+    <message>
+        <source>Save:</source>
+        <translation>Salva:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Replace the saved chart “%1”?
+
+Its birth data gives way to the form&apos;s.</source>
+        <translation>Sostituire il tema salvato «%1»?
+
+I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in %2.</source>
+        <translation>Salvato come «%1» in %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file</source>
+        <translation>la cartella %1 non accetta nuovi file</translation>
+    </message>
+    <message>
+        <source>The wheel</source>
+        <translation>La ruota</translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation>Il tema</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Apri la cartella</translation>
+    </message>
+    <message>
+        <source>Rising Sign:</source>
+        <translation>Ascendente:</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>House:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspetti</translation>
+    </message>
+    <message>
+        <source>Press Escape again to close Orbisca.</source>
+        <translation>Premi di nuovo Esc per chiudere Orbisca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1: salvataggio non riuscito, %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as “%2” in %3.</source>
+        <translation>%1: file «%2» salvato in %3.</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tap to close</source>
@@ -378,6 +477,65 @@ Per conservarne uno, compila i dati di nascita, tocca Salva e dagli un nome; da 
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Shown with Swiss Ephemeris positions and files; the 1900 model has none</source>
+        <translation>Mostrato con le posizioni e i file di Swiss Ephemeris; il modello del 1900 non lo ha</translation>
+    </message>
+    <message>
+        <source>Needs the ephemeris files, which are not installed; Moshier has none</source>
+        <translation>Richiede i file delle effemeridi, che non sono installati; Moshier non lo ha</translation>
+    </message>
+    <message>
+        <source>From the Swiss Ephemeris files, 1800 to 2399</source>
+        <translation>Dai file di Swiss Ephemeris, dal 1800 al 2399</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>PUNTI</translation>
+    </message>
+    <message>
+        <source>On the wheel, in the signs list and the reading</source>
+        <translation>Sulla ruota, nei segni e nella lettura</translation>
+    </message>
+    <message>
+        <source>Lunar node</source>
+        <translation>Nodo lunare</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vero</translation>
+    </message>
+    <message>
+        <source>Lilith</source>
+        <translation>Lilith</translation>
+    </message>
+    <message>
+        <source>Osculating</source>
+        <translation>Osculatrice</translation>
+    </message>
+    <message>
+        <source>Show Chiron</source>
+        <translation>Mostra Chirone</translation>
+    </message>
+    <message>
+        <source>Show Fortune and Vertex</source>
+        <translation>Mostra Fortuna e Vertice</translation>
+    </message>
+    <message>
+        <source>The Part of Fortune: ascendant + Moon − Sun by day, + Sun − Moon by night; day while the Sun is above the horizon</source>
+        <translation>La Parte di Fortuna: ascendente + Luna − Sole di giorno, + Sole − Luna di notte; è giorno finché il Sole è sopra l’orizzonte</translation>
+    </message>
+</context>
+<context>
+    <name>SignsView</name>
+    <message>
+        <source>Your chart in signs</source>
+        <translation>Il tuo tema in segni</translation>
     </message>
 </context>
 <context>

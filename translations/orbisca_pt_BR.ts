@@ -118,6 +118,105 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Guardados em %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1”?
+
+It goes to the trash, where the system keeps one.</source>
+        <translation>Excluir o mapa “%1”?
+
+Ele vai para a lixeira, onde o sistema tiver uma.</translation>
+    </message>
+    <message>
+        <source>Delete the chart “%1” for good?
+
+There is no trash to put it in: it cannot be brought back.</source>
+        <translation>Excluir de vez o mapa “%1”?
+
+Não há lixeira para guardá-lo: ele não poderá ser recuperado.</translation>
+    </message>
+    <message>
+        <source>Save:</source>
+        <translation>Salvar:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Replace the saved chart “%1”?
+
+Its birth data gives way to the form&apos;s.</source>
+        <translation>Substituir o mapa salvo “%1”?
+
+Os dados de nascimento dele dão lugar aos do formulário.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in %2.</source>
+        <translation>Salvo como “%1” em %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 takes no new file</source>
+        <translation>a pasta %1 não aceita nenhum arquivo novo</translation>
+    </message>
+    <message>
+        <source>The wheel</source>
+        <translation>A roda</translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation>O mapa</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Abrir a pasta</translation>
+    </message>
+    <message>
+        <source>Rising Sign:</source>
+        <translation>Ascendente:</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>House:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspectos</translation>
+    </message>
+    <message>
+        <source>Press Escape again to close Orbisca.</source>
+        <translation>Pressione Esc de novo para fechar o Orbisca.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1: não foi possível salvar, %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as “%2” in %3.</source>
+        <translation>%1: arquivo “%2” salvo em %3.</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tap to close</source>
@@ -378,6 +477,65 @@ Para guardar um, preencha os dados de nascimento, toque em Salvar e dê um nome 
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Shown with Swiss Ephemeris positions and files; the 1900 model has none</source>
+        <translation>Mostrado com as posições e os arquivos do Swiss Ephemeris; o modelo de 1900 não o tem</translation>
+    </message>
+    <message>
+        <source>Needs the ephemeris files, which are not installed; Moshier has none</source>
+        <translation>Precisa dos arquivos de efemérides, que não estão instalados; o Moshier não o tem</translation>
+    </message>
+    <message>
+        <source>From the Swiss Ephemeris files, 1800 to 2399</source>
+        <translation>Dos arquivos do Swiss Ephemeris, de 1800 a 2399</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>PONTOS</translation>
+    </message>
+    <message>
+        <source>On the wheel, in the signs list and the reading</source>
+        <translation>Na roda, na lista de signos e na leitura</translation>
+    </message>
+    <message>
+        <source>Lunar node</source>
+        <translation>Nodo lunar</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Verdadeiro</translation>
+    </message>
+    <message>
+        <source>Lilith</source>
+        <translation>Lilith</translation>
+    </message>
+    <message>
+        <source>Osculating</source>
+        <translation>Osculadora</translation>
+    </message>
+    <message>
+        <source>Show Chiron</source>
+        <translation>Mostrar Quíron</translation>
+    </message>
+    <message>
+        <source>Show Fortune and Vertex</source>
+        <translation>Mostrar Fortuna e Vértice</translation>
+    </message>
+    <message>
+        <source>The Part of Fortune: ascendant + Moon − Sun by day, + Sun − Moon by night; day while the Sun is above the horizon</source>
+        <translation>A Parte da Fortuna: ascendente + Lua − Sol de dia, + Sol − Lua à noite; é dia enquanto o Sol está acima do horizonte</translation>
+    </message>
+</context>
+<context>
+    <name>SignsView</name>
+    <message>
+        <source>Your chart in signs</source>
+        <translation>Seu mapa em signos</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 // SelListBox.cpp); the pure rules they use in shell/rules/.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -63,6 +64,8 @@ struct AtlasPlace;
 }  // namespace services
 
 class Main {
+  Q_DECLARE_TR_FUNCTIONS(Main)
+
  public:
   // Builds every screen as laid out and starts the intro; the set-up runs at its set-up point,
   // where placeBackends gives the place service that the settings choose. Chart files live under

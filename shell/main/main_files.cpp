@@ -85,8 +85,8 @@ QString Main::chartFolderShown() const {
 void Main::on_Load() {
   FileDialog* dialog = wndNew->wndFileSel;
   // The form's button and the dialog name the act alike.
-  openFileDialog(dialog, QStringLiteral("Open"));
-  dialog->txtWhere->setText(QStringLiteral("Kept in %1").arg(chartFolderShown()));
+  openFileDialog(dialog, tr("Open"));
+  dialog->txtWhere->setText(tr("Kept in %1").arg(chartFolderShown()));
   std::vector<std::string> names = chartNames();
   dialog->txtEmpty->setVisible(names.empty());
   // The chart the form holds, while unchanged since it was loaded or saved, is marked.
@@ -102,13 +102,13 @@ void Main::on_Load() {
 
 void Main::askToDelete(int position, const std::string& name) {
   ConfirmDialog* confirm = wndNew->wndConfirm;
-  confirm->btnNo->setText(QStringLiteral("Keep"));
-  confirm->btnYes->setText(QStringLiteral("Delete"));
+  confirm->btnNo->setText(tr("Keep"));
+  confirm->btnYes->setText(tr("Delete"));
   confirm->setQuestion(
       (platform::DocumentsFolder::hasTrash()
-           ? QStringLiteral("Delete the chart \u201C%1\u201D?\n\nIt goes to the trash, where "
+           ? tr("Delete the chart \u201C%1\u201D?\n\nIt goes to the trash, where "
                             "the system keeps one.")
-           : QStringLiteral("Delete the chart \u201C%1\u201D for good?\n\nThere is no trash "
+           : tr("Delete the chart \u201C%1\u201D for good?\n\nThere is no trash "
                             "to put it in: it cannot be brought back."))
           .arg(qs(name)));
   confirm->btnNo->onTap([confirm](QPointF) { confirm->hide(); });
@@ -172,7 +172,7 @@ void Main::takeRememberedChart() {
 
 void Main::on_Save() {
   FileDialog* dialog = wndNew->wndFileSaveSel;
-  openFileDialog(dialog, QStringLiteral("Save:"));
+  openFileDialog(dialog, tr("Save:"));
   dialog->bringToFront();
   documents_.makeFolder(qs(strFolder));  // a failure shows as an empty list and a failed save
   std::vector<std::string> names = chartNames();
@@ -224,9 +224,9 @@ void Main::Save() {
 void Main::askToReplace(const QString& name) {
   showTabBar(false);  // the save dialog stays open under the question
   ConfirmDialog* confirm = wndNew->wndConfirm;
-  confirm->btnNo->setText(QStringLiteral("Keep"));
-  confirm->btnYes->setText(QStringLiteral("Replace"));
-  confirm->setQuestion(QStringLiteral("Replace the saved chart \u201C%1\u201D?\n\nIts birth data "
+  confirm->btnNo->setText(tr("Keep"));
+  confirm->btnYes->setText(tr("Replace"));
+  confirm->setQuestion(tr("Replace the saved chart \u201C%1\u201D?\n\nIts birth data "
                                       "gives way to the form's.").arg(name));
   confirm->btnNo->onTap([this, confirm](QPointF) {
     confirm->hide();
@@ -253,7 +253,7 @@ void Main::writeChart(const QString& name) {
   nameChart(name.toStdString());
   showTabBar(true);
   closeFileDialogs();
-  showNotice(QStringLiteral("Saved as \u201C%1\u201D in %2.").arg(name, chartFolderShown()));
+  showNotice(tr("Saved as \u201C%1\u201D in %2.").arg(name, chartFolderShown()));
 }
 
 void Main::refuseSave(const QString& why) {

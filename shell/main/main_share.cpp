@@ -83,7 +83,7 @@ struct Shared {
 Shared writeShared(const QString& folder, const QString& stem, const QString& extension,
                           const std::function<std::string(const QString&)>& write) {
   const QString path = reserveNewFile(folder, stem, extension);
-  if (path.isEmpty()) return {{}, QStringLiteral("the folder %1 takes no new file").arg(folder)};
+  if (path.isEmpty()) return {{}, Main::tr("the folder %1 takes no new file").arg(folder)};
   if (const std::string why = write(path); !why.empty()) {
     QFile::remove(path);  // the empty file that held the name
     return {{}, qs(why)};
@@ -110,7 +110,7 @@ void Main::onShareWheel() {
       [&picture](const QString& path) {
         return writeWheelPng(path, kSharedWheelPixels, picture);
       });
-  showSharedNotice(shared.path, shared.why, QStringLiteral("The wheel"));
+  showSharedNotice(shared.path, shared.why, tr("The wheel"));
 }
 
 void Main::onShareDocument() {
@@ -130,20 +130,20 @@ void Main::onShareDocument() {
       [&](const QString& path) {
         return writeChartPdf(path, document, picture, pageSizeFor(systemPaper()));
       });
-  showSharedNotice(shared.path, shared.why, QStringLiteral("The chart"));
+  showSharedNotice(shared.path, shared.why, tr("The chart"));
 }
 
 void Main::showSharedNotice(const QString& path, const QString& why, const QString& what) {
   if (path.isEmpty()) {
-    showNotice(QStringLiteral("%1 could not be saved: %2.").arg(what, why));
+    showNotice(tr("%1 could not be saved: %2.").arg(what, why));
     wndGotLoc->setAction({});
     return;
   }
   const QFileInfo file(path);
   const QString folder = QDir::toNativeSeparators(file.absolutePath());
-  showNotice(QStringLiteral("%1 is saved as \u201C%2\u201D in %3.")
+  showNotice(tr("%1 is saved as \u201C%2\u201D in %3.")
                  .arg(what, file.fileName(), folder));
-  wndGotLoc->setAction(kOffersToOpenFolder ? QStringLiteral("Open the folder") : QString());
+  wndGotLoc->setAction(kOffersToOpenFolder ? tr("Open the folder") : QString());
   wndGotLoc->btnAction->onTap([this, folder](QPointF) {
     wndGotLoc->hide();
     wndGotLoc->setAction({});

@@ -41,7 +41,7 @@ void Main::ShowTextPlanets() {
   }
   wndView->arrangeRows(listed);
 
-  wndView->rising->txt->setText(QStringLiteral("Rising Sign:"));
+  wndView->rising->txt->setText(tr("Rising Sign:"));
   wndView->rising->onPress([this](QPointF) { onRisingDefClick(); });
 
   SignBox* risingSign = wndView->risingSign;
@@ -57,7 +57,7 @@ void Main::ShowTextPlanets() {
   const double mc = shown ? shown->angles.midheaven : Chart_2014::pozCase[9];
   const std::array<double, Chart_2014::kBodies> mcAlone = {mc, kNaN, kNaN, kNaN, kNaN,
                                                           kNaN, kNaN, kNaN, kNaN, kNaN};
-  fillRow(*wndView->mcRow, QStringLiteral("Midheaven"), mc, housesOf(mcAlone, chart.pozCase)[0],
+  fillRow(*wndView->mcRow, tr("Midheaven"), mc, housesOf(mcAlone, chart.pozCase)[0],
           false, [this](std::optional<int> sign, std::optional<int>) { onMidheavenClick(sign); });
   BodyRow* mcRow = wndView->mcRow;
   mcRow->planet->onPress([this, mcRow](QPointF) { onMidheavenClick(signOfBox(*mcRow->sign)); });
@@ -108,7 +108,7 @@ void Main::fillRow(BodyRow& row, const QString& name, double lon, std::optional<
   row.sign->txtAngle->setText(qs(Chart_2014::inGrMin(lon, kDegreeMark)));
   row.sign->setRetrograde(retrograde);
   row.sign->fitSign();
-  row.house->txtSign->setText(QStringLiteral("House:"));
+  row.house->txtSign->setText(tr("House:"));
   row.house->txtAngle->setText(house ? QString::number(*house) : QString());
   for (SignBox* box : {row.sign, row.house}) {
     box->sNum = sign.value_or(-1);

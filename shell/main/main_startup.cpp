@@ -40,8 +40,8 @@ Main::Main(platform::Stage& stage, platform::Clock& clock, AppSettings settings,
       wndMain(new StartScreen),
       wndNew(new FormScreen),
       wndView(new SignsView),
-      wndChart(new ChartScreen(QStringLiteral("The wheel"), 12)),
-      wndAspects(new ChartScreen(QStringLiteral("Aspects"), 13)),
+      wndChart(new ChartScreen(tr("The wheel"), 12)),
+      wndAspects(new ChartScreen(tr("Aspects"), 13)),
       wndAll(new ReadingPanel),
       wndTransits(new TransitsScreen),
       wndInfo(new PopupPanel),
@@ -347,7 +347,7 @@ void Main::onBack(bool fromEscape) {
   if (closeTopLayer()) return;
   if (wndMain->isVisible()) {
     if (fromEscape) {
-      showNotice(QStringLiteral("Press Escape again to close Orbisca."));
+      showNotice(tr("Press Escape again to close Orbisca."));
       quitAsked_ = true;
     } else {
       stage_.quit();  // a phone's back key ends the app on its start screen, as phones do

@@ -83,10 +83,11 @@ void Main::takeTransitNatal() {
       transits_.natal.push_back({k, shown->tables.pozPl[static_cast<std::size_t>(k)]});
     transits_.natal.push_back({transits::kAscendantId, shown->angles.ascendant});
     transits_.natal.push_back({transits::kMidheavenId, shown->angles.midheaven});
-    if (settings_.showPoints)
-      for (int p = 0; p < kLunarPoints; ++p)
+    const PointsShown points = settings_.pointsShown();
+    for (std::size_t p = 0; p < points.size(); ++p)
+      if (points[p])
         transits_.natal.push_back(
-            {transits::kFirstPointId + p, shown->points[static_cast<std::size_t>(p)].longitude});
+            {transits::kFirstPointId + static_cast<int>(p), shown->points[p].longitude});
   }
   transits_.targets =
       transits::targetsOf(transits_.natal, transits::orbFactor(settings_.transitOrbs));

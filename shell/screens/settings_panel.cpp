@@ -159,14 +159,14 @@ constexpr double kJ2000 = 2451545.0;  // a moment well inside the files' years
 // Chiron comes from the ephemeris files alone: the line says where it can be shown, and why not.
 QString chironLine(const AppSettings& settings) {
   if (settings.sky == Sky::Classic) {
-    return QStringLiteral("Shown with Swiss Ephemeris positions and files; the 1900 model has "
+    return SettingsPanel::tr("Shown with Swiss Ephemeris positions and files; the 1900 model has "
                           "none");
   }
   if (!orbisca::ephemeris::filesCover(kJ2000)) {
-    return QStringLiteral("Needs the ephemeris files, which are not installed; Moshier has "
+    return SettingsPanel::tr("Needs the ephemeris files, which are not installed; Moshier has "
                           "none");
   }
-  return QStringLiteral("From the Swiss Ephemeris files, 1800 to 2399");
+  return SettingsPanel::tr("From the Swiss Ephemeris files, 1800 to 2399");
 }
 
 // Chips of labels laid in lines across width from (x, y), a new line where one would overflow.
@@ -326,30 +326,30 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   y = castCard->y() + castCard->size().height();
 
   // The points beside the bodies, each off until chosen.
-  caption(page, QStringLiteral("POINTS"), y + 32);
+  caption(page, tr("POINTS"), y + 32);
   platform::Element* pointsCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
   rowPoints = new SettingsRow({0, 0, kContentWidth, kRowHeight},
-                              QStringLiteral("Show the nodes and Lilith"),
-                              QStringLiteral("On the wheel, in the signs list and the reading"),
+                              tr("Show the nodes and Lilith"),
+                              tr("On the wheel, in the signs list and the reading"),
                               SettingsRow::Mark::Switch, pointsCard);
   inCard = kRowHeight;
-  ui::text(pointsCard, QStringLiteral("Lunar node"), {20, inCard + 14}, look::kBody, look::text,
+  ui::text(pointsCard, tr("Lunar node"), {20, inCard + 14}, look::kBody, look::text,
            true);
-  inCard = chipLines(chipNodes, std::array{QStringLiteral("Mean"), QStringLiteral("True")}, pointsCard, 20,
+  inCard = chipLines(chipNodes, std::array{tr("Mean"), tr("True")}, pointsCard, 20,
                      inCard + 48, kContentWidth - 40) + 14;
-  ui::text(pointsCard, QStringLiteral("Lilith"), {20, inCard}, look::kBody, look::text, true);
-  inCard = chipLines(chipLiliths, std::array{QStringLiteral("Mean"), QStringLiteral("Osculating")},
+  ui::text(pointsCard, tr("Lilith"), {20, inCard}, look::kBody, look::text, true);
+  inCard = chipLines(chipLiliths, std::array{tr("Mean"), tr("Osculating")},
                      pointsCard, 20, inCard + 34, kContentWidth - 40) + 14;
   rule(pointsCard, 20, inCard, kContentWidth - 40);
   rowChiron = new SettingsRow({0, inCard, kContentWidth, kTallRowHeight},
-                              QStringLiteral("Show Chiron"), {}, SettingsRow::Mark::Switch,
+                              tr("Show Chiron"), {}, SettingsRow::Mark::Switch,
                               pointsCard);
   inCard += kTallRowHeight;
   rule(pointsCard, 20, inCard, kContentWidth - 40);
   rowFortune = new SettingsRow(
       {0, inCard, kContentWidth, kTallRowHeight + 18},
-      QStringLiteral("Show Fortune and Vertex"),
-      QStringLiteral("The Part of Fortune: ascendant + Moon \u2212 Sun by day, + Sun \u2212 Moon "
+      tr("Show Fortune and Vertex"),
+      tr("The Part of Fortune: ascendant + Moon \u2212 Sun by day, + Sun \u2212 Moon "
                      "by night; day while the Sun is above the horizon"),
       SettingsRow::Mark::Switch, pointsCard);
   inCard += kTallRowHeight + 18;

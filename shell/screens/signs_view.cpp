@@ -146,7 +146,7 @@ BodyRow::BodyRow(QRectF rect, QGraphicsItem* parent) : platform::Element(rect.si
 }
 
 SignsView::SignsView(QGraphicsItem* parent)
-    : ChartScreen(QStringLiteral("Your chart in signs"), 11, parent) {
+    : ChartScreen(tr("Your chart in signs"), 11, parent) {
   platform::Element* risingCard = card(this, {kLeft, kRisingTop, kWidth, kRisingHeight});
   rising = new NameBox({0, 0, 186, kRisingHeight}, risingCard);
   // A small mark says that the label itself opens a reading.

@@ -64,6 +64,8 @@ class BodyRow : public platform::Element {
 };
 
 class SignsView : public ChartScreen {
+  Q_DECLARE_TR_FUNCTIONS(SignsView)
+
  public:
   explicit SignsView(QGraphicsItem* parent = nullptr);
   NameBox* rising;

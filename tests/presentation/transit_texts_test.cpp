@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "presentation/shown_chart.h"
 #include "presentation/transit_time.h"
 
 using namespace transits;
@@ -61,6 +62,7 @@ TEST(TransitTexts, orbsMomentsAndTheYearAhead) {
             "2 January 2027, 18:20");
   EXPECT_EQ(natalPointName(kMidheavenId), "Midheaven");
   EXPECT_EQ(natalPointName(kFirstPointId + 2), "Lilith");
+  EXPECT_EQ(natalPointName(kFirstPointId + ::kVertex), "Vertex");
 
   const YearRow station = yearRow({at(2027, 8, 9), EventKind::Station, 6, -1, -1, true}, 0);
   EXPECT_EQ(station.date, "August 9, 2027");

@@ -30,8 +30,8 @@ ChartTables randomChart(std::mt19937& random) {
 }
 
 // The marks a chart of the engine's could carry: its angles, a random share of its bodies
-// retrograde (never the lights) and, when asked, the lunar points at random longitudes, the
-// South Node opposite the North.
+// retrograde (never the lights) and, when asked, every point at random longitudes, the South
+// Node opposite the North.
 WheelMarks randomMarks(const ChartTables& chart, std::mt19937& random, bool points) {
   std::uniform_real_distribution<double> longitude(0, 360);
   std::bernoulli_distribution backward(0.3);
@@ -44,6 +44,10 @@ WheelMarks randomMarks(const ChartTables& chart, std::mt19937& random, bool poin
     marks.points[kNorthNode] = PointMark{node, 1};
     marks.points[kSouthNode] = PointMark{std::fmod(node + 180, 360), 7};
     marks.points[kLilith] = PointMark{longitude(random), 3};
+    // Chiron, the Part of Fortune and the Vertex anywhere, crowds of them too.
+    for (int p = kChiron; p < kChartPoints; ++p) {
+      marks.points[std::size_t(p)] = PointMark{longitude(random), 5};
+    }
   }
   return marks;
 }
@@ -134,7 +138,7 @@ TEST(WheelDrawing, ManyChartsLeaveNoSymbolOverAnotherAndEveryStackOnItsRadius) {
       }
     }
   }
-  std::printf("%d charts at 480 and 1280 wide: overlapping pairs %d, with the lunar points %d; "
+  std::printf("%d charts at 480 and 1280 wide: overlapping pairs %d, with the points %d; "
               "body glyphs turned from their spread place %d; leader pieces %d\n",
               kCharts, pairs, withPoints, moved, leaders);
   EXPECT_EQ(pairs, 0);

@@ -193,6 +193,23 @@ TEST(TransitOrbs, tightOrbsKeepOnlyTheCloserTransitsAndAreStored) {
   EXPECT_EQ(AppSettings::load(store).transitOrbs, transits::OrbSize::Usual);
 }
 
+TEST(TransitPoints, thePointsTheSettingsShowAreNatalPointsToo) {
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    AppSettings settings;
+    settings.showPoints = shown;
+    apptest::App app(QSize(480, 800), settings);
+    app.finishIntro();
+    openTransits(app);
+    app.pointer.tap(*app.main.wndTransits->btnViews[2]);
+    int toPoints = 0;
+    for (const auto& row : app.main.wndTransits->list->lines)
+      toPoints += row[0]->text().contains(QStringLiteral("Node")) ||
+                  row[0]->text().contains(QStringLiteral("Lilith"));
+    EXPECT_EQ(toPoints > 0, shown) << toPoints;
+  }
+}
+
 TEST(TransitsPhone, theScreenOnA360PixelPhone) {
   apptest::App app(QSize(360, 720));
   app.finishIntro();

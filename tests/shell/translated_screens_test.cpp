@@ -78,6 +78,9 @@ TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
       EXPECT_EQ(main.wndNew->txtPlace->text(), layout::placePlaceholder());
       EXPECT_NE(main.wndNew->txtPlace->text(), "City, Country");
 
+      app.pointer.tap(*main.topButtons->btnSigns);
+      app.screenshot(QStringLiteral("signs_%1_%2").arg(c.language).arg(display.width()));
+      app.pointer.tap(*main.topButtons->btnEdit);
       app.pointer.tap(*main.wndNew->btnBack);
       app.pointer.tap(*main.wndMain->btnSettings);
       app.screenshot(QStringLiteral("settings_%1_%2").arg(c.language).arg(display.width()));
