@@ -59,7 +59,7 @@ void Main::onAspectClick(int pNum1, int aspect, int pNum2) {
 }
 
 void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum) {
-  showInfo(readings::pointText(point, sNum, hNum));
+  showInfo(readings::pointText(point, sNum, hNum, !shown || shown->daytime));
 }
 
 void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }

@@ -35,7 +35,9 @@ std::string Main::fullReadingMarkup() const {
   if (shown) {
     const PointsShown listed = settings_.pointsShown();
     for (std::size_t p = 0; p < points.size(); ++p) {
-      if (listed[p]) points[p] = {shown->points[p].longitude, shown->points[p].house};
+      if (listed[p]) {
+        points[p] = {shown->points[p].longitude, shown->points[p].house, shown->daytime};
+      }
     }
   }
   return readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa,
