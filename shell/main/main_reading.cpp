@@ -27,7 +27,7 @@ void Main::CreateAllText() {
   wndInfo->hide();
 }
 
-void Main::DrawAll() { wndAll->setMarkupKeepingPlace(fullReadingMarkup()); }
+void Main::DrawAll() { wndAll->setMarkupKeepingPlace(readingsLanguageLine() + fullReadingMarkup()); }
 
 std::string Main::fullReadingMarkup() const {
   const ChartTables chart = shownTables();
