@@ -412,6 +412,9 @@ class Main {
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
+  // Over a reading in a language the readings are not written in: a line that says they are in
+  // English (display markup); empty while the screens speak English.
+  static std::string readingsLanguageLine();
   void armInfoDismissal() { infoArmed_ = true; }
   // The settings panel's making and wiring, at the set-up.
   void setUpSettings();

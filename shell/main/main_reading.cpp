@@ -27,7 +27,7 @@ void Main::CreateAllText() {
   wndInfo->hide();
 }
 
-void Main::DrawAll() { wndAll->setMarkupKeepingPlace(fullReadingMarkup()); }
+void Main::DrawAll() { wndAll->setMarkupKeepingPlace(readingsLanguageLine() + fullReadingMarkup()); }
 
 std::string Main::fullReadingMarkup() const {
   const ChartTables chart = shownTables();
@@ -35,7 +35,9 @@ std::string Main::fullReadingMarkup() const {
   if (shown) {
     const PointsShown listed = settings_.pointsShown();
     for (std::size_t p = 0; p < points.size(); ++p) {
-      if (listed[p]) points[p] = {shown->points[p].longitude, shown->points[p].house};
+      if (listed[p]) {
+        points[p] = {shown->points[p].longitude, shown->points[p].house, shown->daytime};
+      }
     }
   }
   return readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa,
