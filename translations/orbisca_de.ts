@@ -215,6 +215,10 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
         <source>%1 is saved as “%2” in %3.</source>
         <translation>%1 ist gespeichert als „%2“ in %3.</translation>
     </message>
+    <message>
+        <source>The readings are in English until someone translates them.</source>
+        <translation>Die Deutungen sind auf Englisch, bis jemand sie übersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

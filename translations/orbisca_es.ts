@@ -215,6 +215,10 @@ Sus datos de nacimiento dejan paso a los del formulario.</translation>
         <source>%1 is saved as “%2” in %3.</source>
         <translation>%1 se guardó como «%2» en %3.</translation>
     </message>
+    <message>
+        <source>The readings are in English until someone translates them.</source>
+        <translation>Las lecturas están en inglés hasta que alguien las traduzca.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -215,6 +215,10 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
         <source>%1 is saved as “%2” in %3.</source>
         <translation>%1 : fichier « %2 » enregistré dans %3.</translation>
     </message>
+    <message>
+        <source>The readings are in English until someone translates them.</source>
+        <translation>Les interprétations restent en anglais jusqu’à ce que quelqu’un les traduise.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -215,6 +215,10 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
         <source>%1 is saved as “%2” in %3.</source>
         <translation>%1: file «%2» salvato in %3.</translation>
     </message>
+    <message>
+        <source>The readings are in English until someone translates them.</source>
+        <translation>Le interpretazioni restano in inglese finché qualcuno non le traduce.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -215,6 +215,10 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
         <source>%1 is saved as “%2” in %3.</source>
         <translation>%1: arquivo “%2” salvo em %3.</translation>
     </message>
+    <message>
+        <source>The readings are in English until someone translates them.</source>
+        <translation>As interpretações ficam em inglês até que alguém as traduza.</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

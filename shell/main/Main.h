@@ -47,6 +47,7 @@
 #include "services/place_backend.h"
 #include "shell/main/app_settings.h"
 #include "shell/rules/birth_facts.h"
+#include "texts/Personality.h"
 #include "shell/rules/chart_caption.h"
 #include "shell/rules/chart_file.h"
 #include "shell/screens/intro.h"
@@ -227,6 +228,10 @@ class Main {
   void DrawAll();
   // The full reading of the chart last computed, with the casting line and the points shown.
   std::string fullReadingMarkup() const;
+  // The language the readings are written in for the screens' language: Spanish, else English.
+  ReadingLanguage readingLanguage() const;
+  // Over the reading, where the screens speak a language its texts are not yet written in.
+  QString readingsLanguageNote() const;
 
   // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
   void DrawChart();

@@ -1,6 +1,7 @@
 // Main: the full reading.
 #include "shell/main/Main.h"
 
+#include "platform/translations.h"
 #include "presentation/reading_texts.h"
 
 void Main::onMore() {
@@ -38,6 +39,23 @@ std::string Main::fullReadingMarkup() const {
       if (listed[p]) points[p] = {shown->points[p].longitude, shown->points[p].house};
     }
   }
+  QString head = castingLine();
+  const QString note = readingsLanguageNote();
+  if (!note.isEmpty()) head = head.isEmpty() ? note : head + QStringLiteral("<br>") + note;
   return readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa,
-                               castingLine().toStdString(), points);
+                               head.toStdString(), points);
+}
+
+ReadingLanguage Main::readingLanguage() const {
+  const QLocale screens = platform::screenLanguage(QString::fromStdString(settings_.language));
+  return screens.language() == QLocale::Spanish ? ReadingLanguage::Spanish
+                                                : ReadingLanguage::English;
+}
+
+QString Main::readingsLanguageNote() const {
+  if (readingLanguage() != ReadingLanguage::English) return {};
+  // Said only where the screens are translated: the note's own translation tells.
+  const char* source = QT_TR_NOOP("The readings are in English until someone translates them.");
+  const QString note = tr(source);
+  return note == QLatin1String(source) ? QString() : note;
 }
