@@ -126,6 +126,14 @@ constexpr std::string_view kSouthNodeLine =
     "from what comes easily to you, by habit and by nature, toward what you are here to learn. "
     "What follows is the reading of the North Node, across the zodiac from it.";
 
+// Which of the Part of Fortune's two formulas the chart took, and why.
+constexpr std::string_view kFortuneByDayLine =
+    "A day chart, the Sun above the horizon: the Part of Fortune stands as far from the "
+    "ascendant as the Moon stands from the Sun (ascendant + Moon \u2212 Sun).";
+constexpr std::string_view kFortuneByNightLine =
+    "A night chart, the Sun below the horizon: the Part of Fortune stands as far from the "
+    "ascendant as the Sun stands from the Moon (ascendant + Sun \u2212 Moon).";
+
 // The reading of a point in sign or house: the North Node's for both nodes (the South Node's
 // place turned round), each other point's own. The Vertex is read by its sign alone: an empty
 // optional for its houses.
@@ -152,12 +160,16 @@ const std::string* pointHouseReading(int point, int house) {
 
 }  // namespace
 
-std::string pointText(int point, std::optional<int> sign, std::optional<int> house) {
+std::string pointText(int point, std::optional<int> sign, std::optional<int> house,
+                      bool daytime) {
   assert(0 <= point && point < kChartPoints);
   static_assert(std::tuple_size_v<PointReadings> == kChartPoints);
   const std::string_view name = kPointNames[at(point)];
   std::string text;
   if (point == kSouthNode) text += join(kReading, kSouthNodeLine, kReadingEnd, kBreaks);
+  if (point == kFortune) {
+    text += join(kReading, daytime ? kFortuneByDayLine : kFortuneByNightLine, kReadingEnd, kBreaks);
+  }
   if (!sign) return join(kHeading, name, kHeadingEnd) + text;
   text = join(kHeading, name, " in ", signName(*sign), kHeadingEnd) + text;
   text += join(kReading, pointSignReading(point, *sign), kReadingEnd, kBreaks);
@@ -276,7 +288,7 @@ std::string pointsReading(const PointReadings& points) {
     if (!points[at(p)]) continue;
     const std::optional<int> sign = signOf(points[at(p)]->longitude);
     if (!sign) continue;
-    std::string part = pointText(p, sign, points[at(p)]->house);
+    std::string part = pointText(p, sign, points[at(p)]->house, points[at(p)]->daytime);
     // A point read by its sign alone already ends in its breaks.
     if (!part.ends_with(kBreaks)) part += kBreaks;
     text += part;

@@ -48,8 +48,11 @@ std::string aspectText(int body1, int aspect, int body2);
 // Node, always opposite the North, is read as the far end of the nodes' axis: a line says so,
 // then the North Node's readings in the opposite sign and house, which name the South Node's
 // place themselves.
+// The Part of Fortune's text opens with a line that names the formula the chart took: daytime,
+// the Sun above the horizon (ShownChart::daytime). Other points do not read daytime.
 // REQUIRES: 0 <= point && point < 6; a sign 0..11 and a house 1..12 when present.
-std::string pointText(int point, std::optional<int> sign, std::optional<int> house);
+std::string pointText(int point, std::optional<int> sign, std::optional<int> house,
+                      bool daytime = true);
 
 // The midheaven in its sign, read as the sign is (signText); without a sign the heading alone.
 std::string midheavenText(std::optional<int> sign);
@@ -94,6 +97,7 @@ std::string fullReading(double ascendantDeg, const std::array<double, 10>& longi
 struct PointReading {
   double longitude;
   std::optional<int> house;
+  bool daytime = true;  // the chart's, for the Part of Fortune
 };
 using PointReadings = std::array<std::optional<PointReading>, 6>;
 std::string pointsReading(const PointReadings& points);

@@ -217,7 +217,7 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
     </message>
     <message>
         <source>The readings are in English until someone translates them.</source>
-        <translation>Die Deutungen sind auf Englisch, bis jemand sie übersetzt.</translation>
+        <translation>Die Deutungen stehen auf Englisch, bis jemand sie übersetzt.</translation>
     </message>
 </context>
 <context>

@@ -217,7 +217,7 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
     </message>
     <message>
         <source>The readings are in English until someone translates them.</source>
-        <translation>Les interprétations restent en anglais jusqu’à ce que quelqu’un les traduise.</translation>
+        <translation>Les lectures sont en anglais jusqu’à ce que quelqu’un les traduise.</translation>
     </message>
 </context>
 <context>

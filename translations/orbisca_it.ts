@@ -217,7 +217,7 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
     </message>
     <message>
         <source>The readings are in English until someone translates them.</source>
-        <translation>Le interpretazioni restano in inglese finché qualcuno non le traduce.</translation>
+        <translation>Le letture sono in inglese finché qualcuno non le traduce.</translation>
     </message>
 </context>
 <context>

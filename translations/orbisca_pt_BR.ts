@@ -217,7 +217,7 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
     </message>
     <message>
         <source>The readings are in English until someone translates them.</source>
-        <translation>As interpretações ficam em inglês até que alguém as traduza.</translation>
+        <translation>As leituras estão em inglês até que alguém as traduza.</translation>
     </message>
 </context>
 <context>

@@ -230,8 +230,6 @@ class Main {
   std::string fullReadingMarkup() const;
   // The language the readings are written in for the screens' language: Spanish, else English.
   ReadingLanguage readingLanguage() const;
-  // Over the reading, where the screens speak a language its texts are not yet written in.
-  QString readingsLanguageNote() const;
 
   // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
   void DrawChart();
@@ -417,6 +415,9 @@ class Main {
   // The pop-up dismissal's listeners on the stage, and its arming.
   void wireInfoDismissal();
   void showInfo(const std::string& markup);
+  // Over a reading in a language the readings are not written in: a line that says they are in
+  // English (display markup); empty while the screens speak English.
+  std::string readingsLanguageLine() const;
   void armInfoDismissal() { infoArmed_ = true; }
   // The settings panel's making and wiring, at the set-up.
   void setUpSettings();

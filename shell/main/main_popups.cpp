@@ -19,10 +19,19 @@ void Main::wireInfoDismissal() {
   stage_.addTapListener([this](QPointF scenePos) { onClearInfo(scenePos); });
 }
 
+std::string Main::readingsLanguageLine() const {
+  if (readingLanguage() != ReadingLanguage::English) return {};  // they are written in it
+  const char* english = QT_TRANSLATE_NOOP("Main", "The readings are in English until someone translates them.");
+  const QString line = tr(english);
+  // Only a translation of the screens has the line: in English the readings speak for themselves.
+  if (line == QLatin1String(english)) return {};
+  return "<font size=\"16\">" + line.toStdString() + "</font><br><br>";
+}
+
 void Main::showInfo(const std::string& markup) {
   wndInfo->show();
   keepKeyboardOnTop();
-  wndInfo->txt->txt->setMarkup(markup);
+  wndInfo->txt->txt->setMarkup(readingsLanguageLine() + markup);
   // Each pop-up is a reading of its own and opens at its heading: kept where the last one was
   // scrolled to, a shorter text would show only the empty space past its end.
   wndInfo->momentum().stop();
@@ -51,7 +60,7 @@ void Main::onAspectClick(int pNum1, int aspect, int pNum2) {
 }
 
 void Main::onPointClick(int point, std::optional<int> sNum, std::optional<int> hNum) {
-  showInfo(readings::pointText(point, sNum, hNum));
+  showInfo(readings::pointText(point, sNum, hNum, !shown || shown->daytime));
 }
 
 void Main::onMidheavenClick(std::optional<int> sNum) { showInfo(readings::midheavenText(sNum)); }

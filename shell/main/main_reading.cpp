@@ -28,7 +28,7 @@ void Main::CreateAllText() {
   wndInfo->hide();
 }
 
-void Main::DrawAll() { wndAll->setMarkupKeepingPlace(fullReadingMarkup()); }
+void Main::DrawAll() { wndAll->setMarkupKeepingPlace(readingsLanguageLine() + fullReadingMarkup()); }
 
 std::string Main::fullReadingMarkup() const {
   const ChartTables chart = shownTables();
@@ -36,14 +36,13 @@ std::string Main::fullReadingMarkup() const {
   if (shown) {
     const PointsShown listed = settings_.pointsShown();
     for (std::size_t p = 0; p < points.size(); ++p) {
-      if (listed[p]) points[p] = {shown->points[p].longitude, shown->points[p].house};
+      if (listed[p]) {
+        points[p] = {shown->points[p].longitude, shown->points[p].house, shown->daytime};
+      }
     }
   }
-  QString head = castingLine();
-  const QString note = readingsLanguageNote();
-  if (!note.isEmpty()) head = head.isEmpty() ? note : head + QStringLiteral("<br>") + note;
   return readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa,
-                               head.toStdString(), points);
+                               castingLine().toStdString(), points);
 }
 
 ReadingLanguage Main::readingLanguage() const {
@@ -52,10 +51,3 @@ ReadingLanguage Main::readingLanguage() const {
                                                 : ReadingLanguage::English;
 }
 
-QString Main::readingsLanguageNote() const {
-  if (readingLanguage() != ReadingLanguage::English) return {};
-  // Said only where the screens are translated: the note's own translation tells.
-  const char* source = QT_TR_NOOP("The readings are in English until someone translates them.");
-  const QString note = tr(source);
-  return note == QLatin1String(source) ? QString() : note;
-}

@@ -123,7 +123,7 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart,
     document.positions.push_back({std::string(kPointNames[p]), signName(point.longitude),
                                   degreeAndMinute(point.longitude), houseName(point.house),
                                   point.retrograde});
-    points[p] = readings::PointReading{point.longitude, point.house};
+    points[p] = readings::PointReading{point.longitude, point.house, chart.daytime};
   }
   for (std::size_t h = 0; h < tables.pozCase.size(); ++h) {
     document.cusps.push_back({"House " + std::to_string(h + 1), signName(tables.pozCase[h]),

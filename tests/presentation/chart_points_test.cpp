@@ -10,6 +10,7 @@
 #include "engine/chart_points.h"
 #include "ephemeris/ephemeris.h"
 #include "presentation/chart_points.h"
+#include "presentation/reading_texts.h"
 #include "presentation/shown_chart.h"
 
 namespace {
@@ -101,6 +102,10 @@ TEST(ChartPoints, FortuneFollowsTheSunAboveOrBelowTheHorizon) {
                    moon = chart.tables.pozPl[1];
       const double want = c.day ? asc + moon - sun : asc + sun - moon;
       EXPECT_NEAR(turnDeg(want, chart.points[kFortune].longitude), 0, 1e-9);
+      // The pop-up says which formula the chart took.
+      const std::string text = readings::pointText(kFortune, 0, 1, chart.daytime);
+      EXPECT_EQ(text.find("A day chart") != std::string::npos, c.day);
+      EXPECT_EQ(text.find("A night chart") != std::string::npos, !c.day);
       EXPECT_TRUE(std::isnan(chart.points[kFortune].speedDegPerDay));
     }
   }

@@ -377,6 +377,10 @@ TEST(ChartSettings, FortuneAndVertexOpenTheirReadingsAndChironStaysOutOfThe1900S
       EXPECT_TRUE(info().startsWith(name + " in " + signName(place.longitude)));
       const QString houseHeading = name + QStringLiteral(" in House %1").arg(*place.house);
       if (p == kFortune) {
+        ASSERT_FALSE(want.daytime) << "7:05 PM in March, after sunset in New York";
+        EXPECT_TRUE(info().contains(QStringLiteral("A night chart, the Sun below the horizon")));
+        EXPECT_FALSE(info().contains(QStringLiteral("A day chart")));
+        app.screenshot(QStringLiteral("popup_fortune") + size);
         EXPECT_TRUE(info().contains(qs(Personality::dataFortuneSign[sign])));
         EXPECT_TRUE(info().contains(houseHeading));
         EXPECT_TRUE(info().contains(qs(Personality::dataFortuneHouse[std::size_t(*place.house - 1)])));

@@ -121,6 +121,25 @@ TEST(TranslatedScreens, TheLanguageChosenIsKeptForTheNextStart) {
   EXPECT_EQ(AppSettings::load(store).language, "");
 }
 
+// The readings are English texts: in another language a line over each says so.
+TEST(TranslatedScreens, AReadingInAnotherLanguageSaysItIsInEnglish) {
+  {
+    apptest::App app;
+    app.finishIntro();
+    app.main.onSignClick(0);
+    EXPECT_FALSE(app.main.wndInfo->txt->txt->toPlainText().startsWith("The readings"));
+  }
+  Translated german("de");
+  apptest::App app(QSize(360, 720));
+  app.finishIntro();
+  app.main.onSignClick(0);
+  const QString popup = app.main.wndInfo->txt->txt->toPlainText();
+  EXPECT_TRUE(popup.startsWith(QString::fromUtf8("Die Deutungen stehen auf Englisch")))
+      << popup.left(80).toStdString();
+  EXPECT_TRUE(popup.contains("Aries")) << "the reading itself follows";
+  app.screenshot("popup_de_360");
+}
+
 TEST(TranslatedScreens, TheReadingsAreSpanishInSpanishAndSayTheyAreEnglishElsewhere) {
   const auto readingIn = [](const char* language) {
     Translated translated(language);
@@ -143,7 +162,7 @@ TEST(TranslatedScreens, TheReadingsAreSpanishInSpanishAndSayTheyAreEnglishElsewh
   EXPECT_FALSE(spanish.contains(ariesEn));
   EXPECT_FALSE(spanish.contains("English"));
   EXPECT_TRUE(german.contains(ariesEn));
-  EXPECT_TRUE(german.contains(QString::fromUtf8("Die Deutungen sind auf Englisch")));
+  EXPECT_TRUE(german.contains(QString::fromUtf8("Die Deutungen stehen auf Englisch")));
   EXPECT_TRUE(english.contains(ariesEn));
   EXPECT_FALSE(english.contains("until someone translates them"));
 }
