@@ -20,6 +20,9 @@ inline constexpr int kHouseFont = 11;
 inline constexpr int kDegreeFont = 13;
 // The angles' names and the retrograde marks beside the degrees.
 inline constexpr int kAngleFont = 10;
+// The square round an angle's name that takes its presses: a finger's 7 mm at the smallest
+// phones' 0.75 scale, where no other symbol of the wheel stands.
+inline constexpr double kAngleTouchSide = 60;
 inline constexpr int kRetrogradeFont = 11;
 // The grid's degree stands at the top left of its square, small enough to keep clear of the
 // first column's line and of the next row.

@@ -1,5 +1,7 @@
 #include "presentation/wheel_view.h"
 
+#include <algorithm>
+
 #include "presentation/chart_look.h"
 #include "presentation/wheel_drawing.h"
 
@@ -76,23 +78,30 @@ void WheelView::DrawChart(const ChartTables& chart,
                                                 table, marks);
   const WheelPlan& plan = drawing.plan;
   const WheelMarksPlan& marked = drawing.marks;
-  // Bottom to top: house labels, the band's signs, the line layer, then each body's glyph,
-  // sign and degree.
+  // Bottom to top: the angles' names, house labels, the band's signs, the line layer, then each
+  // body's glyph, sign and degree.
+  // The angles' names stand on small pills of the face, since they reach past its edge. Each
+  // takes presses on a finger's square round it, under every other symbol, so that a press
+  // near it on a neighbour still goes to the neighbour.
+  for (std::size_t k = 0; k < marked.mcAngles.size(); ++k) {
+    if (!marked.mcAngles[k]) continue;
+    const double side = marked.mcAngles[k]->side;
+    PlanetAngle* name = placer_.label(*marked.mcAngles[k], Qt::AlignCenter, kAngleFont);
+    name->setFill(opaque(chart_look::kFace), side / 2, opaque(chart_look::kFaceRim), 1);
+    name->txt->setBold(true);
+    const double pad = std::max(0.0, chart_look::kAngleTouchSide - side) / 2;
+    auto* target = new platform::Element(QSizeF(side + 2 * pad, side + 2 * pad), name);
+    target->setPos(-pad, -pad);
+    target->setFlag(QGraphicsItem::ItemStacksBehindParent);  // the name keeps its own presses
+    target->setTakesHits(true);
+    mcAngles[k] = name;
+  }
   for (std::size_t k = 0; k < 12; ++k) {
     if (!plan.mcHouses[k]) continue;
     mcHouses[k] = placer_.label(*plan.mcHouses[k], Qt::AlignCenter, kHouseFont);
     mcHouses[k]->txt->setBold(false);
   }
   placeAll(placer_, mcSigns, plan.mcSigns);
-  // The angles' names stand on small pills of the face, since they reach past its edge.
-  for (std::size_t k = 0; k < marked.mcAngles.size(); ++k) {
-    if (!marked.mcAngles[k]) continue;
-    PlanetAngle* name = placer_.label(*marked.mcAngles[k], Qt::AlignCenter, kAngleFont);
-    name->setFill(opaque(chart_look::kFace), marked.mcAngles[k]->side / 2,
-                  opaque(chart_look::kFaceRim), 1);
-    name->txt->setBold(true);
-    mcAngles[k] = name;
-  }
   layer = placer_.lineLayer(drawing.lines, plan.circles);
   layer->setParentItem(placer_.screen());
   for (std::size_t k = 0; k < 10; ++k) {

@@ -592,4 +592,19 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
         <translation>Mehr</translation>
     </message>
 </context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>jenseits von %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>gelesen als %1</translation>
+    </message>
+</context>
 </TS>

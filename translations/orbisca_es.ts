@@ -592,4 +592,19 @@ Sus datos de nacimiento dejan paso a los del formulario.</translation>
         <translation>Más</translation>
     </message>
 </context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>fuera de %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>leído como %1</translation>
+    </message>
+</context>
 </TS>

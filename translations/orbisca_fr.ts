@@ -592,4 +592,19 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
         <translation>Plus</translation>
     </message>
 </context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>au-delà de %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>lu comme %1</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,19 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
         <translation>Altro</translation>
     </message>
 </context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>oltre %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>letto come %1</translation>
+    </message>
+</context>
 </TS>

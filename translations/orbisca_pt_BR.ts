@@ -592,4 +592,19 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
         <translation>Mais</translation>
     </message>
 </context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>além de %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>lido como %1</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -41,8 +42,11 @@ constexpr double kPageEnd = 24;  // room under the last card
 // A press that has moved the page this far (design units) is a scroll, not a tap.
 constexpr double kScrollSlop = 3;
 
-constexpr double kChipHeight = 44;  // a touch target
-constexpr double kChipGap = 8;
+constexpr double kChipHeight = 44;
+constexpr double kChipGap = 8;  // between chips of a line
+// Between lines: a chip takes presses on a finger's height round it (look::kTouchTarget), and the
+// lines' press areas meet without one covering the other.
+constexpr double kChipLineGap = look::kTouchTarget - kChipHeight;
 constexpr double kChipPadding = 16;
 constexpr int kChipFont = look::kCaption + 3;
 
@@ -138,9 +142,13 @@ SettingsChip::SettingsChip(QPointF topLeft, const QString& label, QGraphicsItem*
   setAccessibleRole(QAccessible::RadioButton);
   setAccessibleChecked(false);
   const double width = std::ceil(QFontMetricsF(look::font(kChipFont, true)).horizontalAdvance(label));
-  setSize(QSizeF(width + 2 * kChipPadding, kChipHeight));
+  setSize(QSizeF(std::max(width + 2 * kChipPadding, look::kTouchTarget), kChipHeight));
   txt = ui::textAcross(this, label, 0, 0, size().width(), kChipFont, look::text, true);
   txt->setY((kChipHeight - txt->height()) / 2);
+  // The press area reaches half the lines' gap above and below the drawing.
+  auto* target = new platform::Element(QSizeF(size().width(), look::kTouchTarget), this);
+  target->setPos(0, -kChipLineGap / 2);
+  target->setTakesHits(true);
   setOn(false);
 }
 
@@ -178,7 +186,7 @@ double chipLines(std::span<SettingsChip*> chips, std::span<const QString> labels
     chips[k] = new SettingsChip({left, y}, labels[k], parent);
     if (left > x && left + chips[k]->size().width() > x + width) {
       left = x;
-      y += kChipHeight + kChipGap;
+      y += kChipHeight + kChipLineGap;
       chips[k]->setPos(left, y);
     }
     left += chips[k]->size().width() + kChipGap;

@@ -10,8 +10,12 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
+
 #include "presentation/grid_geometry.h"
+#include "presentation/wheel_view.h"
 #include "shell/screens/place_suggestions.h"
+#include "shell/screens/settings_panel.h"
 #include "tests/shell/app_fixture.h"
 #include "tests/shell/birth_entry.h"
 
@@ -131,6 +135,55 @@ void expectControlsFingerSized(platform::Stage& stage, QGraphicsItem* root, cons
   }
 }
 
+// The wheel's symbols that open a reading, but for the angles' names.
+std::vector<const QGraphicsItem*> wheelSymbols(const WheelView& wheel) {
+  std::vector<const QGraphicsItem*> symbols;
+  const auto add = [&](const auto& slotList) {
+    for (const QGraphicsItem* item : slotList)
+      if (item) symbols.push_back(item);
+  };
+  add(wheel.mcSigns);
+  add(wheel.mcHouses);
+  add(wheel.mcPlanets);
+  add(wheel.mcPlanetSigns);
+  add(wheel.mcPlanetAngle);
+  add(wheel.mcRetrograde);
+  add(wheel.mcPoints);
+  return symbols;
+}
+
+// An angle's name takes a finger's square round it wherever no other symbol is drawn, and
+// every other symbol keeps the presses on its own square.
+void expectAnglesFingerSized(platform::Stage& stage, const WheelView& wheel) {
+  constexpr double kHalf = 22;  // pixels, as expectFingerSized
+  const std::vector<const QGraphicsItem*> symbols = wheelSymbols(wheel);
+  const auto reaches = [&](QPointF at, const QGraphicsItem* control) {
+    for (QGraphicsItem* item = stage.scene()->hitTarget(at); item; item = item->parentItem())
+      if (item == control) return true;
+    return false;
+  };
+  for (std::size_t k = 0; k < wheel.mcAngles.size(); ++k) {
+    const PlanetAngle* angle = wheel.mcAngles[k];
+    ASSERT_TRUE(angle) << kAngleNames[k];
+    const QPointF centre = angle->sceneBoundingRect().center();
+    for (double dx : {-kHalf, 0.0, kHalf}) {
+      for (double dy : {-kHalf, 0.0, kHalf}) {
+        const QPointF at = centre + QPointF(dx, dy);
+        const bool onNeighbour = std::any_of(symbols.begin(), symbols.end(), [&](auto* symbol) {
+          return symbol->sceneBoundingRect().contains(at);
+        });
+        if (onNeighbour) continue;
+        EXPECT_TRUE(reaches(at, angle)) << kAngleNames[k] << " missed at " << dx << "," << dy;
+      }
+    }
+  }
+  for (const QGraphicsItem* symbol : symbols) {
+    const QRectF own = symbol->sceneBoundingRect().adjusted(1, 1, -1, -1);
+    for (QPointF at : {own.center(), own.topLeft(), own.topRight(), own.bottomLeft(), own.bottomRight()})
+      EXPECT_TRUE(reaches(at, symbol)) << "a symbol of the wheel lost its press at " << at.x() << "," << at.y();
+  }
+}
+
 TEST_F(SmallPhone, EveryControlAFingerHitsTakesSevenMillimetres) {
   expectControlsFingerSized(app.stage, main.wndMain, "start");
   pointer.tap(*main.wndMain->btnNew);
@@ -174,6 +227,7 @@ TEST_F(SmallPhone, EveryControlAFingerHitsTakesSevenMillimetres) {
   apptest::enterBirth(*main.wndNew, {"", "1985", "12", "10", "12", "0", "2", "0", "44.43", "26.1"});
   pointer.tap(*main.topButtons->btnChart);
   expectControlsFingerSized(app.stage, main.wndChart, "wheel");
+  expectAnglesFingerSized(app.stage, *main.chartWheel);
   pointer.tap(*main.topButtons->btnAspects);
   expectControlsFingerSized(app.stage, main.wndAspects, "grid");
   ASSERT_FALSE(main.aspectGrid->mcAspects.empty());
@@ -190,6 +244,25 @@ TEST_F(SmallPhone, EveryControlAFingerHitsTakesSevenMillimetres) {
   support::pressKey(app.stage, Qt::Key_Back);
   pointer.tap(*main.wndMain->btnSettings);
   expectFingerSized(app.stage, *main.wndSettings->btnBack, "settings' back");
+  // Each chip of the settings, scrolled to the middle of the page's window.
+  SettingsPanel& settings = *main.wndSettings;
+  std::vector<SettingsChip*> chips;
+  const auto add = [&](const auto& row) { chips.insert(chips.end(), row.begin(), row.end()); };
+  add(settings.chipHouses);
+  add(settings.chipZodiacs);
+  add(settings.chipAyanamsas);
+  add(settings.chipSkies);
+  add(settings.chipNodes);
+  add(settings.chipLiliths);
+  add(settings.chipClocks);
+  add(settings.chipLanguages);
+  add(settings.chipTextSizes);
+  add(settings.chipTransitOrbs);
+  for (SettingsChip* chip : chips) {
+    const double inPage = chip->mapToItem(settings.page, QPointF(0, 0)).y();
+    settings.scrollTo(inPage - settings.pageHeight() / 2);
+    expectFingerSized(app.stage, *chip, "chip " + chip->txt->text().toStdString());
+  }
 }
 
 }  // namespace

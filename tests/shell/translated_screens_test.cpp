@@ -36,6 +36,13 @@ TEST(TranslatedScreens, TheSystemsLanguageOrTheSettingChoosesIt) {
   Translated austrian("de_AT");
   ASSERT_NE(austrian.translator, nullptr);
   EXPECT_EQ(QCoreApplication::translate("FormScreen", "Birth data"), "Geburtsdaten");
+  // The form's notes in the language too.
+  apptest::App app(QSize(360, 720));
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnNew);
+  app.main.wndNew->txtZone->setText("2,5");
+  EXPECT_EQ(app.main.wndNew->zoneBox->note->toPlainText(), "gelesen als 2.5");
+  app.screenshot("form_note_de_360");
   // A pure rule's text, marked for translation, found under its screen's scope.
   EXPECT_EQ(QCoreApplication::translate("SelListBox", pick::title("month").c_str()),
             QString::fromUtf8("Monat w\u00E4hlen"));

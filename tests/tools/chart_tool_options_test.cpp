@@ -186,6 +186,11 @@ TEST(ChartToolOptions, NodeAndLilithKindsAndTheNewPointsInTheJson) {
   EXPECT_NE(mean.out.find("{\"name\":\"Vertex\",\"longitude\":132.79"), std::string::npos);
   EXPECT_NE(mean.out.find("\"retrograde\":false,\"declination\":20.58"), std::string::npos)
       << "the Sun's";
+  // Chiron from the ephemeris files in the precise sky: 10 Taurus, direct.
+  const ToolRun precise = bucharest({"--sky", "precise", "--json"});
+  EXPECT_NE(precise.out.find("{\"name\":\"Chiron\",\"longitude\":40.85"), std::string::npos)
+      << precise.out;
+  EXPECT_NE(precise.out.find("\"degree\":10,\"house\":4,\"speed\":0.06"), std::string::npos);
   EXPECT_EQ(lineOf(bucharest({"--node", "true"}).out, "Chart"),
             "Chart      Placidus houses, tropical zodiac, true node");
 
