@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Äqual</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Ganzzeichen</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Äqual (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropisch</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>siderisch</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modell von 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>

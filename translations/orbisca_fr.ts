@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Égales</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Signes entiers</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Méridien</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontales</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Égales (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropical</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>sidéral</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modèle de 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>

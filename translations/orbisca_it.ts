@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Uguali</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Segni interi</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontali</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Uguali (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropicale</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>siderale</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modello del 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Iguais</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Signos inteiros</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontais</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Iguais (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropical</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>sideral</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modelo de 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>

@@ -43,6 +43,10 @@ TEST(TranslatedScreens, TheSystemsLanguageOrTheSettingChoosesIt) {
   app.main.wndNew->txtZone->setText("2,5");
   EXPECT_EQ(app.main.wndNew->zoneBox->note->toPlainText(), "gelesen als 2.5");
   app.screenshot("form_note_de_360");
+  // And the settings' choices named by the chart's options.
+  EXPECT_EQ(app.main.wndSettings->chipHouses[std::size_t(HouseSystem::WholeSign)]->txt->toPlainText(),
+            "Ganzzeichen");
+  EXPECT_EQ(app.main.wndSettings->chipZodiacs[1]->txt->toPlainText(), "Siderisch");
   // A pure rule's text, marked for translation, found under its screen's scope.
   EXPECT_EQ(QCoreApplication::translate("SelListBox", pick::title("month").c_str()),
             QString::fromUtf8("Monat w\u00E4hlen"));
