@@ -86,6 +86,23 @@ bool measurePrecise(const std::vector<Instant>& instants, PreciseFigures& f) {
     f.node.add(chart.points[kNorthNode].longitude, xx[0]);
     if (!direct(at.jdUt, SE_MEAN_APOG, 0)) return false;
     f.lilith.add(chart.points[kLilith].longitude, xx[0]);
+    const ShownChart other = computeShownChart(
+        form.texts(), PlaceReading::WholeDegrees,
+        {.sky = Sky::Precise, .node = NodeKind::True, .lilith = LilithKind::Osculating});
+    if (!direct(at.jdUt, SE_TRUE_NODE, 0)) return false;
+    f.trueNode.add(other.points[kNorthNode].longitude, xx[0]);
+    if (!direct(at.jdUt, SE_OSCU_APOG, 0)) return false;
+    f.osculatingLilith.add(other.points[kLilith].longitude, xx[0]);
+    // Chiron only where the files serve it: the app shows none elsewhere.
+    if (!std::isnan(chart.points[kChiron].longitude) && direct(at.jdUt, SE_CHIRON, 0)) {
+      f.chiron.add(chart.points[kChiron].longitude, xx[0]);
+    }
+    {
+      double cusps[37], ascmc[10];
+      if (swe_houses_ex(at.jdUt, SEFLG_SWIEPH, at.latDeg, at.lonDeg, 'E', cusps, ascmc) >= 0) {
+        f.vertex.add(chart.points[kVertex].longitude, ascmc[SE_VERTEX]);
+      }
+    }
 
     for (std::size_t s = 0; s < kSystemCount; ++s) {
       const ShownChart mine = s == 0 ? chart : preciseChart(form, systemAt(s));
@@ -143,10 +160,12 @@ void writePreciseSummary(std::FILE* out, const PreciseFigures& f) {
   std::fprintf(out,
                "- The precise sky (\"Positions\": Swiss Ephemeris) agrees with Swiss Ephemeris "
                "called directly to %.1e degrees for the bodies, %.1e degrees a day for their "
-               "speeds, %.1e for the cusps of every system, %.1e for the lunar points and %.1e "
+               "speeds, %.1e for the cusps of every system, %.1e for the points and %.1e "
                "in every sidereal zodiac (goal: 0.0001).\n",
                f.bodies.largest(), f.speeds.largest(), cuspsWorst,
-               std::max(f.node.largest(), f.lilith.largest()), ayanamsaWorst);
+               std::max({f.node.largest(), f.lilith.largest(), f.trueNode.largest(),
+                         f.osculatingLilith.largest(), f.chiron.largest(), f.vertex.largest()}),
+               ayanamsaWorst);
 }
 
 void writePreciseSections(std::FILE* out, const PreciseFigures& f) {
@@ -154,7 +173,7 @@ void writePreciseSections(std::FILE* out, const PreciseFigures& f) {
   std::fprintf(out,
                "With \"Positions\" set to Swiss Ephemeris the chart comes from the library itself: "
                "its apparent places and speeds, its house routine with its true obliquity and "
-               "sidereal time, its mean node and mean apogee, its ayanamsas. The same %zu "
+               "sidereal time, its nodes, apogees, Chiron and Vertex, its ayanamsas. The same %zu "
                "births at their whole-degree places, the app's chart against the library called "
                "directly for the same moment with the same files (%zu of them served by the files; "
                "before 1800 and after 2399 both sides take its Moshier theory). The goal "
@@ -167,6 +186,11 @@ void writePreciseSections(std::FILE* out, const PreciseFigures& f) {
   std::fprintf(out, "| Bodies, speed (degrees a day) | %.1e |\n", f.speeds.largest());
   std::fprintf(out, "| North Node (mean) | %.1e |\n", f.node.largest());
   std::fprintf(out, "| Lilith (mean apogee) | %.1e |\n", f.lilith.largest());
+  std::fprintf(out, "| North Node (true) | %.1e |\n", f.trueNode.largest());
+  std::fprintf(out, "| Lilith (osculating apogee) | %.1e |\n", f.osculatingLilith.largest());
+  std::fprintf(out, "| Chiron (%zu births the files serve) | %.1e |\n", f.chiron.abs.size(),
+               f.chiron.largest());
+  std::fprintf(out, "| Vertex | %.1e |\n", f.vertex.largest());
   for (std::size_t s = 0; s < kSystemCount; ++s) {
     std::fprintf(out, "| Cusps, %s | %.1e |\n",
                  std::string(houseSystemName(systemAt(s))).c_str(), f.cusps[s].largest());

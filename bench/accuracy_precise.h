@@ -17,6 +17,9 @@ namespace orbisca::bench {
 struct PreciseFigures {
   std::size_t births = 0, fromFiles = 0;
   Sample bodies, speeds, node, lilith;
+  // The points the settings may show besides: the true node, the osculating apogee, Chiron
+  // (where the files serve it) and the Vertex.
+  Sample trueNode, osculatingLilith, chiron, vertex;
   std::array<Sample, orbisca::engine::kHouseSystems> cusps;
   std::array<Sample, 5> ayanamsas;  // in the order of Ayanamsa, over the bodies' longitudes
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/translatable.h"
+
 namespace {
 
 struct HouseSystemRow {
@@ -15,20 +17,20 @@ constexpr std::array<HouseSystemRow, orbisca::engine::kHouseSystems> kHouseSyste
     {HouseSystem::Porphyry, "porphyry", "Porphyry"},
     {HouseSystem::Regiomontanus, "regiomontanus", "Regiomontanus"},
     {HouseSystem::Campanus, "campanus", "Campanus"},
-    {HouseSystem::Equal, "equal", "Equal"},
-    {HouseSystem::WholeSign, "whole-sign", "Whole Sign"},
+    {HouseSystem::Equal, "equal", QT_TRANSLATE_NOOP("ChartOptions", "Equal")},
+    {HouseSystem::WholeSign, "whole-sign", QT_TRANSLATE_NOOP("ChartOptions", "Whole Sign")},
     {HouseSystem::Topocentric, "topocentric", "Topocentric"},
     {HouseSystem::Alcabitius, "alcabitius", "Alcabitius"},
     {HouseSystem::Morinus, "morinus", "Morinus"},
-    {HouseSystem::Meridian, "meridian", "Meridian"},
+    {HouseSystem::Meridian, "meridian", QT_TRANSLATE_NOOP("ChartOptions", "Meridian")},
     {HouseSystem::Vehlow, "vehlow", "Vehlow"},
     {HouseSystem::Sripati, "sripati", "Sripati"},
     {HouseSystem::Krusinski, "krusinski", "Krusinski"},
-    {HouseSystem::Horizontal, "horizontal", "Horizontal"},
+    {HouseSystem::Horizontal, "horizontal", QT_TRANSLATE_NOOP("ChartOptions", "Horizontal")},
     {HouseSystem::Apc, "apc", "APC"},
     {HouseSystem::Carter, "carter", "Carter"},
     {HouseSystem::Sunshine, "sunshine", "Sunshine"},
-    {HouseSystem::EqualMc, "equal-mc", "Equal (MC)"},
+    {HouseSystem::EqualMc, "equal-mc", QT_TRANSLATE_NOOP("ChartOptions", "Equal (MC)")},
 }};
 
 struct ZodiacRow {
@@ -37,8 +39,8 @@ struct ZodiacRow {
 };
 
 constexpr std::array<ZodiacRow, 2> kZodiacs = {{
-    {Zodiac::Tropical, "tropical", "tropical"},
-    {Zodiac::Sidereal, "sidereal", "sidereal"},
+    {Zodiac::Tropical, "tropical", QT_TRANSLATE_NOOP("ChartOptions", "tropical")},
+    {Zodiac::Sidereal, "sidereal", QT_TRANSLATE_NOOP("ChartOptions", "sidereal")},
 }};
 
 struct AyanamsaRow {
@@ -66,7 +68,7 @@ struct SkyRow {
 };
 
 constexpr std::array<SkyRow, 2> kSkies = {{
-    {Sky::Classic, "classic", "1900 model"},
+    {Sky::Classic, "classic", QT_TRANSLATE_NOOP("ChartOptions", "1900 model")},
     {Sky::Precise, "precise", "Swiss Ephemeris"},
 }};
 

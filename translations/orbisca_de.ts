@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Äqual</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Ganzzeichen</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Äqual (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropisch</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>siderisch</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modell von 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>
@@ -590,6 +625,21 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
     <message>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>jenseits von %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>gelesen als %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Iguales</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Signos enteros</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontales</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Iguales (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropical</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>sideral</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modelo de 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>
@@ -590,6 +625,21 @@ Sus datos de nacimiento dejan paso a los del formulario.</translation>
     <message>
         <source>More</source>
         <translation>Más</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>fuera de %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>leído como %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Égales</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Signes entiers</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Méridien</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontales</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Égales (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropical</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>sidéral</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modèle de 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>
@@ -590,6 +625,21 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
     <message>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>au-delà de %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>lu comme %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Uguali</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Segni interi</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontali</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Uguali (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropicale</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>siderale</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modello del 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>
@@ -590,6 +625,21 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
     <message>
         <source>More</source>
         <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>oltre %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>letto come %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ChartOptions</name>
+    <message>
+        <source>Equal</source>
+        <translation>Iguais</translation>
+    </message>
+    <message>
+        <source>Whole Sign</source>
+        <translation>Signos inteiros</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontais</translation>
+    </message>
+    <message>
+        <source>Equal (MC)</source>
+        <translation>Iguais (MC)</translation>
+    </message>
+    <message>
+        <source>tropical</source>
+        <translation>tropical</translation>
+    </message>
+    <message>
+        <source>sidereal</source>
+        <translation>sideral</translation>
+    </message>
+    <message>
+        <source>1900 model</source>
+        <translation>Modelo de 1900</translation>
+    </message>
+</context>
+<context>
     <name>ChartScreen</name>
     <message>
         <source>Share</source>
@@ -590,6 +625,21 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
     <message>
         <source>More</source>
         <translation>Mais</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>beyond %1</source>
+        <translation>além de %1</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>lido como %1</translation>
     </message>
 </context>
 </TS>

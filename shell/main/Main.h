@@ -47,6 +47,7 @@
 #include "services/place_backend.h"
 #include "shell/main/app_settings.h"
 #include "shell/rules/birth_facts.h"
+#include "texts/Personality.h"
 #include "shell/rules/chart_caption.h"
 #include "shell/rules/chart_file.h"
 #include "shell/screens/intro.h"
@@ -227,6 +228,8 @@ class Main {
   void DrawAll();
   // The full reading of the chart last computed, with the casting line and the points shown.
   std::string fullReadingMarkup() const;
+  // The language the readings are written in for the screens' language: Spanish, else English.
+  ReadingLanguage readingLanguage() const;
 
   // The wheel and the aspect grid (main_charts.cpp): drawn for the chart last computed.
   void DrawChart();
@@ -421,7 +424,7 @@ class Main {
   void showInfo(const std::string& markup);
   // Over a reading in a language the readings are not written in: a line that says they are in
   // English (display markup); empty while the screens speak English.
-  static std::string readingsLanguageLine();
+  std::string readingsLanguageLine() const;
   void armInfoDismissal() { infoArmed_ = true; }
   // The settings panel's making and wiring, at the set-up.
   void setUpSettings();

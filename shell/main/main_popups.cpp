@@ -19,7 +19,8 @@ void Main::wireInfoDismissal() {
   stage_.addTapListener([this](QPointF scenePos) { onClearInfo(scenePos); });
 }
 
-std::string Main::readingsLanguageLine() {
+std::string Main::readingsLanguageLine() const {
+  if (readingLanguage() != ReadingLanguage::English) return {};  // they are written in it
   const char* english = QT_TRANSLATE_NOOP("Main", "The readings are in English until someone translates them.");
   const QString line = tr(english);
   // Only a translation of the screens has the line: in English the readings speak for themselves.

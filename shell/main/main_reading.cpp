@@ -1,6 +1,7 @@
 // Main: the full reading.
 #include "shell/main/Main.h"
 
+#include "platform/translations.h"
 #include "presentation/reading_texts.h"
 
 void Main::onMore() {
@@ -43,3 +44,10 @@ std::string Main::fullReadingMarkup() const {
   return readings::fullReading(chart.ascendant(), chart.pozPl, chart.plInCasa,
                                castingLine().toStdString(), points);
 }
+
+ReadingLanguage Main::readingLanguage() const {
+  const QLocale screens = platform::screenLanguage(QString::fromStdString(settings_.language));
+  return screens.language() == QLocale::Spanish ? ReadingLanguage::Spanish
+                                                : ReadingLanguage::English;
+}
+

@@ -123,7 +123,7 @@ bool Main::onFrame() {
 void Main::setUp() {
   setUp_ = true;
   wndAll->setTabBar(topButtons);
-  Personality::Init();
+  Personality::Init(readingLanguage());
   chart.emplace();
   aspects = ::aspects;
   strMonth.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/translatable.h"
 
 namespace form {
 namespace {
@@ -47,19 +48,27 @@ bool warns(Problem problem) { return problem != Problem::None && problem != Prob
 
 std::string_view rangeText(Quantity quantity) { return rangeOf(quantity).text; }
 
-std::string valueNote(Quantity quantity, std::string_view text) {
+std::string valueNote(Quantity quantity, std::string_view text, const NoteWords& words) {
+  // The English of each note, marked for the screens' translation; %1 is the value or range.
+  const auto say = [&words](const char* english, std::string_view filled) {
+    std::string note = words ? words(english) : std::string(english);
+    if (const std::size_t at = note.find("%1"); at != std::string::npos)
+      note.replace(at, 2, filled);
+    return note;
+  };
   switch (problemOf(quantity, text)) {
     case Problem::None:
       return {};
     case Problem::NotANumber:
-      return "not a number";
+      return say(QT_TRANSLATE_NOOP("ValueBox", "not a number"), {});
     case Problem::OutOfRange:
-      return "beyond " + std::string(rangeText(quantity));
+      return say(QT_TRANSLATE_NOOP("ValueBox", "beyond %1"), rangeText(quantity));
     case Problem::ReadShort:
     case Problem::DecimalComma:
       break;
   }
-  return "read as " + numbers::writeNumber(numbers::readTypedReal(text));
+  return say(QT_TRANSLATE_NOOP("ValueBox", "read as %1"),
+             numbers::writeNumber(numbers::readTypedReal(text)));
 }
 
 }  // namespace form

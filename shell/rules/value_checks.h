@@ -3,6 +3,7 @@
 // only tells: the chart still reads the text by the form's number rules.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ std::string_view rangeText(Quantity quantity);
 // does not start with one), "beyond ±90°" and the like (outside the range, infinite included),
 // or "read as 5.5" (a number followed by other text, which the chart leaves out, or one
 // written with a decimal comma, "5,5", so that the note says how the chart takes it).
-std::string valueNote(Quantity quantity, std::string_view text);
+// words gives each note's words in the screens' language from the English ("read as %1", where
+// %1 stands for the value or the range); the default keeps the English.
+using NoteWords = std::function<std::string(const char* english)>;
+std::string valueNote(Quantity quantity, std::string_view text, const NoteWords& words = {});
 
 }  // namespace form

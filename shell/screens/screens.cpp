@@ -321,7 +321,9 @@ void ValueBox::tell(const QString& aboutValue) {
 
 void ValueBox::check() {
   const std::string value = edit->text().toStdString();
-  const std::string problem = form::valueNote(quantity_, value);
+  const std::string problem = form::valueNote(quantity_, value, [](const char* english) {
+    return QCoreApplication::translate("ValueBox", english).toStdString();
+  });
   const bool warning = form::warns(form::problemOf(quantity_, value));
   const bool telling = problem.empty() && !told_.isEmpty() && edit->text() == toldValue_;
   note->setText(telling ? told_ : QString::fromStdString(problem));

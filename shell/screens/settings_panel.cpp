@@ -55,7 +55,8 @@ template <std::size_t N, typename Choice, typename Name>
 std::array<QString, N> choiceLabels(Name name) {
   std::array<QString, N> labels;
   for (std::size_t k = 0; k < N; ++k) {
-    labels[k] = QString::fromUtf8(name(Choice(k)));
+    // The names are literals, marked for translation where they are kept (chart_options.cpp).
+    labels[k] = QCoreApplication::translate("ChartOptions", std::string(name(Choice(k))).c_str());
     labels[k][0] = labels[k][0].toUpper();  // "sidereal" heads a chip
   }
   return labels;

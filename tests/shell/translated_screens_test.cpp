@@ -11,6 +11,7 @@
 
 #include "platform/translations.h"
 #include "tests/shell/app_fixture.h"
+#include "texts/Personality.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ TEST(TranslatedScreens, TheSystemsLanguageOrTheSettingChoosesIt) {
   Translated austrian("de_AT");
   ASSERT_NE(austrian.translator, nullptr);
   EXPECT_EQ(QCoreApplication::translate("FormScreen", "Birth data"), "Geburtsdaten");
+  // The form's notes in the language too.
+  apptest::App app(QSize(360, 720));
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnNew);
+  app.main.wndNew->txtZone->setText("2,5");
+  EXPECT_EQ(app.main.wndNew->zoneBox->note->toPlainText(), "gelesen als 2.5");
+  app.screenshot("form_note_de_360");
+  // And the settings' choices named by the chart's options.
+  EXPECT_EQ(app.main.wndSettings->chipHouses[std::size_t(HouseSystem::WholeSign)]->txt->toPlainText(),
+            "Ganzzeichen");
+  EXPECT_EQ(app.main.wndSettings->chipZodiacs[1]->txt->toPlainText(), "Siderisch");
   // A pure rule's text, marked for translation, found under its screen's scope.
   EXPECT_EQ(QCoreApplication::translate("SelListBox", pick::title("month").c_str()),
             QString::fromUtf8("Monat w\u00E4hlen"));
@@ -137,6 +149,33 @@ TEST(TranslatedScreens, AReadingInAnotherLanguageSaysItIsInEnglish) {
       << popup.left(80).toStdString();
   EXPECT_TRUE(popup.contains("Aries")) << "the reading itself follows";
   app.screenshot("popup_de_360");
+}
+
+TEST(TranslatedScreens, TheReadingsAreSpanishInSpanishAndSayTheyAreEnglishElsewhere) {
+  const auto readingIn = [](const char* language) {
+    Translated translated(language);
+    AppSettings settings;
+    settings.language = language;
+    apptest::App app(QSize(480, 800), settings);
+    app.finishIntro();
+    app.main.onMore();
+    return app.main.wndAll->txt->txt->toPlainText();
+  };
+  const QString english = readingIn("en");
+  const QString spanish = readingIn("es");
+  const QString german = readingIn("de");
+  // The launch chart rises in Aries: its reading in the language's own table.
+  Personality::Init(ReadingLanguage::Spanish);
+  const QString ariesEs = QString::fromStdString(Personality::dataR[0]).left(60);
+  Personality::Init();
+  const QString ariesEn = QString::fromStdString(Personality::dataR[0]).left(60);
+  EXPECT_TRUE(spanish.contains(ariesEs));
+  EXPECT_FALSE(spanish.contains(ariesEn));
+  EXPECT_FALSE(spanish.contains("English"));
+  EXPECT_TRUE(german.contains(ariesEn));
+  EXPECT_TRUE(german.contains(QString::fromUtf8("Die Deutungen stehen auf Englisch")));
+  EXPECT_TRUE(english.contains(ariesEn));
+  EXPECT_FALSE(english.contains("until someone translates them"));
 }
 
 }  // namespace
