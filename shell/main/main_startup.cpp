@@ -201,7 +201,7 @@ void Main::stretch() {
   }
   wndTransits->layOut(surfaceHeight);
   wndAll->layOut(surfaceHeight);
-  wndInfo->layOut(surfaceHeight);
+  wndInfo->layOut(surfaceOverflow_ > 0 ? display.height() / scale : surfaceHeight);  // what shows
   wndGotLoc->layOut(surfaceHeight);
   if (wndSettings) wndSettings->layOut(surfaceHeight);
   if (placeList) placeList->layOut(surfaceHeight);
@@ -279,11 +279,12 @@ void Main::placeScreens() {
   const QTransform& beside = two ? besideWheel_ : onDisplay_;
   for (platform::Element* screen : mainScreens())
     screen->setTransform(two && screen == wndChart ? wheelPane_ : beside);
-  for (platform::Element* over : {static_cast<platform::Element*>(topButtons),
-                                  static_cast<platform::Element*>(wndInfo),
-                                  static_cast<platform::Element*>(wndGotLoc)}) {
-    over->setTransform(beside);
-  }
+  // Where the surface scrolls, the pop-up stands on the display as it shows, laid out to its
+  // height; the tab bar scrolls with the screen, so that the wheel can show whole under it.
+  topButtons->setTransform(beside);
+  wndInfo->setTransform(QTransform(beside.m11(), 0, 0, beside.m22(), beside.dx(),
+                                   two || surfaceOverflow_ <= 0 ? beside.dy() : 0));
+  wndGotLoc->setTransform(beside);
   introShow.introBack->setTransform(onDisplay_);
   if (wndSettings) wndSettings->setTransform(onDisplay_);
   wndGotLoc->layOut(surfaceHeight);  // its place follows its transform

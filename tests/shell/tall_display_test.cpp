@@ -298,6 +298,10 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   app.screenshot(QStringLiteral("surface_720x360_chart_scrolled"));
   app.pointer.tap(*main.chartWheel->mcPlanets[0]);
   EXPECT_TRUE(main.wndInfo->isVisible()) << "a press lands on the glyph it shows";
+  // The pop-up stands on the display whatever the surface's scroll.
+  expectInside(main.wndInfo->MASK->sceneBoundingRect(), display);
+  expectInside(main.wndInfo->hint->sceneBoundingRect(), display);
+  app.screenshot(QStringLiteral("surface_720x360_popup"));
   app.pointer.tap(*main.wndInfo);
 
   // Turned back upright, the surface shows whole again from its top.
