@@ -79,6 +79,8 @@ class StageScene : public QGraphicsScene {
 
   // The drag following the pointer, if any (one pointer, one drag).
   Drag* activeDrag() const { return activeDrag_; }
+  // The press held has become a scroll of its own: its release taps nothing.
+  void dropTap() { pressChain_.clear(); }
 
   // Where Tab has put the keyboard (platform/keyboard_focus.h).
   KeyboardFocus& keyboardFocus() const { return *keyboardFocus_; }

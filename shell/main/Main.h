@@ -337,7 +337,8 @@ class Main {
     std::function<void(double dy)> by;
     double pageHeight;
   };
-  std::optional<Scroller> topScroller() const;
+  std::optional<Scroller> topScroller();
+  std::optional<Scroller> surfaceScroller();  // the whole surface, where it scrolls
   // The place service and the Map over it, with gotPos as its position callback.
   void createMap();
   void showSearchBusy(bool busy);
@@ -358,6 +359,12 @@ class Main {
   void drawWheelPane();  // the wheel of the chart computed last, where it has its pane
   QTransform onDisplay_, wheelPane_, besideWheel_;
   bool wide_ = false;
+  // A display too short for the surface at the least scale scrolls it: how far it can (display
+  // pixels; 0 where it shows whole) and how far it is.
+  double surfaceOverflow_ = 0;
+  double surfaceScroll_ = 0;
+  void scrollSurfaceTo(double pixels);
+  void wireSurfaceDrag();
   platform::Element* paneScreen_ = nullptr;  // the main screen shown last
   std::array<platform::Element*, 7> mainScreens() const;
   // The form's date and time fields take the device's local date and time.

@@ -4,6 +4,10 @@
 
 #include <QGraphicsScene>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "platform/line_edit.h"
 
 namespace {
@@ -14,10 +18,12 @@ constexpr double kLineStep = 60;
 constexpr double kPageOverlap = 60;
 // Home and End: farther than any list or text runs; the limits stop it at the end.
 constexpr double kWholeWay = 1e9;
+// A press that has moved this far (display pixels) drags the surface rather than tapping.
+constexpr double kSurfaceSlop = 8;
 
 }  // namespace
 
-std::optional<Main::Scroller> Main::topScroller() const {
+std::optional<Main::Scroller> Main::topScroller() {
   auto of = [](auto* scrollable) {
     return Scroller{[scrollable](double dy) { scrollable->scrollBy(dy); },
                     scrollable->pageHeight()};
@@ -33,7 +39,42 @@ std::optional<Main::Scroller> Main::topScroller() const {
   }
   if (wndSettings && wndSettings->isVisible()) return of(wndSettings);
   if (wndAll->isVisible()) return of(wndAll);
-  return std::nullopt;
+  return surfaceScroller();
+}
+
+std::optional<Main::Scroller> Main::surfaceScroller() {
+  if (surfaceOverflow_ <= 0) return std::nullopt;
+  const double scale = onDisplay_.m22();
+  return Scroller{[this, scale](double dy) { scrollSurfaceTo(surfaceScroll_ + dy * scale); },
+                  stage_.displaySize().height() / scale};
+}
+
+void Main::scrollSurfaceTo(double pixels) {
+  surfaceScroll_ = std::clamp(pixels, 0.0, surfaceOverflow_);
+  onDisplay_ = QTransform(onDisplay_.m11(), 0, 0, onDisplay_.m22(), onDisplay_.dx(), -surfaceScroll_);
+  placeScreens();
+}
+
+void Main::wireSurfaceDrag() {
+  // A drag that nothing on the surface takes for its own scroll moves the surface, and then
+  // taps nothing where it ends.
+  struct Held {
+    double pressY = 0;
+    double scrollAtPress = 0;
+    bool scrolling = false;
+  };
+  auto held = std::make_shared<Held>();
+  stage_.addPressListener([this, held](QPointF at) {
+    *held = Held{at.y(), surfaceScroll_, false};
+  });
+  stage_.addMoveListener([this, held](QPointF at) {
+    if (surfaceOverflow_ <= 0 || stage_.scene()->activeDrag()) return;
+    const double dy = at.y() - held->pressY;
+    if (!held->scrolling && std::abs(dy) < kSurfaceSlop) return;
+    if (!held->scrolling) stage_.scene()->dropTap();
+    held->scrolling = true;
+    scrollSurfaceTo(held->scrollAtPress - dy);
+  });
 }
 
 void Main::onWheel(double notchesDown) {

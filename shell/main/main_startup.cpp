@@ -29,6 +29,10 @@ constexpr double kIntroZ = 100;
 // of its angles, without the heading and the key, which the screen beside it has.
 constexpr double kWheelPaneTop = 262;
 
+// The least scale a screen is shown at: the smallest phones' (360 pixels wide), where every text
+// still reads. A display too short for the surface at it (a phone on its side) scrolls it.
+constexpr double kLeastScale = 0.75;
+
 // The opacity of every tab but the current one.
 constexpr double kActiveTab = 1;
 
@@ -151,6 +155,7 @@ void Main::setUp() {
   takeDeviceDateAndTime();
   takeRememberedChart();  // the chart shown last, as the app left it
   stage_.setKeyHandler([this](Qt::Key key) { return onKey(key); });
+  wireSurfaceDrag();
   stage_.scene()->setWheelListener([this](QPointF, double notchesDown) { onWheel(notchesDown); });
 }
 
@@ -158,22 +163,27 @@ void Main::stretch() {
   // The surface keeps the design's width and takes the display's proportions for its height, so
   // that one scale serves both axes: a circle stays a circle and a press lands where it shows.
   // A display wider than 3:5 (a phone on its side, a wide window) keeps the design's height and
-  // shows the surface whole, centred on the night sky.
+  // shows the surface whole, centred on the night sky; where that would set it below the least
+  // scale, it stands at that scale and scrolls.
   const QSizeF display = stage_.displaySize();
   if (display.isEmpty()) return;
   using platform::kDesignHeight;
   using platform::kDesignWidth;
   surfaceHeight =
       std::max(kDesignHeight, std::round(kDesignWidth * display.height() / display.width()));
-  const double scale = std::min(display.width() / kDesignWidth, display.height() / surfaceHeight);
+  double scale = std::min(display.width() / kDesignWidth, display.height() / surfaceHeight);
+  const bool scrolls = scale < kLeastScale && display.width() >= kDesignWidth * kLeastScale;
+  if (scrolls) scale = kLeastScale;
+  surfaceOverflow_ = scrolls ? surfaceHeight * scale - display.height() : 0;
+  surfaceScroll_ = std::clamp(surfaceScroll_, 0.0, surfaceOverflow_);
   onDisplay_ = QTransform(scale, 0, 0, scale, (display.width() - kDesignWidth * scale) / 2,
-                          (display.height() - surfaceHeight * scale) / 2);
-  // Wide enough for the wheel's band at the display's height and a whole screen beside it: two
-  // panes, the room left over parted evenly around them.
+                          scrolls ? -surfaceScroll_ : (display.height() - surfaceHeight * scale) / 2);
+  // Wide enough for the wheel's band at the display's height and a whole screen beside it at no
+  // less than the least scale: two panes, the room left over parted evenly around them.
   const double wheelScale = display.height() / (kDesignHeight - kWheelPaneTop);
   const double besideScale = display.height() / surfaceHeight;
   const double spare = display.width() - kDesignWidth * (wheelScale + besideScale);
-  wide_ = spare >= 0;
+  wide_ = spare >= 0 && besideScale >= kLeastScale;
   if (wide_) {
     wheelPane_ = QTransform(wheelScale, 0, 0, wheelScale, spare / 3, -kWheelPaneTop * wheelScale);
     besideWheel_ = QTransform(besideScale, 0, 0, besideScale,
@@ -191,7 +201,7 @@ void Main::stretch() {
   }
   wndTransits->layOut(surfaceHeight);
   wndAll->layOut(surfaceHeight);
-  wndInfo->layOut(surfaceHeight);
+  wndInfo->layOut(surfaceOverflow_ > 0 ? display.height() / scale : surfaceHeight);  // what shows
   wndGotLoc->layOut(surfaceHeight);
   if (wndSettings) wndSettings->layOut(surfaceHeight);
   if (placeList) placeList->layOut(surfaceHeight);
@@ -269,11 +279,12 @@ void Main::placeScreens() {
   const QTransform& beside = two ? besideWheel_ : onDisplay_;
   for (platform::Element* screen : mainScreens())
     screen->setTransform(two && screen == wndChart ? wheelPane_ : beside);
-  for (platform::Element* over : {static_cast<platform::Element*>(topButtons),
-                                  static_cast<platform::Element*>(wndInfo),
-                                  static_cast<platform::Element*>(wndGotLoc)}) {
-    over->setTransform(beside);
-  }
+  // Where the surface scrolls, the pop-up stands on the display as it shows, laid out to its
+  // height; the tab bar scrolls with the screen, so that the wheel can show whole under it.
+  topButtons->setTransform(beside);
+  wndInfo->setTransform(QTransform(beside.m11(), 0, 0, beside.m22(), beside.dx(),
+                                   two || surfaceOverflow_ <= 0 ? beside.dy() : 0));
+  wndGotLoc->setTransform(beside);
   introShow.introBack->setTransform(onDisplay_);
   if (wndSettings) wndSettings->setTransform(onDisplay_);
   wndGotLoc->layOut(surfaceHeight);  // its place follows its transform

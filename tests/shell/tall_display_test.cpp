@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTransform>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/shell/app_fixture.h"
@@ -28,7 +29,8 @@ const Shape kShapes[] = {
     {"1080x2340", {1080, 2340}, 1040, 2.25, {0, 0}},
     {"1440x3200", {1440, 3200}, 1067, 3200.0 / 1067, {(1440 - 480 * 3200.0 / 1067) / 2, 0}},
     {"480x800, the design's own", {480, 800}, 800, 1, {0, 0}},
-    {"800x480, a phone on its side", {800, 480}, 800, 0.6, {256, 0}},
+    {"800x480, a phone on its side: the least scale, the surface scrolled to its top", {800, 480},
+     800, 0.75, {220, 0}},
     {"720x1000, a wide window", {720, 1000}, 800, 1.25, {60, 0}},
 };
 
@@ -42,9 +44,13 @@ QString shotName(const Shape& shape, const char* screen) {
 // The item's rectangle on the display.
 QRectF onDisplay(const QGraphicsItem& item) { return item.sceneBoundingRect(); }
 
-void expectInside(const QRectF& inner, QSize display) {
-  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(display)).adjusted(-1, -1, 1, 1).contains(inner))
+// belowDisplay: how far the surface scrolls up to show what lies under the display's bottom.
+void expectInside(const QRectF& inner, QSize display, double belowDisplay = 0) {
+  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(display) + QSizeF(0, belowDisplay))
+                  .adjusted(-1, -1, 1, 1)
+                  .contains(inner))
       << inner.x() << "," << inner.y() << " " << inner.width() << "x" << inner.height();
+  EXPECT_LE(inner.height(), display.height() + 1) << "it shows whole once scrolled to";
 }
 
 // The second row of an open pick list that shows whole under its title.
@@ -73,6 +79,10 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     app.finishIntro();
     Main& main = app.main;
     EXPECT_DOUBLE_EQ(main.surfaceHeight, shape.height);
+    const double below = std::max(0.0, shape.height * shape.scale - shape.display.height());
+    const auto expectInside = [&](const QRectF& inner, QSize display) {
+      ::expectInside(inner, display, below);
+    };
 
     const QTransform want(shape.scale, 0, 0, shape.scale, shape.offset.x(), shape.offset.y());
     for (const platform::Element* screen :
@@ -238,6 +248,80 @@ TEST(TallDisplay, TurningThePhoneLaysTheScreensOutAgain) {
     app.pointer.tap(*main.wndInfo);
     EXPECT_FALSE(main.wndInfo->isVisible());
   }
+}
+
+TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
+  // 720 x 360, the smallest phones on their side: one screen at a time at 0.75, the surface's
+  // 600 pixels scrolling under the display's 360.
+  const QSize display(720, 360);
+  App app(display);
+  app.finishIntro();
+  Main& main = app.main;
+  const auto surfaceTop = [&] { return main.wndMain->sceneBoundingRect().top(); };
+  EXPECT_DOUBLE_EQ(main.wndMain->transform().m11(), 0.75);
+  EXPECT_DOUBLE_EQ(surfaceTop(), 0) << "it opens at its top";
+  app.screenshot(QStringLiteral("surface_720x360_start"));
+
+  // A drag that starts on a button scrolls and taps nothing; the surface stops at its bottom.
+  ui::Button& load = *main.wndMain->btnLoad;
+  EXPECT_GT(load.sceneBoundingRect().bottom(), display.height()) << "under the display at first";
+  app.pointer.drag(*main.wndMain->btnNew, {100, 20}, {100, -400});
+  EXPECT_TRUE(main.wndMain->isVisible()) << "the drag did not tap New chart";
+  EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0);
+  expectInside(load.sceneBoundingRect(), display);
+  app.screenshot(QStringLiteral("surface_720x360_start_scrolled"));
+  app.pointer.drag(*main.wndMain, {240, 400}, {240, 420});
+  EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0 + 20 * 0.75) << "and follows the finger";
+
+  // Each tab's screen alone, the wheel too; the keys scroll where nothing else takes them.
+  app.pointer.tap(*main.wndMain->btnNew);
+  ASSERT_TRUE(main.wndNew->isVisible());
+  app.pointer.tap(*main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndChart->isVisible());
+  EXPECT_FALSE(main.wndAll->isVisible()) << "no screen beside the wheel";
+  for (const platform::Element* screen : {static_cast<platform::Element*>(main.wndChart),
+                                          static_cast<platform::Element*>(main.topButtons),
+                                          static_cast<platform::Element*>(main.wndInfo)})
+    EXPECT_DOUBLE_EQ(screen->transform().m11(), 0.75);
+  support::pressKey(app.stage, Qt::Key_Home);
+  EXPECT_DOUBLE_EQ(surfaceTop(), 0);
+  app.screenshot(QStringLiteral("surface_720x360_chart"));
+  support::pressKey(app.stage, Qt::Key_End);
+  EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0);
+  // The wheel fits the display's height: a drag brings it whole into view.
+  const double off = main.chartWheel->layer->sceneBoundingRect().center().y() - display.height() / 2.0;
+  app.pointer.pressAt({200, 200});
+  for (int step = 1; step <= 4; ++step) app.pointer.moveAt({200, 200 - off * step / 4});
+  app.pointer.releaseAt({200, 200 - off});
+  EXPECT_FALSE(main.wndInfo->isVisible()) << "the drag opened no reading";
+  expectInside(main.chartWheel->layer->sceneBoundingRect(), display);
+  app.screenshot(QStringLiteral("surface_720x360_chart_scrolled"));
+  app.pointer.tap(*main.chartWheel->mcPlanets[0]);
+  EXPECT_TRUE(main.wndInfo->isVisible()) << "a press lands on the glyph it shows";
+  // The pop-up stands on the display whatever the surface's scroll.
+  expectInside(main.wndInfo->MASK->sceneBoundingRect(), display);
+  expectInside(main.wndInfo->hint->sceneBoundingRect(), display);
+  app.screenshot(QStringLiteral("surface_720x360_popup"));
+  app.pointer.tap(*main.wndInfo);
+
+  // Turned back upright, the surface shows whole again from its top.
+  app.stage.setDisplaySize(QSize(360, 720));
+  EXPECT_DOUBLE_EQ(surfaceTop(), 0);
+  EXPECT_DOUBLE_EQ(main.wndChart->transform().m11(), 0.75);
+}
+
+TEST(TallDisplay, ALargePhoneOnItsSideKeepsTwoPanesAtNoLessThanTheLeastScale) {
+  App app(QSize(2340, 1080));
+  app.finishIntro();
+  Main& main = app.main;
+  main.onNew();
+  app.pointer.tap(*main.topButtons->btnChart);
+  ASSERT_TRUE(main.wndAll->isVisible() && main.wndChart->isVisible()) << "the reading beside the wheel";
+  for (const platform::Element* screen : {static_cast<platform::Element*>(main.wndAll),
+                                          static_cast<platform::Element*>(main.topButtons)})
+    EXPECT_GE(screen->transform().m11(), 0.75);
+  EXPECT_DOUBLE_EQ(main.wndAll->sceneBoundingRect().top(), 0) << "whole, with nothing to scroll";
+  app.screenshot(QStringLiteral("surface_2340x1080_two_panes"));
 }
 
 }  // namespace
