@@ -31,6 +31,7 @@ const Shape kShapes[] = {
     {"480x800, the design's own", {480, 800}, 800, 1, {0, 0}},
     {"800x480, a phone on its side: the least scale, the surface scrolled to its top", {800, 480},
      800, 0.75, {220, 0}},
+    {"720x360, the smallest phones on their side", {720, 360}, 800, 0.75, {180, 0}},
     {"720x1000, a wide window", {720, 1000}, 800, 1.25, {60, 0}},
 };
 
@@ -260,7 +261,7 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   const auto surfaceTop = [&] { return main.wndMain->sceneBoundingRect().top(); };
   EXPECT_DOUBLE_EQ(main.wndMain->transform().m11(), 0.75);
   EXPECT_DOUBLE_EQ(surfaceTop(), 0) << "it opens at its top";
-  app.screenshot(QStringLiteral("surface_720x360_start"));
+  app.screenshot(QStringLiteral("side_720x360_start"));
 
   // A drag that starts on a button scrolls and taps nothing; the surface stops at its bottom.
   ui::Button& load = *main.wndMain->btnLoad;
@@ -269,9 +270,20 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   EXPECT_TRUE(main.wndMain->isVisible()) << "the drag did not tap New chart";
   EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0);
   expectInside(load.sceneBoundingRect(), display);
-  app.screenshot(QStringLiteral("surface_720x360_start_scrolled"));
+  app.screenshot(QStringLiteral("side_720x360_start_scrolled"));
   app.pointer.drag(*main.wndMain, {240, 400}, {240, 420});
   EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0 + 20 * 0.75) << "and follows the finger";
+
+  // The settings stand on the display whatever the surface's scroll, their page scrolling to
+  // its end within it.
+  app.pointer.tap(*main.wndMain->btnSettings);
+  ASSERT_TRUE(main.wndSettings->isVisible());
+  expectInside(main.wndSettings->btnBack->sceneBoundingRect(), display);
+  main.wndSettings->scrollTo(1e9);
+  expectInside(main.wndSettings->txtCredits->sceneBoundingRect(), display);
+  app.screenshot(QStringLiteral("side_720x360_settings_end"));
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_FALSE(main.wndSettings->isVisible());
 
   // Each tab's screen alone, the wheel too; the keys scroll where nothing else takes them.
   app.pointer.tap(*main.wndMain->btnNew);
@@ -285,7 +297,7 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
     EXPECT_DOUBLE_EQ(screen->transform().m11(), 0.75);
   support::pressKey(app.stage, Qt::Key_Home);
   EXPECT_DOUBLE_EQ(surfaceTop(), 0);
-  app.screenshot(QStringLiteral("surface_720x360_chart"));
+  app.screenshot(QStringLiteral("side_720x360_chart"));
   support::pressKey(app.stage, Qt::Key_End);
   EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0);
   // The wheel fits the display's height: a drag brings it whole into view.
@@ -295,13 +307,13 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   app.pointer.releaseAt({200, 200 - off});
   EXPECT_FALSE(main.wndInfo->isVisible()) << "the drag opened no reading";
   expectInside(main.chartWheel->layer->sceneBoundingRect(), display);
-  app.screenshot(QStringLiteral("surface_720x360_chart_scrolled"));
+  app.screenshot(QStringLiteral("side_720x360_chart_scrolled"));
   app.pointer.tap(*main.chartWheel->mcPlanets[0]);
   EXPECT_TRUE(main.wndInfo->isVisible()) << "a press lands on the glyph it shows";
   // The pop-up stands on the display whatever the surface's scroll.
   expectInside(main.wndInfo->MASK->sceneBoundingRect(), display);
   expectInside(main.wndInfo->hint->sceneBoundingRect(), display);
-  app.screenshot(QStringLiteral("surface_720x360_popup"));
+  app.screenshot(QStringLiteral("side_720x360_popup"));
   app.pointer.tap(*main.wndInfo);
 
   // Turned back upright, the surface shows whole again from its top.
