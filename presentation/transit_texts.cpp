@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/translatable.h"
 #include "engine/Chart_2014.h"
 #include "presentation/shown_chart.h"
 #include "presentation/transit_time.h"
@@ -15,6 +16,17 @@ constexpr std::string_view kRetrograde = "\u211E";
 constexpr std::string_view kDot = " \u00B7 ";
 
 UtcMinute local(double jdUt, int offsetMinutes) { return utcOf(jdUt + offsetMinutes / 1440.0); }
+
+// The English of a word or phrase, through the screen's translation, with %1 and %2 filled.
+std::string say(const Words& words, const char* english, std::string_view first = {},
+                std::string_view second = {}) {
+  std::string phrase = words ? words(english) : std::string(english);
+  if (const std::size_t at = phrase.find("%1"); at != std::string::npos)
+    phrase.replace(at, 2, first);
+  if (const std::size_t at = phrase.find("%2"); at != std::string::npos)
+    phrase.replace(at, 2, second);
+  return phrase;
+}
 
 std::string bodyName(int body) {
   return std::string(Chart_2014::numePlanete[static_cast<std::size_t>(body)]);
@@ -66,12 +78,13 @@ std::string momentShown(double jdUt, int offsetMinutes, const dates::DateStyle& 
 }
 
 std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, double nowJd,
-                      int offsetMinutes, const dates::DateStyle& style) {
+                      int offsetMinutes, const dates::DateStyle& style, const Words& words) {
   std::string line = transitName(transit.body, transit.aspect, transit.natal);
   line += kDot;
   line += orbText(transit.orbDeg);
   line += kDot;
-  line += transit.applying ? "applying" : "separating";
+  line += transit.applying ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "applying"))
+                           : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "separating"));
   const ExactPass* shown = nullptr;
   for (const ExactPass& pass : span.exact) {
     shown = &pass;
@@ -79,49 +92,63 @@ std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, doub
   }
   if (shown) {
     line += kDot;
-    line += shown->jdUt >= nowJd ? "exact " : "was exact ";
-    line += dayText(shown->jdUt, offsetMinutes, true, style);
+    const std::string day = dayText(shown->jdUt, offsetMinutes, true, style);
+    line += shown->jdUt >= nowJd ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "exact %1"), day)
+                                 : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "was exact %1"),
+                                       day);
   }
   return line;
 }
 
-std::string spanLine(const TransitSpan& span, int offsetMinutes,
-                     const dates::DateStyle& style) {
+std::string spanLine(const TransitSpan& span, int offsetMinutes, const dates::DateStyle& style,
+                     const Words& words) {
   const auto end = [&](double jd, bool withYear) {
     return std::isnan(jd) ? std::string("\u2026") : dayText(jd, offsetMinutes, withYear, style);
   };
   const bool sameYear = !std::isnan(span.entersJd) && !std::isnan(span.leavesJd) &&
                         local(span.entersJd, offsetMinutes).year ==
                             local(span.leavesJd, offsetMinutes).year;
-  std::string line =
-      "in orb " + end(span.entersJd, !sameYear) + " \u2013 " + end(span.leavesJd, true);
+  std::string line = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "in orb %1 \u2013 %2"),
+                         end(span.entersJd, !sameYear), end(span.leavesJd, true));
   if (span.exact.size() > 1) {
-    line += kDot;
-    line += "exact ";
+    std::string passes;
     for (std::size_t i = 0; i < span.exact.size(); ++i) {
-      if (i) line += ", ";
+      if (i) passes += ", ";
       const bool lastOfYear =
           i + 1 == span.exact.size() || local(span.exact[i + 1].jdUt, offsetMinutes).year !=
                                             local(span.exact[i].jdUt, offsetMinutes).year;
-      line += dayText(span.exact[i].jdUt, offsetMinutes, lastOfYear, style);
-      if (span.exact[i].retrograde) line += ' ' + std::string(kRetrograde);
+      passes += dayText(span.exact[i].jdUt, offsetMinutes, lastOfYear, style);
+      if (span.exact[i].retrograde) passes += ' ' + std::string(kRetrograde);
     }
+    line += kDot;
+    line += say(words, QT_TRANSLATE_NOOP("TransitsScreen", "exact %1"), passes);
   }
   return line;
 }
 
-YearRow yearRow(const TransitEvent& event, int offsetMinutes, const dates::DateStyle& style) {
+YearRow yearRow(const TransitEvent& event, int offsetMinutes, const dates::DateStyle& style,
+                const Words& words) {
   YearRow row{dayText(event.jdUt, offsetMinutes, true, style), {},
               event.kind == EventKind::Station};
   if (row.station) {
-    row.what = bodyName(event.body) + (event.retrograde ? " turns retrograde" : " turns direct");
+    row.what = event.retrograde
+                   ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 turns retrograde"),
+                         bodyName(event.body))
+                   : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 turns direct"),
+                         bodyName(event.body));
     return row;
   }
-  row.what = transitName(event.body, event.aspect, event.natal);
+  const std::string name = transitName(event.body, event.aspect, event.natal);
   switch (event.kind) {
-    case EventKind::Enters: row.what += " enters orb"; break;
-    case EventKind::Exact: row.what += " exact"; break;
-    case EventKind::Leaves: row.what += " leaves orb"; break;
+    case EventKind::Enters:
+      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 enters orb"), name);
+      break;
+    case EventKind::Exact:
+      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 exact"), name);
+      break;
+    case EventKind::Leaves:
+      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 leaves orb"), name);
+      break;
     case EventKind::Station: break;
   }
   if (event.retrograde) row.what += ' ' + std::string(kRetrograde);

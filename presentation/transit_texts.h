@@ -4,6 +4,7 @@
 // locale's; by default as in the United States); times are rounded to the minute.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "presentation/transit_search.h"
 
 namespace transits {
+
+// The screen's translation of an English word or phrase of these lines (marked in the context
+// "TransitsScreen", with %1 and %2 for what they hold); empty leaves them English.
+using Words = std::function<std::string(const char* english)>;
 
 // The names of the natal points: the bodies, "Ascendant", "Midheaven", and the chart's points
 // from kFirstPointId on, in the order of ChartPoint (North Node, South Node, Lilith, Chiron,
@@ -37,11 +42,12 @@ std::string momentShown(double jdUt, int offsetMinutes, const dates::DateStyle& 
 // The first line of a transit in orb: "Saturn □ Sun · 1°12' · applying · exact March 14,
 // 2027", with its next exact pass (or its last, once past every one).
 std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, double nowJd,
-                      int offsetMinutes, const dates::DateStyle& style = {});
+                      int offsetMinutes, const dates::DateStyle& style = {},
+                      const Words& words = {});
 // Its second: "in orb February 2 – April 28, 2027 · exact March 14, July 2 ℞, December 20,
 // 2027"; "…" for an end beyond the search's reach.
 std::string spanLine(const TransitSpan& span, int offsetMinutes,
-                     const dates::DateStyle& style = {});
+                     const dates::DateStyle& style = {}, const Words& words = {});
 
 // A row of the year ahead: its date, and what happens ("Saturn □ Sun exact ℞", "enters orb",
 // "Saturn turns retrograde").
@@ -51,6 +57,6 @@ struct YearRow {
   bool station;
 };
 YearRow yearRow(const TransitEvent& event, int offsetMinutes,
-                const dates::DateStyle& style = {});
+                const dates::DateStyle& style = {}, const Words& words = {});
 
 }  // namespace transits

@@ -628,6 +628,89 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
     </message>
 </context>
 <context>
+    <name>TransitsScreen</name>
+    <message>
+        <source>No transit in orb at this moment</source>
+        <translation>Kein Transit im Orbis zu diesem Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Nothing in the year ahead</source>
+        <translation>Nichts im kommenden Jahr</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Transite</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>In orb</source>
+        <translation>Im Orbis</translation>
+    </message>
+    <message>
+        <source>Year ahead</source>
+        <translation>12 Monate</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>applying</source>
+        <translation>zunehmend</translation>
+    </message>
+    <message>
+        <source>separating</source>
+        <translation>abnehmend</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>exakt am %1</translation>
+    </message>
+    <message>
+        <source>was exact %1</source>
+        <translation>war exakt am %1</translation>
+    </message>
+    <message>
+        <source>in orb %1 – %2</source>
+        <translation>im Orbis %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 turns retrograde</source>
+        <translation>%1 wird rückläufig</translation>
+    </message>
+    <message>
+        <source>%1 turns direct</source>
+        <translation>%1 wird direktläufig</translation>
+    </message>
+    <message>
+        <source>%1 enters orb</source>
+        <translation>%1 tritt in den Orbis</translation>
+    </message>
+    <message>
+        <source>%1 exact</source>
+        <translation>%1 exakt</translation>
+    </message>
+    <message>
+        <source>%1 leaves orb</source>
+        <translation>%1 verlässt den Orbis</translation>
+    </message>
+</context>
+<context>
     <name>ValueBox</name>
     <message>
         <source>not a number</source>

@@ -628,6 +628,89 @@ Sus datos de nacimiento dejan paso a los del formulario.</translation>
     </message>
 </context>
 <context>
+    <name>TransitsScreen</name>
+    <message>
+        <source>No transit in orb at this moment</source>
+        <translation>Ningún tránsito en orbe en este momento</translation>
+    </message>
+    <message>
+        <source>Nothing in the year ahead</source>
+        <translation>Nada en el próximo año</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Tránsitos</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>In orb</source>
+        <translation>En orbe</translation>
+    </message>
+    <message>
+        <source>Year ahead</source>
+        <translation>Próximo año</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>applying</source>
+        <translation>aplicando</translation>
+    </message>
+    <message>
+        <source>separating</source>
+        <translation>separando</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>exacto el %1</translation>
+    </message>
+    <message>
+        <source>was exact %1</source>
+        <translation>fue exacto el %1</translation>
+    </message>
+    <message>
+        <source>in orb %1 – %2</source>
+        <translation>en orbe %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 turns retrograde</source>
+        <translation>%1 se vuelve retrógrado</translation>
+    </message>
+    <message>
+        <source>%1 turns direct</source>
+        <translation>%1 se vuelve directo</translation>
+    </message>
+    <message>
+        <source>%1 enters orb</source>
+        <translation>%1 entra en orbe</translation>
+    </message>
+    <message>
+        <source>%1 exact</source>
+        <translation>%1 exacto</translation>
+    </message>
+    <message>
+        <source>%1 leaves orb</source>
+        <translation>%1 sale de orbe</translation>
+    </message>
+</context>
+<context>
     <name>ValueBox</name>
     <message>
         <source>not a number</source>

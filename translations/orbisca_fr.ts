@@ -628,6 +628,89 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
     </message>
 </context>
 <context>
+    <name>TransitsScreen</name>
+    <message>
+        <source>No transit in orb at this moment</source>
+        <translation>Aucun transit dans l’orbe à ce moment</translation>
+    </message>
+    <message>
+        <source>Nothing in the year ahead</source>
+        <translation>Rien dans l’année à venir</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Transits</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roue</translation>
+    </message>
+    <message>
+        <source>In orb</source>
+        <translation>Dans l’orbe</translation>
+    </message>
+    <message>
+        <source>Year ahead</source>
+        <translation>12 mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>applying</source>
+        <translation>appliquant</translation>
+    </message>
+    <message>
+        <source>separating</source>
+        <translation>séparant</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>exact le %1</translation>
+    </message>
+    <message>
+        <source>was exact %1</source>
+        <translation>était exact le %1</translation>
+    </message>
+    <message>
+        <source>in orb %1 – %2</source>
+        <translation>dans l’orbe %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 turns retrograde</source>
+        <translation>%1 devient rétrograde</translation>
+    </message>
+    <message>
+        <source>%1 turns direct</source>
+        <translation>%1 redevient direct</translation>
+    </message>
+    <message>
+        <source>%1 enters orb</source>
+        <translation>%1 entre dans l’orbe</translation>
+    </message>
+    <message>
+        <source>%1 exact</source>
+        <translation>%1 exact</translation>
+    </message>
+    <message>
+        <source>%1 leaves orb</source>
+        <translation>%1 quitte l’orbe</translation>
+    </message>
+</context>
+<context>
     <name>ValueBox</name>
     <message>
         <source>not a number</source>

@@ -628,6 +628,89 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
     </message>
 </context>
 <context>
+    <name>TransitsScreen</name>
+    <message>
+        <source>No transit in orb at this moment</source>
+        <translation>Nessun transito in orbita in questo momento</translation>
+    </message>
+    <message>
+        <source>Nothing in the year ahead</source>
+        <translation>Niente nell’anno a venire</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Transiti</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>In orb</source>
+        <translation>In orbita</translation>
+    </message>
+    <message>
+        <source>Year ahead</source>
+        <translation>12 mesi</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Adesso</translation>
+    </message>
+    <message>
+        <source>applying</source>
+        <translation>in applicazione</translation>
+    </message>
+    <message>
+        <source>separating</source>
+        <translation>in separazione</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>esatto il %1</translation>
+    </message>
+    <message>
+        <source>was exact %1</source>
+        <translation>era esatto il %1</translation>
+    </message>
+    <message>
+        <source>in orb %1 – %2</source>
+        <translation>in orbita %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 turns retrograde</source>
+        <translation>%1 diventa retrogrado</translation>
+    </message>
+    <message>
+        <source>%1 turns direct</source>
+        <translation>%1 torna diretto</translation>
+    </message>
+    <message>
+        <source>%1 enters orb</source>
+        <translation>%1 entra in orbita</translation>
+    </message>
+    <message>
+        <source>%1 exact</source>
+        <translation>%1 esatto</translation>
+    </message>
+    <message>
+        <source>%1 leaves orb</source>
+        <translation>%1 esce dall’orbita</translation>
+    </message>
+</context>
+<context>
     <name>ValueBox</name>
     <message>
         <source>not a number</source>

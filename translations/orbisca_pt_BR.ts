@@ -628,6 +628,89 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
     </message>
 </context>
 <context>
+    <name>TransitsScreen</name>
+    <message>
+        <source>No transit in orb at this moment</source>
+        <translation>Nenhum trânsito em orbe neste momento</translation>
+    </message>
+    <message>
+        <source>Nothing in the year ahead</source>
+        <translation>Nada no próximo ano</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>Trânsitos</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roda</translation>
+    </message>
+    <message>
+        <source>In orb</source>
+        <translation>Em orbe</translation>
+    </message>
+    <message>
+        <source>Year ahead</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>applying</source>
+        <translation>aplicando</translation>
+    </message>
+    <message>
+        <source>separating</source>
+        <translation>separando</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>exato em %1</translation>
+    </message>
+    <message>
+        <source>was exact %1</source>
+        <translation>foi exato em %1</translation>
+    </message>
+    <message>
+        <source>in orb %1 – %2</source>
+        <translation>em orbe %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 turns retrograde</source>
+        <translation>%1 fica retrógrado</translation>
+    </message>
+    <message>
+        <source>%1 turns direct</source>
+        <translation>%1 fica direto</translation>
+    </message>
+    <message>
+        <source>%1 enters orb</source>
+        <translation>%1 entra em orbe</translation>
+    </message>
+    <message>
+        <source>%1 exact</source>
+        <translation>%1 exato</translation>
+    </message>
+    <message>
+        <source>%1 leaves orb</source>
+        <translation>%1 sai de orbe</translation>
+    </message>
+</context>
+<context>
     <name>ValueBox</name>
     <message>
         <source>not a number</source>

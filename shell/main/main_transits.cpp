@@ -1,5 +1,6 @@
 // Main: the Transits screen. The moment's sky comes from the ephemeris, whatever the chart's
 // positions; the natal points are the chart shown, in its zodiac.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -33,6 +34,11 @@ QDateTime utcOf(double jdUt) {
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The transit lines' words in the screen's language.
+std::string transitWord(const char* english) {
+  return QCoreApplication::translate("TransitsScreen", english).toStdString();
+}
 
 }  // namespace
 
@@ -129,8 +135,10 @@ void Main::fillTransitSpans() {
   if (t.view == TransitsScreen::View::InOrb) {
     const int offset = transitOffsetMinutes();
     wndTransits->list->setFirst(
-        row, text(transits::inOrbLine(transit, t.spans[row], t.jdUt, offset, dateStyle())));
-    wndTransits->list->setSecond(row, text(transits::spanLine(t.spans[row], offset, dateStyle())));
+        row, text(transits::inOrbLine(transit, t.spans[row], t.jdUt, offset, dateStyle(),
+                                      transitWord)));
+    wndTransits->list->setSecond(
+        row, text(transits::spanLine(t.spans[row], offset, dateStyle(), transitWord)));
   }
 }
 
@@ -141,15 +149,18 @@ void Main::showTransitList() {
   if (t.view == TransitsScreen::View::InOrb) {
     for (std::size_t k = 0; k < t.inOrb.size(); ++k) {
       const transits::TransitInOrb& in = t.inOrb[k];
+      const transits::TransitSpan span =
+          k < t.spans.size() ? t.spans[k] : transits::TransitSpan{};
       const std::string first =
-          k < t.spans.size() ? transits::inOrbLine(in, t.spans[k], t.jdUt, offset, dateStyle())
-                             : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle());
+          transits::inOrbLine(in, span, t.jdUt, offset, dateStyle(), transitWord);
       rows.push_back({text(first),
-                      k < t.spans.size() ? text(transits::spanLine(t.spans[k], offset, dateStyle()))
-                                         : QStringLiteral("\u2026"),
+                      k < t.spans.size()
+                          ? text(transits::spanLine(span, offset, dateStyle(), transitWord))
+                          : QStringLiteral("\u2026"),
                       {}, false});
     }
-    wndTransits->list->setRows(rows, QStringLiteral("No transit in orb at this moment"));
+    wndTransits->list->setRows(
+        rows, QCoreApplication::translate("TransitsScreen", "No transit in orb at this moment"));
   } else if (t.view == TransitsScreen::View::YearAhead) {
     if (t.yearAheadFrom != t.jdUt) {
       t.yearAhead =
@@ -157,10 +168,11 @@ void Main::showTransitList() {
       t.yearAheadFrom = t.jdUt;
     }
     for (const transits::TransitEvent& e : t.yearAhead) {
-      const transits::YearRow row = transits::yearRow(e, offset, dateStyle());
+      const transits::YearRow row = transits::yearRow(e, offset, dateStyle(), transitWord);
       rows.push_back({text(row.what), {}, text(row.date), row.station});
     }
-    wndTransits->list->setRows(rows, QStringLiteral("Nothing in the year ahead"));
+    wndTransits->list->setRows(
+        rows, QCoreApplication::translate("TransitsScreen", "Nothing in the year ahead"));
   }
 }
 
@@ -255,9 +267,9 @@ void Main::onTransitRow(std::size_t row) {
     const transits::TransitInOrb& in = t.inOrb[row];
     const std::string lines =
         row < t.spans.size()
-            ? transits::inOrbLine(in, t.spans[row], t.jdUt, offset, dateStyle()) + "<br/>" +
-                  transits::spanLine(t.spans[row], offset, dateStyle())
-            : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle());
+            ? transits::inOrbLine(in, t.spans[row], t.jdUt, offset, dateStyle(), transitWord) +
+                  "<br/>" + transits::spanLine(t.spans[row], offset, dateStyle(), transitWord)
+            : transits::inOrbLine(in, {}, t.jdUt, offset, dateStyle(), transitWord);
     showInfo(readings::transitText(in.body, in.aspect, in.natal,
                                    transits::transitName(in.body, in.aspect, in.natal), lines));
   } else if (t.view == TransitsScreen::View::YearAhead && row < t.yearAhead.size()) {
@@ -266,7 +278,7 @@ void Main::onTransitRow(std::size_t row) {
       showInfo(readings::planetText(e.body));
       return;
     }
-    const transits::YearRow shownRow = transits::yearRow(e, offset, dateStyle());
+    const transits::YearRow shownRow = transits::yearRow(e, offset, dateStyle(), transitWord);
     showInfo(readings::transitText(e.body, e.aspect, e.natal,
                                    transits::transitName(e.body, e.aspect, e.natal),
                                    shownRow.date + ": " + shownRow.what));

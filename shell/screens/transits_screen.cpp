@@ -1,5 +1,7 @@
 #include "shell/screens/transits_screen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "platform/stage.h"
@@ -12,6 +14,8 @@ using platform::kDesignWidth;
 
 constexpr double kWidth = kDesignWidth - 2 * look::kMargin;
 constexpr double kViewsTop = 146, kMomentTop = 196, kStepsTop = 246;
+// Wide enough for the longer languages' names of the steps and of "Now".
+constexpr double kStepWidth = 105, kNowWidth = 104;
 constexpr double kRowHeight = 56, kYearRowHeight = 44;
 // The natal wheel's background: 384 wide gives the band's edge a radius of 182, the ring 46
 // more; its centre stands 400 down (two thirds of its height).
@@ -133,9 +137,10 @@ void TransitList::setRoomHeight(double height) {
 }
 
 TransitsScreen::TransitsScreen(QGraphicsItem* parent)
-    : ChartScreen(QStringLiteral("Transits"), 29, parent) {
-  const QString views[] = {QStringLiteral("Wheel"), QStringLiteral("In orb"),
-                           QStringLiteral("Year ahead")};
+    : ChartScreen(QCoreApplication::translate("TransitsScreen", "Transits"), 29, parent) {
+  const QString views[] = {QCoreApplication::translate("TransitsScreen", "Wheel"),
+                           QCoreApplication::translate("TransitsScreen", "In orb"),
+                           QCoreApplication::translate("TransitsScreen", "Year ahead")};
   const double viewWidth = kWidth / 3;
   for (std::size_t k = 0; k < btnViews.size(); ++k)
     btnViews[k] = new ui::Button({look::kMargin + viewWidth * double(k), kViewsTop, viewWidth, 44},
@@ -149,16 +154,18 @@ TransitsScreen::TransitsScreen(QGraphicsItem* parent)
   btnMoment = new ui::Button({look::kMargin + 56, kMomentTop, kWidth - 112, 44}, {},
                              ui::Button::Style::Quiet, this);
 
-  const QString steps[] = {QStringLiteral("Day"), QStringLiteral("Week"),
-                           QStringLiteral("Month")};
+  const QString steps[] = {QCoreApplication::translate("TransitsScreen", "Day"),
+                           QCoreApplication::translate("TransitsScreen", "Week"),
+                           QCoreApplication::translate("TransitsScreen", "Month")};
   for (std::size_t k = 0; k < btnSteps.size(); ++k)
-    btnSteps[k] = new ui::Button({look::kMargin + 84 * double(k), kStepsTop, 80, 40}, steps[k],
+    btnSteps[k] = new ui::Button({look::kMargin + (kStepWidth + 4) * double(k), kStepsTop, kStepWidth, 40}, steps[k],
                                  ui::Button::Style::Quiet, this);
   marks_[1] = underline(this, 48);
-  btnNow = new ui::Button({kDesignWidth - look::kMargin - 104, kStepsTop, 104, 40},
-                          QStringLiteral("Now"), ui::Button::Style::Secondary, this);
+  btnNow = new ui::Button({kDesignWidth - look::kMargin - kNowWidth, kStepsTop, kNowWidth, 40},
+                          QCoreApplication::translate("TransitsScreen", "Now"),
+                          ui::Button::Style::Secondary, this);
   nowMark_ = underline(btnNow, 40);
-  nowMark_->setPos(32, 33);
+  nowMark_->setPos((kNowWidth - 40) / 2, 33);
 
   wheelRoom = new platform::Element(QSizeF(kDesignWidth, 0), this);
   wheelRoom->setTakesHits(false);
@@ -197,7 +204,7 @@ void TransitsScreen::showStep(Step step) {
   const auto k = static_cast<std::size_t>(step);
   for (std::size_t i = 0; i < btnSteps.size(); ++i)
     btnSteps[i]->txt->setColor(i == k ? look::gold : look::lavender);
-  marks_[1]->setPos(btnSteps[k]->x() + 16, kStepsTop + 35);
+  marks_[1]->setPos(btnSteps[k]->x() + (kStepWidth - 48) / 2, kStepsTop + 35);
 }
 
 void TransitsScreen::showFollowing(bool following) {

@@ -4,7 +4,9 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <memory>
@@ -57,15 +59,16 @@ struct Case {
   const char* newChart;
   const char* heading;
   const char* edit;
+  const char* now;
 };
 
 TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
   const Case cases[] = {
-      {"de", "Neues Horoskop", "Geburtsdaten", "Bearbeiten"},
-      {"fr", "Nouveau th\u00e8me", "Donn\u00e9es de naissance", "Modifier"},
-      {"es", "Nueva carta", "Datos de nacimiento", "Editar"},
-      {"it", "Nuovo tema", "Dati di nascita", "Modifica"},
-      {"pt_BR", "Novo mapa", "Dados de nascimento", "Editar"},
+      {"de", "Neues Horoskop", "Geburtsdaten", "Bearbeiten", "Jetzt"},
+      {"fr", "Nouveau th\u00e8me", "Donn\u00e9es de naissance", "Modifier", "Pr\u00e9sent"},
+      {"es", "Nueva carta", "Datos de nacimiento", "Editar", "Ahora"},
+      {"it", "Nuovo tema", "Dati di nascita", "Modifica", "Adesso"},
+      {"pt_BR", "Novo mapa", "Dados de nascimento", "Editar", "Agora"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -92,6 +95,24 @@ TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
 
       app.pointer.tap(*main.topButtons->btnSigns);
       app.screenshot(QStringLiteral("signs_%1_%2").arg(c.language).arg(display.width()));
+      // The Transits screen: each view's and step's name on one line, in each view.
+      app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
+      app.pointer.tap(*main.topButtons->btnTransits);
+      TransitsScreen& transits = *main.wndTransits;
+      EXPECT_EQ(transits.btnNow->text(), QString::fromUtf8(c.now));
+      for (ui::Button* button : {transits.btnViews[0], transits.btnViews[1], transits.btnViews[2],
+                                 transits.btnSteps[0], transits.btnSteps[1], transits.btnSteps[2],
+                                 transits.btnNow}) {
+        EXPECT_EQ(button->txt->document()->firstBlock().layout()->lineCount(), 1)
+            << button->text().toStdString();
+      }
+      const char* views[] = {"wheel", "inorb", "year"};
+      for (std::size_t k = 0; k < 3; ++k) {
+        app.pointer.tap(*transits.btnViews[k]);
+        app.screenshot(QStringLiteral("transits_%1_%2_%3")
+                           .arg(views[k], c.language)
+                           .arg(display.width()));
+      }
       app.pointer.tap(*main.topButtons->btnEdit);
       app.pointer.tap(*main.wndNew->btnBack);
       app.pointer.tap(*main.wndMain->btnSettings);
