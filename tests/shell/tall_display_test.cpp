@@ -81,8 +81,9 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     Main& main = app.main;
     EXPECT_DOUBLE_EQ(main.surfaceHeight, shape.height);
     const double below = std::max(0.0, shape.height * shape.scale - shape.display.height());
+    // Wherever the surface is scrolled to: from its top.
     const auto expectInside = [&](const QRectF& inner, QSize display) {
-      ::expectInside(inner, display, below);
+      ::expectInside(inner.translated(0, -main.wndMain->sceneBoundingRect().top()), display, below);
     };
 
     const QTransform want(shape.scale, 0, 0, shape.scale, shape.offset.x(), shape.offset.y());
@@ -288,6 +289,15 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   // Each tab's screen alone, the wheel too; the keys scroll where nothing else takes them.
   app.pointer.tap(*main.wndMain->btnNew);
   ASSERT_TRUE(main.wndNew->isVisible());
+  // A pick list that opens under the display's bottom is scrolled up to show its rows.
+  support::pressKey(app.stage, Qt::Key_Home);
+  app.pointer.tap(*main.wndNew->btnBirthDate);
+  ASSERT_TRUE(main.wndNew->selList->isVisible());
+  expectInside(main.wndNew->selList->title->sceneBoundingRect(), display);
+  EXPECT_NE(shownRow(*main.wndNew->selList), nullptr);
+  app.screenshot(QStringLiteral("side_720x360_form_months"));
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_FALSE(main.wndNew->selList->isVisible());
   app.pointer.tap(*main.topButtons->btnChart);
   ASSERT_TRUE(main.wndChart->isVisible());
   EXPECT_FALSE(main.wndAll->isVisible()) << "no screen beside the wheel";
