@@ -364,6 +364,11 @@ class Main {
   double surfaceOverflow_ = 0;
   double surfaceScroll_ = 0;
   void scrollSurfaceTo(double pixels);
+  // Scrolls the surface, where it scrolls, to put the item's top on the display's top if some
+  // of it lies off the display.
+  void showOnDisplay(const QGraphicsItem& item);
+  // The surface's height that the display shows at once; all of it unless it scrolls.
+  double shownHeight() const;
   void wireSurfaceDrag();
   platform::Element* paneScreen_ = nullptr;  // the main screen shown last
   std::array<platform::Element*, 7> mainScreens() const;

@@ -63,6 +63,7 @@ void Main::openList(const std::string& kind, void (Main::*callback)(int, const s
           kind, {.number = number, .day = day, .decade = decade, .files = {}, .style = dateStyle()},
           formNow()))
     list.markRow(*row);
+  showOnDisplay(*wndNew->selList);  // a phone on its side: the list's title and rows in view
 }
 
 void Main::startChain() {

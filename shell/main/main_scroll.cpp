@@ -55,6 +55,13 @@ void Main::scrollSurfaceTo(double pixels) {
   placeScreens();
 }
 
+void Main::showOnDisplay(const QGraphicsItem& item) {
+  if (surfaceOverflow_ <= 0) return;
+  const QRectF shown = item.sceneBoundingRect();
+  if (shown.top() < 0 || shown.bottom() > stage_.displaySize().height())
+    scrollSurfaceTo(surfaceScroll_ + shown.top());
+}
+
 void Main::wireSurfaceDrag() {
   // A drag that nothing on the surface takes for its own scroll moves the surface, and then
   // taps nothing where it ends.

@@ -18,9 +18,9 @@ void Main::setUpSettings() {
   wndSettings = new SettingsPanel;
   wndSettings->setZValue(kSettingsZ);
   stage_.scene()->addItem(wndSettings);
-  // On the surface as the screens are (Main::stretch keeps it so).
-  wndSettings->setTransform(wndMain->transform());
-  wndSettings->layOut(surfaceHeight);
+  // On the display as the screens are (Main::stretch keeps it so).
+  wndSettings->layOut(shownHeight());
+  placeScreens();
   wndSettings->hide();
 
   wndMain->btnSettings->onTap([this](QPointF) { onSettings(); });

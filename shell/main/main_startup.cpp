@@ -201,9 +201,9 @@ void Main::stretch() {
   }
   wndTransits->layOut(surfaceHeight);
   wndAll->layOut(surfaceHeight);
-  wndInfo->layOut(surfaceOverflow_ > 0 ? display.height() / scale : surfaceHeight);  // what shows
+  wndInfo->layOut(shownHeight());
   wndGotLoc->layOut(surfaceHeight);
-  if (wndSettings) wndSettings->layOut(surfaceHeight);
+  if (wndSettings) wndSettings->layOut(shownHeight());
   if (placeList) placeList->layOut(surfaceHeight);
   chartWheel->layOut();
   aspectGrid->layOut();
@@ -270,6 +270,10 @@ void Main::showScreen(platform::Element* screen) {
   }
 }
 
+double Main::shownHeight() const {
+  return surfaceOverflow_ > 0 ? stage_.displaySize().height() / onDisplay_.m22() : surfaceHeight;
+}
+
 bool Main::twoPanes() const { return wide_ && paneScreen_ && paneScreen_ != wndMain; }
 
 void Main::placeScreens() {
@@ -279,14 +283,17 @@ void Main::placeScreens() {
   const QTransform& beside = two ? besideWheel_ : onDisplay_;
   for (platform::Element* screen : mainScreens())
     screen->setTransform(two && screen == wndChart ? wheelPane_ : beside);
-  // Where the surface scrolls, the pop-up stands on the display as it shows, laid out to its
-  // height; the tab bar scrolls with the screen, so that the wheel can show whole under it.
+  // Where the surface scrolls, the pop-up and the settings (which scroll their own text) stand
+  // on the display as it shows, laid out to its height; the tab bar scrolls with the screen, so
+  // that the wheel can show whole under it.
+  const auto pinned = [this](const QTransform& on) {
+    return QTransform(on.m11(), 0, 0, on.m22(), on.dx(), surfaceOverflow_ > 0 ? 0 : on.dy());
+  };
   topButtons->setTransform(beside);
-  wndInfo->setTransform(QTransform(beside.m11(), 0, 0, beside.m22(), beside.dx(),
-                                   two || surfaceOverflow_ <= 0 ? beside.dy() : 0));
+  wndInfo->setTransform(two ? beside : pinned(beside));
   wndGotLoc->setTransform(beside);
   introShow.introBack->setTransform(onDisplay_);
-  if (wndSettings) wndSettings->setTransform(onDisplay_);
+  if (wndSettings) wndSettings->setTransform(pinned(onDisplay_));
   wndGotLoc->layOut(surfaceHeight);  // its place follows its transform
 }
 

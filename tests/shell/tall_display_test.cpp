@@ -31,6 +31,7 @@ const Shape kShapes[] = {
     {"480x800, the design's own", {480, 800}, 800, 1, {0, 0}},
     {"800x480, a phone on its side: the least scale, the surface scrolled to its top", {800, 480},
      800, 0.75, {220, 0}},
+    {"720x360, the smallest phones on their side", {720, 360}, 800, 0.75, {180, 0}},
     {"720x1000, a wide window", {720, 1000}, 800, 1.25, {60, 0}},
 };
 
@@ -80,8 +81,9 @@ TEST(TallDisplay, EveryScreenTakesTheSurfaceAtOneScale) {
     Main& main = app.main;
     EXPECT_DOUBLE_EQ(main.surfaceHeight, shape.height);
     const double below = std::max(0.0, shape.height * shape.scale - shape.display.height());
+    // Wherever the surface is scrolled to: from its top.
     const auto expectInside = [&](const QRectF& inner, QSize display) {
-      ::expectInside(inner, display, below);
+      ::expectInside(inner.translated(0, -main.wndMain->sceneBoundingRect().top()), display, below);
     };
 
     const QTransform want(shape.scale, 0, 0, shape.scale, shape.offset.x(), shape.offset.y());
@@ -260,7 +262,7 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   const auto surfaceTop = [&] { return main.wndMain->sceneBoundingRect().top(); };
   EXPECT_DOUBLE_EQ(main.wndMain->transform().m11(), 0.75);
   EXPECT_DOUBLE_EQ(surfaceTop(), 0) << "it opens at its top";
-  app.screenshot(QStringLiteral("surface_720x360_start"));
+  app.screenshot(QStringLiteral("side_720x360_start"));
 
   // A drag that starts on a button scrolls and taps nothing; the surface stops at its bottom.
   ui::Button& load = *main.wndMain->btnLoad;
@@ -269,13 +271,33 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   EXPECT_TRUE(main.wndMain->isVisible()) << "the drag did not tap New chart";
   EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0);
   expectInside(load.sceneBoundingRect(), display);
-  app.screenshot(QStringLiteral("surface_720x360_start_scrolled"));
+  app.screenshot(QStringLiteral("side_720x360_start_scrolled"));
   app.pointer.drag(*main.wndMain, {240, 400}, {240, 420});
   EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0 + 20 * 0.75) << "and follows the finger";
+
+  // The settings stand on the display whatever the surface's scroll, their page scrolling to
+  // its end within it.
+  app.pointer.tap(*main.wndMain->btnSettings);
+  ASSERT_TRUE(main.wndSettings->isVisible());
+  expectInside(main.wndSettings->btnBack->sceneBoundingRect(), display);
+  main.wndSettings->scrollTo(1e9);
+  expectInside(main.wndSettings->txtCredits->sceneBoundingRect(), display);
+  app.screenshot(QStringLiteral("side_720x360_settings_end"));
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_FALSE(main.wndSettings->isVisible());
 
   // Each tab's screen alone, the wheel too; the keys scroll where nothing else takes them.
   app.pointer.tap(*main.wndMain->btnNew);
   ASSERT_TRUE(main.wndNew->isVisible());
+  // A pick list that opens under the display's bottom is scrolled up to show its rows.
+  support::pressKey(app.stage, Qt::Key_Home);
+  app.pointer.tap(*main.wndNew->btnBirthDate);
+  ASSERT_TRUE(main.wndNew->selList->isVisible());
+  expectInside(main.wndNew->selList->title->sceneBoundingRect(), display);
+  EXPECT_NE(shownRow(*main.wndNew->selList), nullptr);
+  app.screenshot(QStringLiteral("side_720x360_form_months"));
+  support::pressKey(app.stage, Qt::Key_Back);
+  ASSERT_FALSE(main.wndNew->selList->isVisible());
   app.pointer.tap(*main.topButtons->btnChart);
   ASSERT_TRUE(main.wndChart->isVisible());
   EXPECT_FALSE(main.wndAll->isVisible()) << "no screen beside the wheel";
@@ -285,7 +307,7 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
     EXPECT_DOUBLE_EQ(screen->transform().m11(), 0.75);
   support::pressKey(app.stage, Qt::Key_Home);
   EXPECT_DOUBLE_EQ(surfaceTop(), 0);
-  app.screenshot(QStringLiteral("surface_720x360_chart"));
+  app.screenshot(QStringLiteral("side_720x360_chart"));
   support::pressKey(app.stage, Qt::Key_End);
   EXPECT_DOUBLE_EQ(surfaceTop(), display.height() - 600.0);
   // The wheel fits the display's height: a drag brings it whole into view.
@@ -295,13 +317,13 @@ TEST(TallDisplay, APhoneOnItsSideShowsOneScreenAtTheLeastScaleAndScrollsIt) {
   app.pointer.releaseAt({200, 200 - off});
   EXPECT_FALSE(main.wndInfo->isVisible()) << "the drag opened no reading";
   expectInside(main.chartWheel->layer->sceneBoundingRect(), display);
-  app.screenshot(QStringLiteral("surface_720x360_chart_scrolled"));
+  app.screenshot(QStringLiteral("side_720x360_chart_scrolled"));
   app.pointer.tap(*main.chartWheel->mcPlanets[0]);
   EXPECT_TRUE(main.wndInfo->isVisible()) << "a press lands on the glyph it shows";
   // The pop-up stands on the display whatever the surface's scroll.
   expectInside(main.wndInfo->MASK->sceneBoundingRect(), display);
   expectInside(main.wndInfo->hint->sceneBoundingRect(), display);
-  app.screenshot(QStringLiteral("surface_720x360_popup"));
+  app.screenshot(QStringLiteral("side_720x360_popup"));
   app.pointer.tap(*main.wndInfo);
 
   // Turned back upright, the surface shows whole again from its top.
