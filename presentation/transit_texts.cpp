@@ -17,16 +17,7 @@ constexpr std::string_view kDot = " \u00B7 ";
 
 UtcMinute local(double jdUt, int offsetMinutes) { return utcOf(jdUt + offsetMinutes / 1440.0); }
 
-// The English of a word or phrase, through the screen's translation, with %1 and %2 filled.
-std::string say(const Words& words, const char* english, std::string_view first = {},
-                std::string_view second = {}) {
-  std::string phrase = words ? words(english) : std::string(english);
-  if (const std::size_t at = phrase.find("%1"); at != std::string::npos)
-    phrase.replace(at, 2, first);
-  if (const std::size_t at = phrase.find("%2"); at != std::string::npos)
-    phrase.replace(at, 2, second);
-  return phrase;
-}
+using translatable::say;
 
 std::string bodyName(int body) {
   return std::string(Chart_2014::numePlanete[static_cast<std::size_t>(body)]);
@@ -93,9 +84,9 @@ std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, doub
   if (shown) {
     line += kDot;
     const std::string day = dayText(shown->jdUt, offsetMinutes, true, style);
-    line += shown->jdUt >= nowJd ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "exact %1"), day)
-                                 : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "was exact %1"),
-                                       day);
+    line += shown->jdUt >= nowJd
+                ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "exact %1"), {day})
+                : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "was exact %1"), {day});
   }
   return line;
 }
@@ -109,7 +100,7 @@ std::string spanLine(const TransitSpan& span, int offsetMinutes, const dates::Da
                         local(span.entersJd, offsetMinutes).year ==
                             local(span.leavesJd, offsetMinutes).year;
   std::string line = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "in orb %1 \u2013 %2"),
-                         end(span.entersJd, !sameYear), end(span.leavesJd, true));
+                         {end(span.entersJd, !sameYear), end(span.leavesJd, true)});
   if (span.exact.size() > 1) {
     std::string passes;
     for (std::size_t i = 0; i < span.exact.size(); ++i) {
@@ -121,7 +112,7 @@ std::string spanLine(const TransitSpan& span, int offsetMinutes, const dates::Da
       if (span.exact[i].retrograde) passes += ' ' + std::string(kRetrograde);
     }
     line += kDot;
-    line += say(words, QT_TRANSLATE_NOOP("TransitsScreen", "exact %1"), passes);
+    line += say(words, QT_TRANSLATE_NOOP("TransitsScreen", "exact %1"), {passes});
   }
   return line;
 }
@@ -133,21 +124,21 @@ YearRow yearRow(const TransitEvent& event, int offsetMinutes, const dates::DateS
   if (row.station) {
     row.what = event.retrograde
                    ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 turns retrograde"),
-                         bodyName(event.body))
+                         {bodyName(event.body)})
                    : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 turns direct"),
-                         bodyName(event.body));
+                         {bodyName(event.body)});
     return row;
   }
   const std::string name = transitName(event.body, event.aspect, event.natal);
   switch (event.kind) {
     case EventKind::Enters:
-      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 enters orb"), name);
+      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 enters orb"), {name});
       break;
     case EventKind::Exact:
-      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 exact"), name);
+      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 exact"), {name});
       break;
     case EventKind::Leaves:
-      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 leaves orb"), name);
+      row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 leaves orb"), {name});
       break;
     case EventKind::Station: break;
   }

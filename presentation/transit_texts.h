@@ -4,19 +4,19 @@
 // locale's; by default as in the United States); times are rounded to the minute.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/date_style.h"
+#include "common/translatable.h"
 #include "presentation/transit_search.h"
 
 namespace transits {
 
 // The screen's translation of an English word or phrase of these lines (marked in the context
 // "TransitsScreen", with %1 and %2 for what they hold); empty leaves them English.
-using Words = std::function<std::string(const char* english)>;
+using Words = translatable::Words;
 
 // The names of the natal points: the bodies, "Ascendant", "Midheaven", and the chart's points
 // from kFirstPointId on, in the order of ChartPoint (North Node, South Node, Lilith, Chiron,

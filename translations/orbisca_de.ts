@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartNotes</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 houses</source>
+        <translation>Häuser nach %1</translation>
+    </message>
+    <message>
+        <source>sidereal (%1)</source>
+        <translation>siderisch (%1)</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now</source>
+        <translation>Keine Häuser nach %1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now: choose %3</source>
+        <translation>Keine Häuser nach %1 auf %2, nur %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartOptions</name>
     <message>
         <source>Equal</source>

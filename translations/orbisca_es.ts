@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ChartNotes</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>%1 houses</source>
+        <translation>casas %1</translation>
+    </message>
+    <message>
+        <source>sidereal (%1)</source>
+        <translation>sideral (%1)</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now</source>
+        <translation>No hay casas %1 a %2 ahora</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now: choose %3</source>
+        <translation>Sin casas %1 a %2: elige %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartOptions</name>
     <message>
         <source>Equal</source>

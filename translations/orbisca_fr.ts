@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChartNotes</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>%1 houses</source>
+        <translation>maisons %1</translation>
+    </message>
+    <message>
+        <source>sidereal (%1)</source>
+        <translation>sidéral (%1)</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now</source>
+        <translation>Pas de maisons %1 à %2 en ce moment</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now: choose %3</source>
+        <translation>Pas de maisons %1 à %2 ; choisir %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartOptions</name>
     <message>
         <source>Equal</source>

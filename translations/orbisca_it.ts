@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ChartNotes</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>%1 houses</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>sidereal (%1)</source>
+        <translation>siderale (%1)</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now</source>
+        <translation>Nessuna casa %1 a %2 ora</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now: choose %3</source>
+        <translation>Nessuna casa %1 a %2: scegli %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartOptions</name>
     <message>
         <source>Equal</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ChartNotes</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>%1 houses</source>
+        <translation>casas %1</translation>
+    </message>
+    <message>
+        <source>sidereal (%1)</source>
+        <translation>sideral (%1)</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now</source>
+        <translation>Sem casas %1 a %2 agora</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>No %1 houses at %2 now: choose %3</source>
+        <translation>Sem casas %1 a %2: escolha %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartOptions</name>
     <message>
         <source>Equal</source>

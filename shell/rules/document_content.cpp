@@ -59,9 +59,10 @@ std::string pointsFact(const PointsShown& listed) {
 
 }  // namespace
 
-std::string castingLine(const ChartOptions& options, orbisca::ephemeris::Source source) {
+std::string castingLine(const ChartOptions& options, orbisca::ephemeris::Source source,
+                        const translatable::Words& words) {
   std::string line;
-  for (const std::string& part : castingParts(options, source)) {
+  for (const std::string& part : castingParts(options, source, words)) {
     if (!line.empty()) line += captions::kSeparator;
     line += part;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/translatable.h"
 #include "presentation/document_content.h"
 #include "presentation/shown_chart.h"
 #include "shell/rules/birth_facts.h"
@@ -18,8 +19,10 @@ ChartDocument chartDocument(const BirthRecord& record, const ShownChart& chart,
 
 // The casting's parts (castingParts) joined as the caption joins its parts; empty for the
 // default casting.
+// words translate it (castingParts).
 std::string castingLine(const ChartOptions& options,
-                        orbisca::ephemeris::Source source = orbisca::ephemeris::Source::Files);
+                        orbisca::ephemeris::Source source = orbisca::ephemeris::Source::Files,
+                        const translatable::Words& words = {});
 
 // The line under an exported wheel: the chart's caption with its casting (castingParts), the
 // house system always named.

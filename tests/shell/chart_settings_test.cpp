@@ -1,13 +1,18 @@
 // The chart settings as every chart screen follows them: the house system and the zodiac, the
 // line that explains houses a system cannot give, and the lunar points with their pop-ups.
+#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/Chart_2014.h"
+#include "platform/translations.h"
 #include "presentation/chart_notes.h"
 #include "presentation/shown_chart.h"
 #include "tests/shell/app_fixture.h"
@@ -233,6 +238,29 @@ TEST(ChartSettings, ScreensSayWhenTheSystemHasNoHousesHere) {
       }
     }
   }
+}
+
+// In German the notice and the casting line speak German, the systems named as the settings
+// name them (Equal, Whole Sign) or by their own names (Koch).
+TEST(ChartSettings, TheNoticeAndTheCastingLineSpeakTheScreensLanguage) {
+  const std::unique_ptr<QTranslator> german = platform::installTranslation(QLocale(QLocale::German));
+  ASSERT_NE(german, nullptr);
+  apptest::App app(QSize(360, 720), settingsFor({HouseSystem::Koch, Zodiac::Sidereal}));
+  app.finishIntro();
+  app.pointer.tap(*app.main.wndMain->btnNew);
+  apptest::enterBirth(*app.main.wndNew, kPolar);
+  app.pointer.tap(*app.main.topButtons->btnChart);
+  const ChartHead& head = *app.main.wndChart->head;
+  EXPECT_EQ(head.noticeText->text(),
+            QString::fromUtf8("Keine H\u00E4user nach Koch auf 75\u00B0 N, nur Porphyry, "
+                              "Regiomontanus, Campanus, \u00C4qual oder Ganzzeichen"));
+  app.screenshot("chart_polar_notice_de_360");
+  app.pointer.tap(*app.main.topButtons->btnSigns);
+  // Too long for one line at this width: its parts on two.
+  EXPECT_EQ(app.main.wndView->casting->text(),
+            QString::fromUtf8("H\u00E4user nach Koch\nsiderisch (Lahiri)"));
+  app.screenshot("signs_casting_de_360");
+  QCoreApplication::removeTranslator(german.get());
 }
 
 // A tap on the houses notice opens the settings at the house systems; another system chosen
