@@ -481,10 +481,6 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
         <translation>Knoten und Lilith zeigen</translation>
     </message>
     <message>
-        <source>On the wheel and in the signs list</source>
-        <translation>Im Radix und in der Zeichenliste</translation>
-    </message>
-    <message>
         <source>More house systems</source>
         <translation>Weitere Häusersysteme</translation>
     </message>

@@ -481,10 +481,6 @@ Sus datos de nacimiento dejan paso a los del formulario.</translation>
         <translation>Mostrar nodos y Lilith</translation>
     </message>
     <message>
-        <source>On the wheel and in the signs list</source>
-        <translation>En la rueda y en la lista de signos</translation>
-    </message>
-    <message>
         <source>More house systems</source>
         <translation>Más sistemas de casas</translation>
     </message>

@@ -481,10 +481,6 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
         <translation>Afficher nœuds et Lilith</translation>
     </message>
     <message>
-        <source>On the wheel and in the signs list</source>
-        <translation>Sur la roue et la liste des signes</translation>
-    </message>
-    <message>
         <source>More house systems</source>
         <translation>Autres systèmes de maisons</translation>
     </message>

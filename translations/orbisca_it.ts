@@ -481,10 +481,6 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
         <translation>Mostra nodi e Lilith</translation>
     </message>
     <message>
-        <source>On the wheel and in the signs list</source>
-        <translation>Sulla ruota e nell’elenco dei segni</translation>
-    </message>
-    <message>
         <source>More house systems</source>
         <translation>Altri sistemi di case</translation>
     </message>

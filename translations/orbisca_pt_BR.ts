@@ -481,10 +481,6 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
         <translation>Mostrar nodos e Lilith</translation>
     </message>
     <message>
-        <source>On the wheel and in the signs list</source>
-        <translation>Na roda e na lista de signos</translation>
-    </message>
-    <message>
         <source>More house systems</source>
         <translation>Mais sistemas de casas</translation>
     </message>

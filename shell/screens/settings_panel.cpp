@@ -291,7 +291,7 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   housesTop_ = y + 32;
   caption(page, tr("HOUSES AND ZODIAC"), housesTop_);
   platform::Element* castCard = card(page, {look::kMargin, y + 52, kContentWidth, 0});
-  // The systems the chart has always offered first, with the zodiac and the points, so that
+  // The systems the chart has always offered first, with the zodiac, so that
   // they keep their places; the systems from the library, the ayanamsa and the sky after them.
   constexpr std::size_t kFirstSystems = std::size_t(HouseSystem::WholeSign) + 1;
   const auto systemNames = choiceLabels<orbisca::engine::kHouseSystems, HouseSystem>(houseSystemName);
@@ -305,12 +305,6 @@ SettingsPanel::SettingsPanel(QGraphicsItem* parent)
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, tr("Zodiac"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(chipZodiacs, zodiacNames, castCard, 20, inCard + 48, kContentWidth - 40) + 14;
-  rule(castCard, 20, inCard, kContentWidth - 40);
-  rowPoints = new SettingsRow({0, inCard, kContentWidth, kRowHeight},
-                              tr("Show the nodes and Lilith"),
-                              tr("On the wheel and in the signs list"),
-                              SettingsRow::Mark::Switch, castCard);
-  inCard += kRowHeight;
   rule(castCard, 20, inCard, kContentWidth - 40);
   ui::text(castCard, tr("More house systems"), {20, inCard + 14}, look::kBody, look::text, true);
   inCard = chipLines(std::span(chipHouses).subspan(kFirstSystems),

@@ -541,14 +541,30 @@ TEST(SettingsPanel, AddedSystemsAyanamsaAndPositionsAreChosenAndKept) {
     app.pointer.tap(*main.wndMain->btnSettings);
     EXPECT_TRUE(panel.chipSkies[0]->isOn()) << "the 1900 model by default";
     EXPECT_TRUE(panel.chipAyanamsas[0]->isOn()) << "Lahiri by default";
-    // Drag until the positions are on the screen, then choose.
-    for (int n = 0; n < 12 && panel.chipSkies[1]->mapToScene(0, 0).y() > 700; ++n) {
-      app.pointer.drag(panel, {240, 650}, {240, 350}, 6);
+    // Drag until each chip is on the screen, then choose it.
+    const auto dragTo = [&](platform::Element& chip) {
+      for (int n = 0; n < 12 && chip.mapToScene(0, 0).y() > 700; ++n) {
+        app.pointer.drag(panel, {240, 650}, {240, 350}, 6);
+      }
+      ASSERT_LT(chip.mapToScene(0, 0).y(), 700);
+      ASSERT_GT(chip.mapToScene(0, 0).y(), 100);
+    };
+    // One switch for the nodes and Lilith, the one the panel wires: no second, dead one.
+    int nodeSwitches = 0;
+    for (QGraphicsItem* item : panel.scene()->items()) {
+      auto* row = qgraphicsitem_cast<SettingsRow*>(item);
+      if (row && panel.isAncestorOf(row) &&
+          row->txtTitle->toPlainText() == "Show the nodes and Lilith") {
+        ++nodeSwitches;
+        EXPECT_EQ(row, panel.rowPoints);
+      }
     }
-    ASSERT_LT(panel.chipSkies[1]->mapToScene(0, 0).y(), 700);
+    EXPECT_EQ(nodeSwitches, 1);
+    dragTo(*panel.chipHouses[std::size_t(HouseSystem::Alcabitius)]);
+    app.pointer.tap(*panel.chipHouses[std::size_t(HouseSystem::Alcabitius)]);
+    dragTo(*panel.chipSkies[1]);
     app.pointer.tap(*panel.chipSkies[1]);
     app.pointer.tap(*panel.chipAyanamsas[std::size_t(Ayanamsa::Raman)]);
-    app.pointer.tap(*panel.chipHouses[std::size_t(HouseSystem::Alcabitius)]);
     EXPECT_EQ(main.settings().sky, Sky::Precise);
     EXPECT_EQ(main.settings().ayanamsa, Ayanamsa::Raman);
     EXPECT_EQ(main.settings().houseSystem, HouseSystem::Alcabitius);
