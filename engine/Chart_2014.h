@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/translatable.h"
 #include "engine/angles.h"
 #include "engine/whole_fmod.h"
 
@@ -60,11 +61,33 @@ class Chart_2014 {
   static std::array<double, kHouses> pozCase;            // NaN where Placidus has no cusp
   static std::array<std::optional<int>, kBodies> plInCasa;  // house 1..12; empty = no house
 
+  // English, marked for the screens' translation (context "Names").
   static constexpr std::array<std::string_view, kSigns> numeZodii = {
-      "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-      "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+      QT_TRANSLATE_NOOP("Names", "Aries"),
+      QT_TRANSLATE_NOOP("Names", "Taurus"),
+      QT_TRANSLATE_NOOP("Names", "Gemini"),
+      QT_TRANSLATE_NOOP("Names", "Cancer"),
+      QT_TRANSLATE_NOOP("Names", "Leo"),
+      QT_TRANSLATE_NOOP("Names", "Virgo"),
+      QT_TRANSLATE_NOOP("Names", "Libra"),
+      QT_TRANSLATE_NOOP("Names", "Scorpio"),
+      QT_TRANSLATE_NOOP("Names", "Sagittarius"),
+      QT_TRANSLATE_NOOP("Names", "Capricorn"),
+      QT_TRANSLATE_NOOP("Names", "Aquarius"),
+      QT_TRANSLATE_NOOP("Names", "Pisces"),
+  };
   static constexpr std::array<std::string_view, kBodies> numePlanete = {
-      "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+      QT_TRANSLATE_NOOP("Names", "Sun"),
+      QT_TRANSLATE_NOOP("Names", "Moon"),
+      QT_TRANSLATE_NOOP("Names", "Mercury"),
+      QT_TRANSLATE_NOOP("Names", "Venus"),
+      QT_TRANSLATE_NOOP("Names", "Mars"),
+      QT_TRANSLATE_NOOP("Names", "Jupiter"),
+      QT_TRANSLATE_NOOP("Names", "Saturn"),
+      QT_TRANSLATE_NOOP("Names", "Uranus"),
+      QT_TRANSLATE_NOOP("Names", "Neptune"),
+      QT_TRANSLATE_NOOP("Names", "Pluto"),
+  };
 
   // Sign index of a longitude: floor(x / 30); NaN for NaN, so test before indexing.
   static double imp(double x);

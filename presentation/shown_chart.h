@@ -16,6 +16,8 @@
 #include <array>
 #include <optional>
 #include <string_view>
+
+#include "common/translatable.h"
 #include <vector>
 
 #include "engine/house_systems.h"
@@ -28,8 +30,15 @@
 enum ChartPoint { kNorthNode, kSouthNode, kLilith, kChiron, kFortune, kVertex };
 inline constexpr int kLunarPoints = 3;
 inline constexpr int kChartPoints = 6;
+// English, marked for the screens' translation (context "Names").
 inline constexpr std::array<std::string_view, kChartPoints> kPointNames = {
-    "North Node", "South Node", "Lilith", "Chiron", "Part of Fortune", "Vertex"};
+    QT_TRANSLATE_NOOP("Names", "North Node"),
+    QT_TRANSLATE_NOOP("Names", "South Node"),
+    QT_TRANSLATE_NOOP("Names", "Lilith"),
+    QT_TRANSLATE_NOOP("Names", "Chiron"),
+    QT_TRANSLATE_NOOP("Names", "Part of Fortune"),
+    QT_TRANSLATE_NOOP("Names", "Vertex"),
+};
 // The lunar points' names alone: kPointNames' first three.
 inline constexpr std::array<std::string_view, kLunarPoints> kLunarPointNames = {
     kPointNames[0], kPointNames[1], kPointNames[2]};

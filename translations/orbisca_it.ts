@@ -343,6 +343,125 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
     </message>
 </context>
 <context>
+    <name>Names</name>
+    <message>
+        <source>Fortune</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Ariete</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Toro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Gemelli</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cancro</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leone</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Vergine</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Bilancia</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Scorpione</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagittario</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricorno</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acquario</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Pesci</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venere</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Giove</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Nettuno</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Plutone</translation>
+    </message>
+    <message>
+        <source>North Node</source>
+        <translation>Nodo nord</translation>
+    </message>
+    <message>
+        <source>South Node</source>
+        <translation>Nodo sud</translation>
+    </message>
+    <message>
+        <source>Lilith</source>
+        <translation>Lilith</translation>
+    </message>
+    <message>
+        <source>Chiron</source>
+        <translation>Chirone</translation>
+    </message>
+    <message>
+        <source>Part of Fortune</source>
+        <translation>Parte di Fortuna</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Vertice</translation>
+    </message>
+</context>
+<context>
     <name>Notice</name>
     <message>
         <source>Tap to close</source>

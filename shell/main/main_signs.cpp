@@ -46,7 +46,7 @@ void Main::ShowTextPlanets() {
 
   SignBox* risingSign = wndView->risingSign;
   const std::optional<int> risingSignNum = readings::signOf(asc);
-  risingSign->txtSign->setText(qs(readings::signNameOrNumber(asc)));
+  risingSign->txtSign->setText(nameShown(readings::signNameOrNumber(asc)));
   risingSign->txtAngle->setText(qs(Chart_2014::inGrMin(asc, kDegreeMark)));
   risingSign->setGlyph(risingSignNum ? createSignOrPlanet(*risingSignNum) : nullptr);
   risingSign->fitSign();
@@ -67,7 +67,7 @@ void Main::ShowTextPlanets() {
     row->planet->pNum = i;
     NameBox* planet = row->planet;
     planet->onPress([this, planet](QPointF) { onPlanetClick(planet->pNum); });
-    fillRow(*row, qs(Chart_2014::numePlanete[std::size_t(i)]), chart.pozPl[std::size_t(i)],
+    fillRow(*row, nameShown(Chart_2014::numePlanete[std::size_t(i)]), chart.pozPl[std::size_t(i)],
             chart.plInCasa[std::size_t(i)], shown && shown->retrograde[std::size_t(i)],
             [this, i](std::optional<int> sign, std::optional<int> house) {
               onSignPlanetClick(i, sign, house);
@@ -83,8 +83,9 @@ void Main::ShowTextPlanets() {
     };
     // Of the points only Chiron, a body, is marked when it moves backward.
     // The list's name box is narrow: the Part of Fortune goes by its short name there.
-    const std::string_view name = p == kFortune ? "Fortune" : kPointNames[std::size_t(p)];
-    fillRow(*row, qs(name), point.longitude, point.house,
+    const std::string_view name =
+        p == kFortune ? QT_TRANSLATE_NOOP("Names", "Fortune") : kPointNames[std::size_t(p)];
+    fillRow(*row, nameShown(name), point.longitude, point.house,
             p == kChiron && point.retrograde, open);
     BodyRow* rowOf = row;
     row->planet->onPress([rowOf, open](QPointF) { open(signOfBox(*rowOf->sign), rowOf->sign->hNum); });
@@ -104,7 +105,7 @@ void Main::fillRow(BodyRow& row, const QString& name, double lon, std::optional<
   }
   const std::optional<int> sign = readings::signOf(lon);
   row.sign->setGlyph(sign ? createSignOrPlanet(*sign) : nullptr);
-  row.sign->txtSign->setText(qs(readings::signNameOrNumber(lon)));
+  row.sign->txtSign->setText(nameShown(readings::signNameOrNumber(lon)));
   row.sign->txtAngle->setText(qs(Chart_2014::inGrMin(lon, kDegreeMark)));
   row.sign->setRetrograde(retrograde);
   row.sign->fitSign();

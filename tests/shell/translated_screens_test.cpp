@@ -60,15 +60,16 @@ struct Case {
   const char* heading;
   const char* edit;
   const char* now;
+  const char* sun;
 };
 
 TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
   const Case cases[] = {
-      {"de", "Neues Horoskop", "Geburtsdaten", "Bearbeiten", "Jetzt"},
-      {"fr", "Nouveau th\u00e8me", "Donn\u00e9es de naissance", "Modifier", "Pr\u00e9sent"},
-      {"es", "Nueva carta", "Datos de nacimiento", "Editar", "Ahora"},
-      {"it", "Nuovo tema", "Dati di nascita", "Modifica", "Adesso"},
-      {"pt_BR", "Novo mapa", "Dados de nascimento", "Editar", "Agora"},
+      {"de", "Neues Horoskop", "Geburtsdaten", "Bearbeiten", "Jetzt", "Sonne"},
+      {"fr", "Nouveau th\u00e8me", "Donn\u00e9es de naissance", "Modifier", "Pr\u00e9sent", "Soleil"},
+      {"es", "Nueva carta", "Datos de nacimiento", "Editar", "Ahora", "Sol"},
+      {"it", "Nuovo tema", "Dati di nascita", "Modifica", "Adesso", "Sole"},
+      {"pt_BR", "Novo mapa", "Dados de nascimento", "Editar", "Agora", "Sol"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -94,6 +95,7 @@ TEST(TranslatedScreens, EachLanguageShowsItsTextsAndTheyFit) {
       EXPECT_NE(main.wndNew->txtPlace->text(), "City, Country");
 
       app.pointer.tap(*main.topButtons->btnSigns);
+      EXPECT_EQ(main.wndView->p_[0]->planet->txt->text(), QString::fromUtf8(c.sun));
       app.screenshot(QStringLiteral("signs_%1_%2").arg(c.language).arg(display.width()));
       // The Transits screen: each view's and step's name on one line, in each view.
       app.clock.setNow(QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
