@@ -17,18 +17,25 @@ namespace translatable {
 // The screen's translation of a marked English text; empty leaves the texts English.
 using Words = std::function<std::string(const char* english)>;
 
-// A marked phrase through the translation, with %1, %2, ... filled: the phrase keeps the
-// language's own order round the names and dates it holds.
+// A marked phrase through the translation, with %1 to %9 filled: the phrase keeps the
+// language's own order round the names and dates it holds. Only the phrase's own marks are
+// filled, never a mark inside a filling (a typed "%2").
 inline std::string say(const Words& words, const char* english,
                        std::initializer_list<std::string_view> filling = {}) {
-  std::string phrase = words ? words(english) : std::string(english);
-  char mark[] = "%1";
-  for (std::string_view fill : filling) {
-    if (const std::size_t at = phrase.find(mark); at != std::string::npos)
-      phrase.replace(at, 2, fill);
-    ++mark[1];
+  const std::string phrase = words ? words(english) : std::string(english);
+  std::string said;
+  for (std::size_t k = 0; k < phrase.size(); ++k) {
+    const std::size_t index = k + 1 < phrase.size() && phrase[k] == '%'
+                                  ? static_cast<std::size_t>(phrase[k + 1] - '1')
+                                  : filling.size();
+    if (index < filling.size()) {
+      said += filling.begin()[index];
+      ++k;
+    } else {
+      said += phrase[k];
+    }
   }
-  return phrase;
+  return said;
 }
 
 }  // namespace translatable

@@ -27,6 +27,66 @@
         <source>No %1 houses at %2 now: choose %3</source>
         <translation>Keine Häuser nach %1 auf %2, nur %3</translation>
     </message>
+    <message>
+        <source>%1 is empty, so no sign can be found</source>
+        <translation>%1 ist leer, darum lässt sich kein Zeichen finden</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for the equator</source>
+        <translation>%1 ist leer, darum gilt das Horoskop für den Äquator</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 ist leer, darum gilt das Horoskop für den Meridian von Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so no sign can be found</source>
+        <translation>%1 %2 ist keine Zahl, darum lässt sich kein Zeichen finden</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for the equator</source>
+        <translation>%1 %2 ist keine Zahl, darum gilt das Horoskop für den Äquator</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 %2 ist keine Zahl, darum gilt das Horoskop für den Meridian von Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart&apos;s moment is more than a day from the clock&apos;s</source>
+        <translation>%1 %2 liegt jenseits von %3, darum weicht der Zeitpunkt des Horoskops mehr als einen Tag von der Uhrzeit ab</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so no house can be found</source>
+        <translation>%1 %2 liegt jenseits von %3, darum lässt sich kein Haus finden</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart is drawn for %4</source>
+        <translation>%1 %2 liegt jenseits von %3, darum gilt das Horoskop für %4</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Daylight saving</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>%1 (and 1 more field)</source>
+        <translation>%1 (und 1 weiteres Feld)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more fields)</source>
+        <translation>%1 (und %2 weitere Felder)</translation>
+    </message>
 </context>
 <context>
     <name>ChartOptions</name>

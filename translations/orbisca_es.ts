@@ -27,6 +27,66 @@
         <source>No %1 houses at %2 now: choose %3</source>
         <translation>Sin casas %1 a %2: elige %3</translation>
     </message>
+    <message>
+        <source>%1 is empty, so no sign can be found</source>
+        <translation>%1 está vacío, así que no se puede hallar ningún signo</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for the equator</source>
+        <translation>%1 está vacía, así que la carta se traza para el ecuador</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 está vacía, así que la carta se traza para el meridiano de Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so no sign can be found</source>
+        <translation>%1 %2 no es un número, así que no se puede hallar ningún signo</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for the equator</source>
+        <translation>%1 %2 no es un número, así que la carta se traza para el ecuador</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 %2 no es un número, así que la carta se traza para el meridiano de Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart&apos;s moment is more than a day from the clock&apos;s</source>
+        <translation>%1 %2 excede %3, así que el momento de la carta dista más de un día de la hora del reloj</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so no house can be found</source>
+        <translation>%1 %2 excede %3, así que no se puede hallar ninguna casa</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart is drawn for %4</source>
+        <translation>%1 %2 excede %3, así que la carta se traza para %4</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Huso</translation>
+    </message>
+    <message>
+        <source>Daylight saving</source>
+        <translation>Horario de verano</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>%1 (and 1 more field)</source>
+        <translation>%1 (y 1 campo más)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more fields)</source>
+        <translation>%1 (y %2 campos más)</translation>
+    </message>
 </context>
 <context>
     <name>ChartOptions</name>

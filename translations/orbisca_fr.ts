@@ -27,6 +27,66 @@
         <source>No %1 houses at %2 now: choose %3</source>
         <translation>Pas de maisons %1 à %2 ; choisir %3</translation>
     </message>
+    <message>
+        <source>%1 is empty, so no sign can be found</source>
+        <translation>%1 est vide, aucun signe ne peut donc être trouvé</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for the equator</source>
+        <translation>%1 est vide, le thème est donc dressé pour l’équateur</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 est vide, le thème est donc dressé pour le méridien de Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so no sign can be found</source>
+        <translation>%1 %2 n’est pas un nombre, aucun signe ne peut donc être trouvé</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for the equator</source>
+        <translation>%1 %2 n’est pas un nombre, le thème est donc dressé pour l’équateur</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 %2 n’est pas un nombre, le thème est donc dressé pour le méridien de Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart&apos;s moment is more than a day from the clock&apos;s</source>
+        <translation>%1 %2 dépasse %3, le moment du thème est donc à plus d’un jour de l’heure indiquée</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so no house can be found</source>
+        <translation>%1 %2 dépasse %3, aucune maison ne peut donc être trouvée</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart is drawn for %4</source>
+        <translation>%1 %2 dépasse %3, le thème est donc dressé pour %4</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuseau</translation>
+    </message>
+    <message>
+        <source>Daylight saving</source>
+        <translation>Heure d’été</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>%1 (and 1 more field)</source>
+        <translation>%1 (et 1 autre champ)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more fields)</source>
+        <translation>%1 (et %2 autres champs)</translation>
+    </message>
 </context>
 <context>
     <name>ChartOptions</name>

@@ -27,6 +27,66 @@
         <source>No %1 houses at %2 now: choose %3</source>
         <translation>Nessuna casa %1 a %2: scegli %3</translation>
     </message>
+    <message>
+        <source>%1 is empty, so no sign can be found</source>
+        <translation>%1 è vuoto, quindi non si trova alcun segno</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for the equator</source>
+        <translation>%1 è vuota, quindi il tema è calcolato per l’equatore</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 è vuota, quindi il tema è calcolato per il meridiano di Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so no sign can be found</source>
+        <translation>%1 %2 non è un numero, quindi non si trova alcun segno</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for the equator</source>
+        <translation>%1 %2 non è un numero, quindi il tema è calcolato per l’equatore</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 %2 non è un numero, quindi il tema è calcolato per il meridiano di Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart&apos;s moment is more than a day from the clock&apos;s</source>
+        <translation>%1 %2 supera %3, quindi il momento del tema dista più di un giorno dall’ora dell’orologio</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so no house can be found</source>
+        <translation>%1 %2 supera %3, quindi non si trova alcuna casa</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart is drawn for %4</source>
+        <translation>%1 %2 supera %3, quindi il tema è calcolato per %4</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <source>Daylight saving</source>
+        <translation>Ora legale</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>%1 (and 1 more field)</source>
+        <translation>%1 (e 1 altro campo)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more fields)</source>
+        <translation>%1 (e altri %2 campi)</translation>
+    </message>
 </context>
 <context>
     <name>ChartOptions</name>

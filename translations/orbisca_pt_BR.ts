@@ -27,6 +27,66 @@
         <source>No %1 houses at %2 now: choose %3</source>
         <translation>Sem casas %1 a %2: escolha %3</translation>
     </message>
+    <message>
+        <source>%1 is empty, so no sign can be found</source>
+        <translation>%1 está vazio, então nenhum signo pode ser encontrado</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for the equator</source>
+        <translation>%1 está vazia, então o mapa é traçado para o equador</translation>
+    </message>
+    <message>
+        <source>%1 is empty, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 está vazia, então o mapa é traçado para o meridiano de Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so no sign can be found</source>
+        <translation>%1 %2 não é um número, então nenhum signo pode ser encontrado</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for the equator</source>
+        <translation>%1 %2 não é um número, então o mapa é traçado para o equador</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number, so the chart is drawn for Greenwich&apos;s meridian</source>
+        <translation>%1 %2 não é um número, então o mapa é traçado para o meridiano de Greenwich</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart&apos;s moment is more than a day from the clock&apos;s</source>
+        <translation>%1 %2 excede %3, então o momento do mapa fica a mais de um dia da hora do relógio</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so no house can be found</source>
+        <translation>%1 %2 excede %3, então nenhuma casa pode ser encontrada</translation>
+    </message>
+    <message>
+        <source>%1 %2 is beyond %3, so the chart is drawn for %4</source>
+        <translation>%1 %2 excede %3, então o mapa é traçado para %4</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <source>Daylight saving</source>
+        <translation>Horário de verão</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>%1 (and 1 more field)</source>
+        <translation>%1 (e mais 1 campo)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more fields)</source>
+        <translation>%1 (e mais %2 campos)</translation>
+    </message>
 </context>
 <context>
     <name>ChartOptions</name>

@@ -47,7 +47,7 @@ QString Main::castingLine() const {
 
 std::optional<Main::ChartNotice> Main::chartNotice() {
   const chartfile::Values values = formValues();
-  if (std::string field = form::fieldNotice(form::formTexts(values), placeReading()); !field.empty())
+  if (std::string field = form::fieldNotice(form::formTexts(values), placeReading(), noteWord); !field.empty())
     return ChartNotice{std::move(field), noteWord(QT_TRANSLATE_NOOP("ChartNotes", "Edit")),
                        [this] { onNew(); }};
   if (std::string houses = shown ? noHousesLine(*shown, noteWord) : std::string(); !houses.empty())

@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "common/translatable.h"
 #include "shell/rules/value_checks.h"
 
 namespace form {
 namespace {
+
+using translatable::say;
 
 struct Field {
   Quantity quantity;
@@ -35,43 +38,59 @@ std::string longitudeTurnedRound(const ChartArgs& args, PlaceReading reading) {
   return coordinateText(deg, min, turned < 0 ? 'W' : 'E', reading);
 }
 
-std::string noticeOf(const Field& field, const ChartArgs& args, PlaceReading reading) {
-  const std::string name(field.name);
-  if (problemOf(field.quantity, field.text) == Problem::NotANumber) {
-    const std::string what =
-        field.text.empty() ? name + " is empty" : name + " " + quoted(field.text) + " is not a number";
-    switch (field.quantity) {
-      case Quantity::Zone:
-      case Quantity::Daylight:
-        return what + ", so no sign can be found";
-      case Quantity::Latitude:
-        return what + ", so the chart is drawn for the equator";
-      case Quantity::Longitude:
-        return what + ", so the chart is drawn for Greenwich's meridian";
-    }
+// Each sentence whole, so that a language words it its own way: %1 is the field's name, %2 its
+// text, %3 its range, %4 the longitude the chart is then drawn for.
+const char* sentenceOf(Quantity quantity, bool empty, bool notANumber) {
+  const bool clock = quantity == Quantity::Zone || quantity == Quantity::Daylight;
+  if (notANumber && empty) {
+    if (clock) return QT_TRANSLATE_NOOP("ChartNotes", "%1 is empty, so no sign can be found");
+    return quantity == Quantity::Latitude
+               ? QT_TRANSLATE_NOOP("ChartNotes", "%1 is empty, so the chart is drawn for the equator")
+               : QT_TRANSLATE_NOOP("ChartNotes",
+                                   "%1 is empty, so the chart is drawn for Greenwich's meridian");
   }
-  const std::string what = name + " " + numbers::writeNumber(numbers::readTypedReal(field.text)) +
-                           " is beyond " + std::string(rangeText(field.quantity));
-  switch (field.quantity) {
-    case Quantity::Zone:
-    case Quantity::Daylight:
-      return what + ", so the chart's moment is more than a day from the clock's";
-    case Quantity::Latitude:
-      return what + ", so no house can be found";
-    case Quantity::Longitude:
-      break;
+  if (notANumber) {
+    if (clock)
+      return QT_TRANSLATE_NOOP("ChartNotes", "%1 %2 is not a number, so no sign can be found");
+    return quantity == Quantity::Latitude
+               ? QT_TRANSLATE_NOOP("ChartNotes",
+                                   "%1 %2 is not a number, so the chart is drawn for the equator")
+               : QT_TRANSLATE_NOOP(
+                     "ChartNotes",
+                     "%1 %2 is not a number, so the chart is drawn for Greenwich's meridian");
   }
-  return what + ", so the chart is drawn for " + longitudeTurnedRound(args, reading);
+  if (clock)
+    return QT_TRANSLATE_NOOP(
+        "ChartNotes",
+        "%1 %2 is beyond %3, so the chart's moment is more than a day from the clock's");
+  return quantity == Quantity::Latitude
+             ? QT_TRANSLATE_NOOP("ChartNotes", "%1 %2 is beyond %3, so no house can be found")
+             : QT_TRANSLATE_NOOP("ChartNotes",
+                                 "%1 %2 is beyond %3, so the chart is drawn for %4");
+}
+
+std::string noticeOf(const Field& field, const ChartArgs& args, PlaceReading reading,
+                     const translatable::Words& words) {
+  const bool notANumber = problemOf(field.quantity, field.text) == Problem::NotANumber;
+  const char* sentence = sentenceOf(field.quantity, field.text.empty(), notANumber);
+  const std::string name = say(words, std::string(field.name).c_str());
+  if (notANumber) return say(words, sentence, {name, quoted(field.text)});
+  const std::string turned =
+      field.quantity == Quantity::Longitude ? longitudeTurnedRound(args, reading) : std::string();
+  return say(words, sentence,
+             {name, numbers::writeNumber(numbers::readTypedReal(field.text)),
+              rangeText(field.quantity), turned});
 }
 
 }  // namespace
 
-std::string fieldNotice(const FormTexts& form, PlaceReading reading) {
+std::string fieldNotice(const FormTexts& form, PlaceReading reading,
+                        const translatable::Words& words) {
   const std::array<Field, 4> fields = {{
-      {Quantity::Zone, "Zone", form.zone},
-      {Quantity::Daylight, "Daylight saving", form.daylight},
-      {Quantity::Latitude, "Latitude", form.lat},
-      {Quantity::Longitude, "Longitude", form.lng},
+      {Quantity::Zone, QT_TRANSLATE_NOOP("ChartNotes", "Zone"), form.zone},
+      {Quantity::Daylight, QT_TRANSLATE_NOOP("ChartNotes", "Daylight saving"), form.daylight},
+      {Quantity::Latitude, QT_TRANSLATE_NOOP("ChartNotes", "Latitude"), form.lat},
+      {Quantity::Longitude, QT_TRANSLATE_NOOP("ChartNotes", "Longitude"), form.lng},
   }};
   std::string notice;
   int more = 0;
@@ -79,13 +98,16 @@ std::string fieldNotice(const FormTexts& form, PlaceReading reading) {
     const Problem problem = problemOf(field.quantity, field.text);
     if (problem != Problem::NotANumber && problem != Problem::OutOfRange) continue;
     if (notice.empty()) {
-      notice = noticeOf(field, chartArgsFromForm(form, reading), reading);
+      notice = noticeOf(field, chartArgsFromForm(form, reading), reading, words);
     } else {
       ++more;
     }
   }
-  if (more > 0)
-    notice += " (and " + std::to_string(more) + (more == 1 ? " more field)" : " more fields)");
+  if (more == 1)
+    notice = say(words, QT_TRANSLATE_NOOP("ChartNotes", "%1 (and 1 more field)"), {notice});
+  if (more > 1)
+    notice = say(words, QT_TRANSLATE_NOOP("ChartNotes", "%1 (and %2 more fields)"),
+                 {notice, std::to_string(more)});
   return notice;
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/translatable.h"
+
 #include "presentation/chart_input.h"
 
 namespace form {
@@ -13,6 +15,8 @@ namespace form {
 // Empty while all four read as numbers within their ranges. Otherwise the first of them in the
 // form's order that does not (a number with other text after it reads, as the chart reads it),
 // and how many more there are: "... (and 2 more fields)".
-std::string fieldNotice(const FormTexts& form, PlaceReading reading = PlaceReading::WholeDegrees);
+// words translate it (marked in "ChartNotes").
+std::string fieldNotice(const FormTexts& form, PlaceReading reading = PlaceReading::WholeDegrees,
+                        const translatable::Words& words = {});
 
 }  // namespace form

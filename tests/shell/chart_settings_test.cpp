@@ -260,6 +260,13 @@ TEST(ChartSettings, TheNoticeAndTheCastingLineSpeakTheScreensLanguage) {
   EXPECT_EQ(app.main.wndView->casting->text(),
             QString::fromUtf8("H\u00E4user nach Koch\nsiderisch (Lahiri)"));
   app.screenshot("signs_casting_de_360");
+  // A field that does not read: the notice and its action in German too.
+  app.pointer.tap(*app.main.topButtons->btnEdit);
+  app.main.wndNew->txtZone->setText("x");
+  app.pointer.tap(*app.main.topButtons->btnSigns);
+  EXPECT_EQ(app.main.wndView->head->noticeText->text(),
+            QString::fromUtf8("Zone 'x' ist keine Zahl, darum l\u00E4sst sich kein Zeichen finden"));
+  app.screenshot("signs_field_notice_de_360");
   QCoreApplication::removeTranslator(german.get());
 }
 

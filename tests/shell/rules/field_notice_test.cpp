@@ -45,4 +45,25 @@ TEST(FieldNotice, NamesTheFieldAndWhatFollows) {
             "Longitude 200.5 is beyond \u00B1180\u00B0, so the chart is drawn for 159\u00B030' W");
 }
 
+// Through a translation each sentence is worded whole, its places filled in the language's order;
+// a mark typed into the field is the text's own, never filled.
+TEST(FieldNotice, SpeaksTheTranslationsWords) {
+  const translatable::Words german = [](const char* english) -> std::string {
+    const std::string_view e = english;
+    if (e == "Zone") return "Zone";
+    if (e == "Latitude") return "Breite";
+    if (e == "%1 %2 is not a number, so no sign can be found")
+      return "%1 %2 ist keine Zahl, darum l\u00E4sst sich kein Zeichen finden";
+    if (e == "%1 %2 is beyond %3, so no house can be found")
+      return "Kein Haus: %1 %2 liegt jenseits von %3";
+    if (e == "%1 (and %2 more fields)") return "%1 (und %2 weitere Felder)";
+    return english;
+  };
+  EXPECT_EQ(form::fieldNotice(form("2", "0", "95", "26"), PlaceReading::WholeDegrees, german),
+            "Kein Haus: Breite 95 liegt jenseits von \u00B190\u00B0");
+  EXPECT_EQ(form::fieldNotice(form("%2", "y", "95", "26"), PlaceReading::WholeDegrees, german),
+            "Zone '%2' ist keine Zahl, darum l\u00E4sst sich kein Zeichen finden "
+            "(und 2 weitere Felder)");
+}
+
 }  // namespace
