@@ -212,6 +212,13 @@ void Main::stretch() {
   // Before any chart is computed (the set-up stretches the screens while they all still show)
   // there is nothing to draw again, and a drawing then would outlive the set-up's empty slots.
   if (!setUp_ || !shown) return;
+  // The Chart tab is the wheel alone on a narrow display and the wheel with the reading beside
+  // it on a wide one: turning the phone while on it shows what that tab shows there.
+  const bool onChartTab = topButtons->current() == topButtons->btnChart;
+  if (onChartTab && (wide_ ? paneScreen_ == wndChart : paneScreen_ == wndAll)) {
+    onChart();
+    return;
+  }
   if (wndChart->isVisible()) DrawChart();
   if (wndAspects->isVisible()) DrawAspects();
   if (wndView->isVisible()) ShowTextPlanets();  // its rows share the new height

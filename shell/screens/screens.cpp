@@ -168,6 +168,7 @@ TabBar::TabBar(QGraphicsItem* parent)
 }
 
 void TabBar::markCurrent(const Tab* tab) {
+  current_ = tab;
   for (Tab* each : {btnSigns, btnEdit, btnChart, btnAspects, btnTransits, btnMore}) {
     each->txt->setColor(each == tab ? look::gold : look::lavender);
     each->setAccessibleChecked(each == tab);

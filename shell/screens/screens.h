@@ -80,6 +80,7 @@ class TabBar : public platform::Element {
   explicit TabBar(QGraphicsItem* parent = nullptr);
   // Puts the gold mark under the tab of the screen shown; nullptr takes it away.
   void markCurrent(const Tab* tab);
+  const Tab* current() const { return current_; }
   Tab* btnSigns;
   Tab* btnEdit;
   Tab* btnChart;
@@ -87,6 +88,9 @@ class TabBar : public platform::Element {
   Tab* btnTransits;
   Tab* btnMore;
   platform::Element* mark;  // the current tab's pill and underline
+
+ private:
+  const Tab* current_ = nullptr;
 };
 
 // wndFileSel and wndFileSaveSel. Which names they offer, and what their buttons do beyond

@@ -225,7 +225,13 @@ TEST(TallDisplay, TurningThePhoneLaysTheScreensOutAgain) {
       EXPECT_GT(wheel.height(), 0.8 * turn.display.height());
       EXPECT_LT(wheel.right(), surface.left());
       EXPECT_NEAR(surface.height(), turn.display.height(), 1);
+      // Turned while on the Chart tab: the reading fills the pane beside the wheel.
+      EXPECT_TRUE(main.wndAll->isVisible());
+      EXPECT_TRUE(main.wndAll->txt->txt->toPlainText().contains("Rising"));
     } else {
+      // And back upright: the wheel alone, as the tab shows it there.
+      EXPECT_TRUE(main.wndChart->isVisible());
+      EXPECT_FALSE(main.wndAll->isVisible());
       // The surface whole and centred on what the display shows.
       EXPECT_NEAR(surface.center().x(), turn.display.width() / 2.0, 1);
       EXPECT_NEAR(surface.center().y(), turn.display.height() / 2.0, 1);
