@@ -1,5 +1,6 @@
 #include "presentation/chart_document.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
@@ -91,17 +92,19 @@ void paintTable(QPainter& painter, const QRectF& box, const ChartDocument& doc) 
       x += columns[c].width;
     }
   };
-  const std::vector<Column> bodies = {{"Body", 78, Qt::AlignLeft},
-                                      {"Sign", 78, Qt::AlignLeft},
-                                      {"Degree", 46, Qt::AlignRight},
-                                      {"House", 40, Qt::AlignRight},
+  const std::vector<Column> bodies = {{QT_TRANSLATE_NOOP("ChartDocument", "Body"), 78, Qt::AlignLeft},
+                                      {QT_TRANSLATE_NOOP("ChartDocument", "Sign"), 78, Qt::AlignLeft},
+                                      {QT_TRANSLATE_NOOP("ChartDocument", "Degree"), 46, Qt::AlignRight},
+                                      {QT_TRANSLATE_NOOP("ChartDocument", "House"), 40, Qt::AlignRight},
                                       {"", 18, Qt::AlignLeft}};
-  const std::vector<Column> cusps = {{"Cusp", 62, Qt::AlignLeft},
-                                     {"Sign", 78, Qt::AlignLeft},
-                                     {"Degree", 46, Qt::AlignRight}};
+  const std::vector<Column> cusps = {{QT_TRANSLATE_NOOP("ChartDocument", "Cusp"), 62, Qt::AlignLeft},
+                                     {QT_TRANSLATE_NOOP("ChartDocument", "Sign"), 78, Qt::AlignLeft},
+                                     {QT_TRANSLATE_NOOP("ChartDocument", "Degree"), 46, Qt::AlignRight}};
   const auto headings = [](const std::vector<Column>& columns) {
     std::vector<QString> cells;
-    for (const Column& c : columns) cells.push_back(QString::fromLatin1(c.heading));
+    for (const Column& c : columns)
+      cells.push_back(*c.heading ? QCoreApplication::translate("ChartDocument", c.heading)
+                                 : QString());
     return cells;
   };
   row(at.x(), at.y(), bodies, headings(bodies), true);
@@ -196,8 +199,9 @@ class Pager {
     painter_->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                        painter_->fontMetrics().elidedText(qt(title_), Qt::ElideRight,
                                                           int(width() * 0.7)));
+    const QString page = QCoreApplication::translate("ChartDocument", "Page %1 of %2");
     painter_->drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-                       QStringLiteral("Page %1 of %2").arg(page_number_).arg(pages_));
+                       page.arg(page_number_).arg(pages_));
   }
 
   QPdfWriter* writer_;
@@ -213,7 +217,8 @@ class Pager {
 int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
   const double w = pager.width();
   // The first page: whose chart, the birth data, the wheel.
-  pager.paragraph(broken(QStringLiteral("Natal chart"), font(kTitleSize, true), w, kHeadingInk));
+  const QString natalChart = QCoreApplication::translate("ChartDocument", "Natal chart");
+  pager.paragraph(broken(natalChart, font(kTitleSize, true), w, kHeadingInk));
   pager.paragraph(broken(qt(doc.title), font(kSubtitleSize), w, kInk));
   pager.skip(8);
   pager.rule();
@@ -250,8 +255,9 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
 
   // The aspect grid on a page of its own, then the reading.
   pager.newPage();
-  const Paragraph aspectsHeading = broken(QStringLiteral("Aspects"), font(kSectionSize, true), w,
-                                          kHeadingInk);
+  const Paragraph aspectsHeading =
+      broken(QCoreApplication::translate("ChartDocument", "Aspects"), font(kSectionSize, true), w,
+             kHeadingInk);
   pager.heading(aspectsHeading, nullptr, 10);
   const QRectF card = gridPictureArea();
   pager.picture(w * card.height() / card.width(), [&](QPainter& p, const QRectF& box) {
@@ -260,8 +266,9 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
   pager.skip(24);
 
   const std::vector<readings::Section> sections = readings::sections(doc.readingMarkup);
-  const Paragraph readingHeading = broken(QStringLiteral("The reading"), font(kSectionSize, true),
-                                          w, kHeadingInk);
+  const Paragraph readingHeading =
+      broken(QCoreApplication::translate("ChartDocument", "The reading"), font(kSectionSize, true),
+             w, kHeadingInk);
   pager.heading(readingHeading, nullptr, 8);
   for (const readings::Section& section : sections) {
     std::vector<Paragraph> texts;
@@ -291,8 +298,8 @@ int lay(Pager& pager, const ChartDocument& doc, const ChartPicture& picture) {
     }
     start = end + 1;
   }
-  pager.heading(broken(QStringLiteral("Data and credits"), font(kHeadingSize, true), w,
-                       kHeadingInk),
+  const QString dataAndCredits = QCoreApplication::translate("ChartDocument", "Data and credits");
+  pager.heading(broken(dataAndCredits, font(kHeadingSize, true), w, kHeadingInk),
                 credits.empty() ? nullptr : &credits.front(), 4);
   for (const Paragraph& line : credits) pager.paragraph(line);
   pager.finish();

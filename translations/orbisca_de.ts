@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartDocument</name>
+    <message>
+        <source>Body</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Cusp</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Natal chart</source>
+        <translation>Geburtshoroskop</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspekte</translation>
+    </message>
+    <message>
+        <source>The reading</source>
+        <translation>Die Deutung</translation>
+    </message>
+    <message>
+        <source>Data and credits</source>
+        <translation>Daten und Quellen</translation>
+    </message>
+</context>
+<context>
     <name>ChartNotes</name>
     <message>
         <source>Edit</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ChartDocument</name>
+    <message>
+        <source>Body</source>
+        <translation>Corpo</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Segno</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grado</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Cusp</source>
+        <translation>Cuspide</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Natal chart</source>
+        <translation>Tema natale</translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation>Aspetti</translation>
+    </message>
+    <message>
+        <source>The reading</source>
+        <translation>L’interpretazione</translation>
+    </message>
+    <message>
+        <source>Data and credits</source>
+        <translation>Dati e crediti</translation>
+    </message>
+</context>
+<context>
     <name>ChartNotes</name>
     <message>
         <source>Edit</source>
