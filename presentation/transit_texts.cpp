@@ -26,8 +26,8 @@ std::string bodyName(int body) {
 }  // namespace
 
 std::string_view natalPointName(int id) {
-  if (id == kAscendantId) return "Ascendant";
-  if (id == kMidheavenId) return "Midheaven";
+  if (id == kAscendantId) return QT_TRANSLATE_NOOP("Names", "Ascendant");
+  if (id == kMidheavenId) return QT_TRANSLATE_NOOP("Names", "Midheaven");
   if (id >= kFirstPointId && id < kFirstPointId + kChartPoints)
     return kPointNames[static_cast<std::size_t>(id - kFirstPointId)];
   return Chart_2014::numePlanete[static_cast<std::size_t>(id)];
@@ -40,9 +40,9 @@ std::string_view aspectSymbol(int aspect) {
   return kSymbols[static_cast<std::size_t>(aspect)];
 }
 
-std::string transitName(int body, int aspect, int natal) {
-  return bodyName(body) + ' ' + std::string(aspectSymbol(aspect)) + ' ' +
-         std::string(natalPointName(natal));
+std::string transitName(int body, int aspect, int natal, const Words& words) {
+  return say(words, bodyName(body).c_str()) + ' ' + std::string(aspectSymbol(aspect)) + ' ' +
+         say(words, std::string(natalPointName(natal)).c_str());
 }
 
 std::string orbText(double orbDeg) {
@@ -70,7 +70,7 @@ std::string momentShown(double jdUt, int offsetMinutes, const dates::DateStyle& 
 
 std::string inOrbLine(const TransitInOrb& transit, const TransitSpan& span, double nowJd,
                       int offsetMinutes, const dates::DateStyle& style, const Words& words) {
-  std::string line = transitName(transit.body, transit.aspect, transit.natal);
+  std::string line = transitName(transit.body, transit.aspect, transit.natal, words);
   line += kDot;
   line += orbText(transit.orbDeg);
   line += kDot;
@@ -124,12 +124,12 @@ YearRow yearRow(const TransitEvent& event, int offsetMinutes, const dates::DateS
   if (row.station) {
     row.what = event.retrograde
                    ? say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 turns retrograde"),
-                         {bodyName(event.body)})
+                         {say(words, bodyName(event.body).c_str())})
                    : say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 turns direct"),
-                         {bodyName(event.body)});
+                         {say(words, bodyName(event.body).c_str())});
     return row;
   }
-  const std::string name = transitName(event.body, event.aspect, event.natal);
+  const std::string name = transitName(event.body, event.aspect, event.natal, words);
   switch (event.kind) {
     case EventKind::Enters:
       row.what = say(words, QT_TRANSLATE_NOOP("TransitsScreen", "%1 enters orb"), {name});

@@ -27,8 +27,8 @@ std::string_view natalPointName(int id);
 // The aspect's sign: ☌ ✶ □ △ ☍.
 std::string_view aspectSymbol(int aspect);
 
-// "Saturn □ Sun".
-std::string transitName(int body, int aspect, int natal);
+// "Saturn □ Sun"; words translate the names (marked in "Names").
+std::string transitName(int body, int aspect, int natal, const Words& words = {});
 
 // 1°12' (whole minutes of arc, cut).
 std::string orbText(double orbDeg);

@@ -503,6 +503,14 @@ Seine Geburtsdaten weichen denen des Formulars.</translation>
         <source>Vertex</source>
         <translation>Vertex</translation>
     </message>
+    <message>
+        <source>Ascendant</source>
+        <translation>Aszendent</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

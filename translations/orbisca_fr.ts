@@ -503,6 +503,14 @@ Ses données de naissance cèdent la place à celles du formulaire.</translation
         <source>Vertex</source>
         <translation>Vertex</translation>
     </message>
+    <message>
+        <source>Ascendant</source>
+        <translation>Ascendant</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -503,6 +503,14 @@ I suoi dati di nascita lasciano il posto a quelli del modulo.</translation>
         <source>Vertex</source>
         <translation>Vertice</translation>
     </message>
+    <message>
+        <source>Ascendant</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -503,6 +503,14 @@ Os dados de nascimento dele dão lugar aos do formulário.</translation>
         <source>Vertex</source>
         <translation>Vértice</translation>
     </message>
+    <message>
+        <source>Ascendant</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Midheaven</source>
+        <translation>MC</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

@@ -35,9 +35,11 @@ QDateTime utcOf(double jdUt) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// The transit lines' words in the screen's language.
+// The transit lines' words in the screen's language, the bodies' and points' names among them.
 std::string transitWord(const char* english) {
-  return QCoreApplication::translate("TransitsScreen", english).toStdString();
+  QString said = QCoreApplication::translate("TransitsScreen", english);
+  if (said == QString::fromUtf8(english)) said = QCoreApplication::translate("Names", english);
+  return said.toStdString();
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST(TransitTexts, orbsMomentsAndTheYearAhead) {
 }
 
 TEST(TransitTexts, theWordsComeThroughTheScreensTranslation) {
-  // A translation that moves the phrase around its dates and names; a word it lacks stays English.
+  // A translation that moves the phrase around its dates and names, and names the bodies its own
+  // way; a word it lacks stays English.
   const Words german = [](const char* english) -> std::string {
     const std::string_view e = english;
     if (e == "applying") return "zunehmend";
@@ -83,21 +84,23 @@ TEST(TransitTexts, theWordsComeThroughTheScreensTranslation) {
     if (e == "in orb %1 \u2013 %2") return "im Orbis vom %1 bis %2";
     if (e == "%1 turns retrograde") return "%1 wird r\u00FCckl\u00E4ufig";
     if (e == "%1 exact") return "exakt: %1";
+    if (e == "Saturn") return "Saturnus";
+    if (e == "Ascendant") return "Aszendent";
     return english;
   };
   const TransitSpan loop{at(2027, 2, 2), at(2028, 1, 28),
                          {{at(2027, 3, 14), false}, {at(2027, 7, 2), true}}};
   const TransitInOrb saturn{6, 2, 0, 90, 1.2049, true, false};
   EXPECT_EQ(inOrbLine(saturn, loop, at(2027, 3, 1), 0, british(), german),
-            "Saturn \u25A1 Sun \u00B7 1\u00B012' \u00B7 zunehmend \u00B7 exakt am 14 March 2027");
+            "Saturnus \u25A1 Sun \u00B7 1\u00B012' \u00B7 zunehmend \u00B7 exakt am 14 March 2027");
   EXPECT_EQ(spanLine(loop, 0, british(), german),
             "im Orbis vom 2 February 2027 bis 28 January 2028 \u00B7 exakt am 14 March, "
             "2 July 2027 \u211E");
   EXPECT_EQ(yearRow({at(2027, 8, 9), EventKind::Station, 6, -1, -1, true}, 0, {}, german).what,
-            "Saturn wird r\u00FCckl\u00E4ufig");
+            "Saturnus wird r\u00FCckl\u00E4ufig");
   EXPECT_EQ(yearRow({at(2027, 10, 16), EventKind::Exact, 6, 4, kAscendantId, true}, 0, {}, german)
                 .what,
-            "exakt: Saturn \u260C Ascendant \u211E");
+            "exakt: Saturnus \u260C Aszendent \u211E");
   EXPECT_EQ(yearRow({at(2027, 5, 17), EventKind::Leaves, 7, 0, 3, false}, 0, {}, german).what,
             "Uranus \u25B3 Venus leaves orb");
 }
