@@ -472,7 +472,8 @@ ChartScreen::ChartScreen(const QString& title, unsigned seed, QGraphicsItem* par
 
 void ChartScreen::setCasting(const QString& text) {
   casting->setText(QString(text).replace(qs(captions::kSeparator), QStringLiteral("\n")));
-  casting->setVisible(!text.isEmpty() && !head->notice->isVisible());
+  // Whether the notice is on, not whether it shows yet: the screen itself may still be hidden.
+  casting->setVisible(!text.isEmpty() && !head->notice->isVisibleTo(head));
 }
 
 ui::Button* ChartScreen::addShareButton() {

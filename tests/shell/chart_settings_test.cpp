@@ -233,6 +233,13 @@ TEST(ChartSettings, ScreensSayWhenTheSystemHasNoHousesHere) {
       if (*c.notice) {
         EXPECT_EQ(head->noticeText->text(), QString::fromUtf8(c.notice));
       }
+      // The casting line (Koch houses) stands where the notice does: the notice takes the row.
+      if (*c.notice && tab != main.topButtons->btnMore) {
+        const ChartScreen* screen = tab == main.topButtons->btnSigns   ? main.wndView
+                                    : tab == main.topButtons->btnChart ? main.wndChart
+                                                                       : main.wndAspects;
+        EXPECT_FALSE(screen->casting->isVisible()) << tab->txt->text().toStdString();
+      }
       if (*c.notice && tab == main.topButtons->btnChart && c.system == HouseSystem::Placidus) {
         app.screenshot("chart_polar_notice");
       }
