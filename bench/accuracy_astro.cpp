@@ -37,20 +37,6 @@ constexpr int kSweepFirstYear = 1900;
 constexpr int kSweepLastYear = 2100;
 constexpr double kSweepStepDays = 3.7;
 
-// The instant as the form's texts at its whole-degree place, living as long as the value.
-struct InstantForm {
-  std::string year, month, day, hour, minute, lat, lng;
-  explicit InstantForm(const Instant& at)
-      : year(std::to_string(at.year)), month(std::to_string(at.month)),
-        day(std::to_string(at.day)), hour(std::to_string(at.hour)),
-        minute(std::to_string(at.minute)), lat(std::to_string(at.latDeg)),
-        lng(std::to_string(at.lonDeg)) {}
-  FormTexts texts() const {
-    return {.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
-            .zone = "0", .daylight = "0", .lat = lat, .lng = lng};
-  }
-};
-
 void row(std::FILE* out, const char* label, const Sample& s) {
   // Four decimals: the ayanamsa and the node agree to a few ten-thousandths.
   std::fprintf(out, "| %s | %.4f | %.4f | %.4f | %+.4f |\n", label, s.quantile(0.5),

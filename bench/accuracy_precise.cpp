@@ -32,19 +32,6 @@ constexpr std::array<int32, 5> kSiderealModes = {SE_SIDM_LAHIRI, SE_SIDM_FAGAN_B
                                                  SE_SIDM_RAMAN, SE_SIDM_KRISHNAMURTI,
                                                  SE_SIDM_TRUE_CITRA};
 
-struct InstantForm {
-  std::string year, month, day, hour, minute, lat, lng;
-  explicit InstantForm(const Instant& at)
-      : year(std::to_string(at.year)), month(std::to_string(at.month)),
-        day(std::to_string(at.day)), hour(std::to_string(at.hour)),
-        minute(std::to_string(at.minute)), lat(std::to_string(at.latDeg)),
-        lng(std::to_string(at.lonDeg)) {}
-  FormTexts texts() const {
-    return {.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
-            .zone = "0", .daylight = "0", .lat = lat, .lng = lng};
-  }
-};
-
 ShownChart preciseChart(const InstantForm& form, HouseSystem system,
                         Zodiac zodiac = Zodiac::Tropical, Ayanamsa ayanamsa = Ayanamsa::Lahiri) {
   return computeShownChart(form.texts(), PlaceReading::WholeDegrees,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "presentation/chart_input.h"
@@ -22,6 +23,21 @@ struct Instant {
   double jdUt;           // the same moment as a Julian day in universal time
   // A birth place with fractions whose whole degrees, cut toward zero, are latDeg and lonDeg.
   double exactLatDeg, exactLonDeg;
+};
+
+// The instant as the form's texts at its whole-degree place, living as long as the value: what
+// the app is given for that moment.
+struct InstantForm {
+  std::string year, month, day, hour, minute, lat, lng;
+  explicit InstantForm(const Instant& at)
+      : year(std::to_string(at.year)), month(std::to_string(at.month)),
+        day(std::to_string(at.day)), hour(std::to_string(at.hour)),
+        minute(std::to_string(at.minute)), lat(std::to_string(at.latDeg)),
+        lng(std::to_string(at.lonDeg)) {}
+  FormTexts texts() const {
+    return {.year = year, .month = month, .day = day, .hour = hour, .minute = minute,
+            .zone = "0", .daylight = "0", .lat = lat, .lng = lng};
+  }
 };
 
 struct Positions {
