@@ -17,6 +17,7 @@
 namespace {
 
 using orbisca::bench::Instant;
+using orbisca::bench::InstantForm;
 
 // Many instants, cycled through, so that neither side can answer from a cache of the last one.
 const std::vector<Instant>& instants() {
@@ -49,13 +50,9 @@ void ShownChartKochSidereal(benchmark::State& state) {
   std::size_t n = 0;
   for (auto _ : state) {
     const Instant& at = all[n++ % all.size()];
-    const std::string year = std::to_string(at.year), month = std::to_string(at.month),
-                      day = std::to_string(at.day), hour = std::to_string(at.hour),
-                      minute = std::to_string(at.minute), lat = std::to_string(at.latDeg),
-                      lng = std::to_string(at.lonDeg);
+    const InstantForm form(at);
     const ShownChart chart = computeShownChart(
-        {.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .zone = "0",
-         .daylight = "0", .lat = lat, .lng = lng},
+        form.texts(),
         PlaceReading::WholeDegrees, {HouseSystem::Koch, Zodiac::Sidereal});
     benchmark::DoNotOptimize(chart);
     benchmark::ClobberMemory();
@@ -70,13 +67,9 @@ void PreciseChart(benchmark::State& state) {
   std::size_t n = 0;
   for (auto _ : state) {
     const Instant& at = all[n++ % all.size()];
-    const std::string year = std::to_string(at.year), month = std::to_string(at.month),
-                      day = std::to_string(at.day), hour = std::to_string(at.hour),
-                      minute = std::to_string(at.minute), lat = std::to_string(at.latDeg),
-                      lng = std::to_string(at.lonDeg);
+    const InstantForm form(at);
     const ShownChart chart = computeShownChart(
-        {.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .zone = "0",
-         .daylight = "0", .lat = lat, .lng = lng},
+        form.texts(),
         PlaceReading::WholeDegrees, {.sky = Sky::Precise});
     const auto found = calcAspects(chart.tables.pozPl, chart.angles.ascendant);
     benchmark::DoNotOptimize(chart);
